@@ -1,0 +1,20 @@
+#pragma once
+// The run-time library's random generator, kept apart from the C library's ::rand and RAND_MAX
+// (whose range on Linux is 0..2^31-1). Draws are 0..32767 and the sequence is the same in every
+// run: state = state * 214013 + 2531011 (mod 2^32), result = (state >> 16) & 0x7FFF, one state
+// per thread, starting at 1.
+
+namespace crt {
+
+// The largest draw; named apart from the C library's RAND_MAX macro, which is 2^31-1 here.
+constexpr int kRandMax = 0x7FFF;
+
+int rand();
+void srand(unsigned int seed);
+
+// Test seam: while a source is installed, rand() on every thread returns its draws instead.
+// The source must return values in 0..kRandMax. Pass nullptr to go back to the generator.
+using RandSource = int (*)(void* context);
+void SetRandSourceForTesting(RandSource source, void* context);
+
+}  // namespace crt

@@ -1,0 +1,16 @@
+#pragma once
+// What the display model (the primary surface) needs of the window system; internal to the platform.
+
+#include "platform/gdi/bitmap.h"
+#include "platform/win32/types.h"
+
+namespace platform {
+
+// The image of what the window's client area shows, client-sized; null for an invalid handle.
+Bitmap* ShownImage(HWND hWnd);
+// The shown image changed: copy it to the screen again at the next chance.
+void ShownImageChanged(HWND hWnd);
+// The screen's size in pixels, which the primary surface measures.
+SIZE ScreenSize();
+
+}  // namespace platform
