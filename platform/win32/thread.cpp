@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
