@@ -1,0 +1,5 @@
+#include <QCoreApplication>
+
+#include "platform/win32/quit.h"
+
+void PostQuitMessage(int nExitCode) { QCoreApplication::exit(nExitCode); }
