@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "platform/win32/messages.h"
 #include "platform/ddraw/display_change.h"
+#include "platform/win32/messages.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_manage.h"
