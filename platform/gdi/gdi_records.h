@@ -1,0 +1,50 @@
+#pragma once
+// The records behind GDI handles; internal to the platform. Handles are never reused, so a stale
+// handle simply finds no record.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/gdi.h"
+
+class CDC;
+class CGdiObject;
+
+namespace platform::gdi {
+
+struct ObjectRecord {
+  enum class Kind { Pen, Brush };
+  Kind kind = Kind::Pen;
+  std::uint32_t pixel = 0;  // the colour in the display's format
+  bool stock = false;
+  int selections = 0;                      // device contexts it is selected into
+  CGdiObject* attached = nullptr;          // the wrapper object that owns the handle, if any
+  std::unique_ptr<CGdiObject> temporary;   // made by FromHandle, lives as long as the handle
+  ~ObjectRecord();
+};
+
+struct DcRecord {
+  Bitmap* target = nullptr;
+  POINT origin{0, 0};    // window origin: device = logical − origin
+  POINT position{0, 0};  // current position, logical
+  HPEN pen = nullptr;
+  HBRUSH brush = nullptr;
+  CDC* attached = nullptr;          // a CDC that wraps the handle for good (Attach)
+  std::unique_ptr<CDC> temporary;   // made by CDC::FromHandle, lives as long as the handle
+  ~DcRecord();
+};
+
+// The record of a live handle, or null. The pointer stays valid until the handle is deleted.
+DcRecord* FindDc(HDC hdc);
+ObjectRecord* FindObject(HGDIOBJ h);
+
+// The wrapper FromHandle gives: the attached one, else a temporary made on first use.
+CDC* WrapperOf(HDC hdc);
+CGdiObject* WrapperOf(HGDIOBJ h);
+
+// Fills the device pixels left..right−1, top..bottom−1 given in logical coordinates.
+BOOL FillSolidRect(HDC hdc, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                   COLORREF color);
+
+}  // namespace platform::gdi

@@ -1,0 +1,113 @@
+#include "platform/gdi/raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::raster {
+namespace {
+
+using std::int64_t;
+
+// One horizontal run x_from..x_to (inclusive) of row y, clipped.
+void Span(Bitmap& image, int64_t y, int64_t x_from, int64_t x_to, std::uint32_t pixel) {
+  if (y < 0 || y >= image.height) return;
+  x_from = std::max<int64_t>(x_from, 0);
+  x_to = std::min<int64_t>(x_to, image.width - 1);
+  if (x_from > x_to) return;
+  std::uint32_t* row = &image.pixels[std::size_t(y) * std::size_t(image.width)];
+  std::fill(row + x_from, row + x_to + 1, pixel);
+}
+
+// Ellipses are built from the odd-sized ellipse of (2·ax + 1) × (2·ay + 1) pixels, whose centre
+// row and column are doubled for even sizes. Pixel offset (i, j) from its centre belongs to it when
+// (2i / A)² + (2j / B)² <= 1 with A = 2·ax + 1 and B = 2·ay + 1, so that the extreme rows and
+// columns always reach the box. HalfSpan is the largest such i for a row offset j (0 <= j <= ay).
+int64_t HalfSpan(int64_t ax, int64_t ay, int64_t j) {
+  const int64_t a = 2 * ax + 1;
+  const int64_t b = 2 * ay + 1;
+  const long double ratio = (2.0L * (long double)j) / (long double)b;
+  int64_t k = (int64_t)std::floor((long double)a / 2.0L * std::sqrt(std::max(0.0L, 1.0L - ratio * ratio)));
+  k = std::clamp<int64_t>(k, 0, ax);
+  // Exact integer correction where the products fit in 128 bits (every box up to 2^31 pixels).
+  if (a < (int64_t(1) << 31) && b < (int64_t(1) << 31)) {
+    const __int128 rhs = (__int128)a * a * b * b - (__int128)(2 * j) * (2 * j) * a * a;
+    auto inside = [&](int64_t i) { return (__int128)(2 * i) * (2 * i) * b * b <= rhs; };
+    while (k < ax && inside(k + 1)) ++k;
+    while (k > 0 && !inside(k)) --k;
+  }
+  return k;
+}
+
+}  // namespace
+
+void FillRect(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t pixel) {
+  top = std::max<int64_t>(top, 0);
+  bottom = std::min<int64_t>(bottom, image.height);
+  for (int64_t y = top; y < bottom; ++y) Span(image, y, left, right - 1, pixel);
+}
+
+void Line(Bitmap& image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, std::uint32_t pixel) {
+  const int64_t dx = x1 - x0, dy = y1 - y0;
+  if (dx == 0 && dy == 0) return;
+  if (dy == 0) {
+    if (dx > 0) Span(image, y0, x0, x1 - 1, pixel);
+    else Span(image, y0, x1 + 1, x0, pixel);
+    return;
+  }
+  const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  // Walk the longer axis as "u" and the shorter as "v"; (u, v) maps back to (x, y) below.
+  const int64_t u0 = x_major ? x0 : y0, v0 = x_major ? y0 : x0;
+  const int64_t du = x_major ? dx : dy, dv = x_major ? dy : dx;
+  const int64_t su = du < 0 ? -1 : 1, sv = dv < 0 ? -1 : 1;
+  const int64_t n = du * su, m = dv * sv;  // n >= m >= 0, n > 0
+  const int64_t u_limit = x_major ? image.width : image.height;
+  // Steps i in 0..n−1 put u = u0 + su·i; keep those with 0 <= u < u_limit.
+  int64_t i_lo = 0, i_hi = n - 1;
+  if (su > 0) {
+    i_lo = std::max(i_lo, -u0);
+    i_hi = std::min(i_hi, u_limit - 1 - u0);
+  } else {
+    i_lo = std::max(i_lo, u0 - (u_limit - 1));
+    i_hi = std::min(i_hi, u0);
+  }
+  for (int64_t i = i_lo; i <= i_hi; ++i) {
+    const int64_t u = u0 + su * i;
+    const int64_t v = v0 + sv * (int64_t)(((__int128)2 * i * m + n) / ((__int128)2 * n));
+    const int64_t x = x_major ? u : v, y = x_major ? v : u;
+    if (x >= 0 && y >= 0 && x < image.width && y < image.height) image.At(int(x), int(y)) = pixel;
+  }
+}
+
+void Ellipse(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t outline,
+             std::uint32_t fill) {
+  if (right <= left || bottom <= top) return;
+  const int64_t ax = (right - left - 1) / 2, ay = (bottom - top - 1) / 2;
+  const int64_t cx_left = left + ax, cx_right = right - 1 - ax;   // equal for odd widths
+  const int64_t cy_top = top + ay, cy_bottom = bottom - 1 - ay;   // equal for odd heights
+  struct Run {
+    bool empty;
+    int64_t from, to;
+  };
+  auto run_of_row = [&](int64_t y) -> Run {
+    if (y < top || y >= bottom) return {true, 0, 0};
+    const int64_t j = std::max<int64_t>({cy_top - y, y - cy_bottom, 0});
+    const int64_t k = HalfSpan(ax, ay, j);
+    return {false, cx_left - k, cx_right + k};
+  };
+  const int64_t y_from = std::max<int64_t>(top, 0), y_to = std::min<int64_t>(bottom, image.height);
+  for (int64_t y = y_from; y < y_to; ++y) {
+    const Run run = run_of_row(y), above = run_of_row(y - 1), below = run_of_row(y + 1);
+    // Inside: not at the run's ends and with both vertical neighbours in the shape.
+    const int64_t in_from = std::max({run.from + 1, above.from, below.from});
+    const int64_t in_to = std::min({run.to - 1, above.to, below.to});
+    if (above.empty || below.empty || in_from > in_to) {
+      Span(image, y, run.from, run.to, outline);
+    } else {
+      Span(image, y, run.from, in_from - 1, outline);
+      Span(image, y, in_from, in_to, fill);
+      Span(image, y, in_to + 1, run.to, outline);
+    }
+  }
+}
+
+}  // namespace platform::raster

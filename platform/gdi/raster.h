@@ -1,0 +1,28 @@
+#pragma once
+// The rasteriser behind the device contexts: GDI's pixel rules on a Bitmap's scan lines.
+// Coordinates are device pixels held in 64 bits, so that any 32-bit logical value shifted by any
+// 32-bit origin, or a 32-bit position plus a 32-bit extent, is exact; every write is clipped to
+// the bitmap.
+
+#include <cstdint>
+
+#include "platform/gdi/bitmap.h"
+
+namespace platform::raster {
+
+// The pixels left..right−1, top..bottom−1; nothing when right <= left or bottom <= top.
+void FillRect(Bitmap& image, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+              std::uint32_t pixel);
+
+// A 1-pixel line from (x0, y0) towards (x1, y1), the end point excluded (Bresenham: at each step
+// along the longer axis the pixel nearest the ideal line, halves rounded away from the start).
+void Line(Bitmap& image, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, std::uint32_t pixel);
+
+// The ellipse inside the pixels left..right−1, top..bottom−1 (the box must be ordered; empty boxes
+// draw nothing). Its rows are symmetric about both centre lines and the widest row and column reach
+// the box's sides. The pixels with a side neighbour outside the shape take the outline pixel, the
+// others the fill pixel.
+void Ellipse(Bitmap& image, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+             std::uint32_t outline, std::uint32_t fill);
+
+}  // namespace platform::raster

@@ -1,0 +1,65 @@
+#include "platform/win32/pause_recorder.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+// One lock for the installed recorder and everything recorded in it, so that a pause is never
+// recorded into a recorder being removed. Never destroyed: detached threads may still pause
+// while static objects are torn down at exit.
+struct Installed {
+  std::mutex mutex;
+  std::condition_variable recorded;
+  PauseRecorder* recorder = nullptr;
+};
+
+Installed& Current() {
+  static Installed* installed = new Installed;
+  return *installed;
+}
+
+}  // namespace
+
+PauseRecorder::PauseRecorder(Mode mode) : mode_(mode) {
+  std::lock_guard lock(Current().mutex);
+  previous_ = Current().recorder;
+  Current().recorder = this;
+}
+
+PauseRecorder::~PauseRecorder() {
+  std::lock_guard lock(Current().mutex);
+  if (Current().recorder == this) Current().recorder = previous_;
+}
+
+std::vector<DWORD> PauseRecorder::Durations() const {
+  std::lock_guard lock(Current().mutex);
+  return durations_;
+}
+
+std::size_t PauseRecorder::Count() const {
+  std::lock_guard lock(Current().mutex);
+  return durations_.size();
+}
+
+BOOL PauseRecorder::WaitForCount(std::size_t count, DWORD timeoutMs) const {
+  std::unique_lock lock(Current().mutex);
+  return Current().recorded.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                     [&] { return durations_.size() >= count; })
+             ? TRUE
+             : FALSE;
+}
+
+bool PauseRecorder::RecordPause(DWORD milliseconds) {
+  std::lock_guard lock(Current().mutex);
+  PauseRecorder* recorder = Current().recorder;
+  if (recorder == nullptr) return true;
+  recorder->durations_.push_back(milliseconds);
+  Current().recorded.notify_all();
+  return recorder->mode_ == Mode::kWaitForReal;
+}
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#include "platform/win32/thread.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/win32/thread_record.h"
+
+using platform::detail::ThreadExit;
+using platform::detail::ThreadRecord;
+
+namespace {
+
+// Handles are keys into this table, counted up from an odd-looking base and never reused, so a
+// closed handle stays invalid for good and small integers are never mistaken for one.
+class HandleTable {
+ public:
+  HANDLE Add(std::shared_ptr<ThreadRecord> record) {
+    std::lock_guard lock(mutex_);
+    std::uintptr_t key = next_;
+    next_ += 4;
+    records_.emplace(key, std::move(record));
+    return reinterpret_cast<HANDLE>(key);
+  }
+
+  std::shared_ptr<ThreadRecord> Find(HANDLE handle) {
+    std::lock_guard lock(mutex_);
+    auto it = records_.find(reinterpret_cast<std::uintptr_t>(handle));
+    return it == records_.end() ? nullptr : it->second;
+  }
+
+  bool Remove(HANDLE handle) {
+    std::lock_guard lock(mutex_);
+    return records_.erase(reinterpret_cast<std::uintptr_t>(handle)) == 1;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::uintptr_t next_ = 0x7A000004;
+  std::unordered_map<std::uintptr_t, std::shared_ptr<ThreadRecord>> records_;
+};
+
+// Never destroyed: detached threads may still run while static objects are torn down at exit.
+HandleTable& Handles() {
+  static HandleTable* table = new HandleTable;
+  return *table;
+}
+
+std::atomic<bool> g_startFails{false};
+std::atomic<unsigned> g_nextThreadId{1};
+
+}  // namespace
+
+std::uintptr_t _beginthreadex(void* /*security*/, unsigned /*stackSize*/, unsigned (*start)(void*), void* arg,
+                              unsigned initFlag, unsigned* threadId) {
+  if (start == nullptr || g_startFails) return 0;
+  auto record = std::make_shared<ThreadRecord>(start, arg, (initFlag & CREATE_SUSPENDED) != 0);
+  try {
+    // The thread holds its own reference, so closing every handle never frees a running thread's
+    // state; its end is seen through the record, so the std::thread itself is not kept.
+    std::thread([record] { record->Run(); }).detach();
+  } catch (const std::system_error&) {
+    return 0;
+  }
+  if (threadId != nullptr) *threadId = g_nextThreadId++;
+  return reinterpret_cast<std::uintptr_t>(Handles().Add(std::move(record)));
+}
+
+void _endthreadex(unsigned code) {
+  if (ThreadRecord::Current() != nullptr) throw ThreadExit{code};
+}
+
+DWORD ResumeThread(HANDLE hThread) {
+  auto record = Handles().Find(hThread);
+  return record ? record->Resume() : DWORD(-1);
+}
+
+DWORD WaitForSingleObject(HANDLE hHandle, DWORD milliseconds) {
+  auto record = Handles().Find(hHandle);
+  if (!record) return WAIT_FAILED;
+  return record->WaitUntilEnded(milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+}
+
+BOOL GetExitCodeThread(HANDLE hThread, DWORD* exitCode) {
+  auto record = Handles().Find(hThread);
+  if (!record || exitCode == nullptr) return FALSE;
+  *exitCode = record->ExitCode();
+  return TRUE;
+}
+
+BOOL CloseHandle(HANDLE hObject) { return Handles().Remove(hObject) ? TRUE : FALSE; }
+
+BOOL TerminateThread(HANDLE hThread, DWORD exitCode) {
+  auto record = Handles().Find(hThread);
+  if (!record || !record->AskToEnd(exitCode)) return FALSE;
+  // A thread waiting for its own end would wait forever; it ends at its next pause instead.
+  if (record.get() != ThreadRecord::Current()) record->WaitUntilEnded(INFINITE);
+  return TRUE;
+}
+
+namespace platform {
+void SetThreadStartFailsForTesting(bool fails) { g_startFails = fails; }
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// The state of one thread started by _beginthreadex, shared between the thread itself and the
+// holders of its handle (internal to the platform's thread calls and Sleep).
+
+#include <condition_variable>
+#include <mutex>
+
+#include "platform/win32/thread.h"
+#include "platform/win32/types.h"
+
+namespace platform::detail {
+
+// Thrown on a platform thread to unwind it to its entry: by _endthreadex, and by a pause once
+// the thread has been asked to end. Deliberately not a std::exception, so that program code
+// catching those does not stop it.
+struct ThreadExit {
+  DWORD code;
+};
+
+class ThreadRecord {
+ public:
+  using Start = unsigned (*)(void*);
+  ThreadRecord(Start start, void* arg, bool suspended);
+
+  // The record of the calling thread, or null when it was not started by _beginthreadex.
+  static ThreadRecord* Current();
+
+  // On the new thread: waits until resumed, runs the entry, and marks the record ended with the
+  // exit code (the entry's result, or the code it was unwound with).
+  void Run();
+  // On the thread itself: pauses up to `milliseconds` (INFINITE: without limit); throws
+  // ThreadExit when an end has been asked for, before or during the pause.
+  void Pause(DWORD milliseconds);
+
+  // From any thread.
+  DWORD Resume();  // previous suspend count
+  bool WaitUntilEnded(DWORD milliseconds);  // true once ended
+  DWORD ExitCode();  // STILL_ACTIVE until ended
+  // Leaves a request to end with `code` (the first request's code counts); false when the
+  // thread has already ended.
+  bool AskToEnd(DWORD code);
+
+ private:
+  // Waits on the lock until `done()` or until `milliseconds` have passed (INFINITE: no limit).
+  template <typename Done>
+  bool WaitFor(std::unique_lock<std::mutex>& lock, DWORD milliseconds, Done done);
+
+  const Start start_;
+  void* const arg_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool suspended_;
+  bool endAsked_ = false;
+  DWORD askedCode_ = 0;
+  bool ended_ = false;
+  DWORD exitCode_ = STILL_ACTIVE;
+};
+
+}  // namespace platform::detail

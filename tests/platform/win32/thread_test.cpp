@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+#include <vector>
+
+#include "platform/win32/critical_section.h"
+#include "platform/win32/pause_recorder.h"
+#include "platform/win32/sleep.h"
+#include "platform/win32/thread.h"
+
+namespace {
+
+// What a test thread reports to the test and waits for from it.
+struct Shared {
+  std::atomic<int> ran{0};
+  std::promise<void> started;
+  std::promise<void> release;
+  std::shared_future<void> released{release.get_future().share()};
+  HANDLE self = nullptr;
+};
+
+HANDLE Start(unsigned (*entry)(void*), void* arg, unsigned flags = 0) {
+  return reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, entry, arg, flags, nullptr));
+}
+
+DWORD ExitCodeOf(HANDLE h) {
+  DWORD code = 0xBAD;
+  EXPECT_TRUE(GetExitCodeThread(h, &code));
+  return code;
+}
+
+// Waits for the thread to end, then gives its handle back; the thread's exit code.
+DWORD Finish(HANDLE h) {
+  EXPECT_EQ(WaitForSingleObject(h, INFINITE), WAIT_OBJECT_0);
+  DWORD code = ExitCodeOf(h);
+  EXPECT_TRUE(CloseHandle(h));
+  return code;
+}
+
+unsigned CountAndReturn(void* arg) {
+  ++static_cast<Shared*>(arg)->ran;
+  return 0;
+}
+
+TEST(Thread, SuspendedThreadRunsNothingBeforeResume) {
+  Shared s;
+  unsigned id = 0;
+  HANDLE h = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, CountAndReturn, &s, CREATE_SUSPENDED, &id));
+  ASSERT_NE(h, nullptr);
+  EXPECT_NE(id, 0u);
+  EXPECT_EQ(WaitForSingleObject(h, 50), WAIT_TIMEOUT);
+  EXPECT_EQ(s.ran, 0);
+  EXPECT_EQ(ExitCodeOf(h), STILL_ACTIVE);
+  EXPECT_EQ(ResumeThread(h), 1u);
+  EXPECT_EQ(WaitForSingleObject(h, INFINITE), WAIT_OBJECT_0);
+  EXPECT_EQ(s.ran, 1);
+  EXPECT_EQ(ResumeThread(h), 0u);
+  EXPECT_EQ(Finish(h), 0u);
+}
+
+unsigned WaitForRelease(void* arg) {
+  auto* s = static_cast<Shared*>(arg);
+  s->released.wait();
+  ++s->ran;
+  return 0;
+}
+
+TEST(Thread, WaitTimesOutWhileRunningAndSucceedsOnceEnded) {
+  Shared s;
+  HANDLE h = Start(WaitForRelease, &s);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(WaitForSingleObject(h, 20), WAIT_TIMEOUT);
+  EXPECT_EQ(ExitCodeOf(h), STILL_ACTIVE);
+  s.release.set_value();
+  EXPECT_EQ(WaitForSingleObject(h, INFINITE), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitForSingleObject(h, 0), WAIT_OBJECT_0);
+  EXPECT_EQ(Finish(h), 0u);
+}
+
+unsigned Return7(void*) { return 7; }
+unsigned EndWith0(void* arg) {
+  _endthreadex(0);
+  ++static_cast<Shared*>(arg)->ran;  // never reached
+  return 9;
+}
+unsigned EndWith5(void* arg) {
+  _endthreadex(5);
+  ++static_cast<Shared*>(arg)->ran;
+  return 9;
+}
+unsigned PauseForever(void* arg) {
+  auto* s = static_cast<Shared*>(arg);
+  s->started.set_value();
+  Sleep(INFINITE);
+  ++s->ran;
+  return 9;
+}
+unsigned PauseInALoop(void* arg) {
+  auto* s = static_cast<Shared*>(arg);
+  s->started.set_value();
+  for (;;) Sleep(5);
+}
+
+TEST(Thread, ExitCodes) {
+  struct Case {
+    const char* name;
+    unsigned (*entry)(void*);
+    bool forced;  // ended by TerminateThread(h, 1) once started
+    DWORD expected;
+  } cases[] = {
+      {"returns 0", CountAndReturn, false, 0},
+      {"returns 7", Return7, false, 7},
+      {"_endthreadex(0)", EndWith0, false, 0},
+      {"_endthreadex(5)", EndWith5, false, 5},
+      {"forced during an endless pause", PauseForever, true, 1},
+      {"forced in a loop of pauses", PauseInALoop, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shared s;
+    HANDLE h = Start(c.entry, &s);
+    ASSERT_NE(h, nullptr);
+    if (c.forced) {
+      s.started.get_future().wait();
+      EXPECT_TRUE(TerminateThread(h, 1));
+      // TerminateThread returns only once the thread is gone.
+      EXPECT_EQ(WaitForSingleObject(h, 0), WAIT_OBJECT_0);
+    }
+    EXPECT_EQ(Finish(h), c.expected);
+    EXPECT_EQ(s.ran, c.entry == CountAndReturn ? 1 : 0) << "code after the end ran";
+  }
+}
+
+TEST(Thread, ForcedEndOfASuspendedThreadRunsNothing) {
+  Shared s;
+  HANDLE h = Start(CountAndReturn, &s, CREATE_SUSPENDED);
+  ASSERT_NE(h, nullptr);
+  EXPECT_TRUE(TerminateThread(h, 1));
+  EXPECT_EQ(Finish(h), 1u);
+  EXPECT_EQ(s.ran, 0);
+}
+
+// A worker in the program's shape: one step under a lock, then a pause with no lock held.
+struct StepWorker {
+  CRITICAL_SECTION lock;
+  std::atomic<int> stepsBegun{0};
+  std::atomic<int> stepsDone{0};
+  std::promise<void> inFirstStep;
+  std::promise<void> finishStep;
+};
+
+unsigned StepThenPause(void* arg) {
+  auto* w = static_cast<StepWorker*>(arg);
+  auto finish = w->finishStep.get_future();
+  for (;;) {
+    EnterCriticalSection(&w->lock);
+    if (++w->stepsBegun == 1) {
+      w->inFirstStep.set_value();
+      finish.wait();
+    }
+    ++w->stepsDone;
+    LeaveCriticalSection(&w->lock);
+    Sleep(INFINITE);
+  }
+}
+
+TEST(Thread, ForcedEndLetsTheStepInProgressCompleteAndFreesItsLock) {
+  StepWorker w;
+  InitializeCriticalSection(&w.lock);
+  HANDLE h = Start(StepThenPause, &w);
+  ASSERT_NE(h, nullptr);
+  w.inFirstStep.get_future().wait();
+
+  std::atomic<int> doneWhenTerminateReturned{-1};
+  std::thread ender([&] {
+    EXPECT_TRUE(TerminateThread(h, 1));
+    doneWhenTerminateReturned = w.stepsDone.load();
+  });
+  // Give TerminateThread time to act on a thread that is mid-step; it must wait instead.
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(doneWhenTerminateReturned, -1) << "TerminateThread returned before the step completed";
+  w.finishStep.set_value();
+  ender.join();
+
+  EXPECT_EQ(doneWhenTerminateReturned, 1);
+  EXPECT_EQ(w.stepsBegun, 1);
+  EXPECT_EQ(Finish(h), 1u);
+  std::thread other([&] {
+    ASSERT_TRUE(TryEnterCriticalSection(&w.lock));
+    LeaveCriticalSection(&w.lock);
+  });
+  other.join();
+  DeleteCriticalSection(&w.lock);
+}
+
+TEST(Thread, TerminateOnAnEndedThreadKeepsItsExitCode) {
+  Shared s;
+  HANDLE h = Start(Return7, &s);
+  ASSERT_EQ(WaitForSingleObject(h, INFINITE), WAIT_OBJECT_0);
+  EXPECT_FALSE(TerminateThread(h, 1));
+  EXPECT_EQ(Finish(h), 7u);
+}
+
+unsigned TerminateSelfThenPause(void* arg) {
+  auto* s = static_cast<Shared*>(arg);
+  s->released.wait();
+  if (TerminateThread(s->self, 3)) ++s->ran;  // returns: the end comes at the pause
+  Sleep(0);
+  s->ran += 10;  // never reached
+  return 9;
+}
+
+TEST(Thread, TerminateOnItselfEndsTheThreadAtItsNextPause) {
+  Shared s;
+  s.self = Start(TerminateSelfThenPause, &s);
+  ASSERT_NE(s.self, nullptr);
+  s.release.set_value();
+  EXPECT_EQ(Finish(s.self), 3u);
+  EXPECT_EQ(s.ran, 1);
+}
+
+TEST(Thread, InvalidHandlesFailCleanly) {
+  Shared ended;
+  HANDLE closed = Start(CountAndReturn, &ended);
+  ASSERT_NE(closed, nullptr);
+  Finish(closed);
+  struct Case {
+    const char* name;
+    HANDLE h;
+  } cases[] = {
+      {"null", nullptr},
+      {"garbage", reinterpret_cast<HANDLE>(std::uintptr_t{0xDEADBEEF})},
+      {"closed", closed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DWORD code = 42;
+    EXPECT_EQ(ResumeThread(c.h), DWORD(-1));
+    EXPECT_EQ(WaitForSingleObject(c.h, INFINITE), WAIT_FAILED);
+    EXPECT_FALSE(GetExitCodeThread(c.h, &code));
+    EXPECT_EQ(code, 42u);
+    EXPECT_FALSE(TerminateThread(c.h, 1));
+    EXPECT_FALSE(CloseHandle(c.h));
+  }
+}
+
+TEST(Thread, ClosingTheHandleOfARunningThreadLetsItRunOn) {
+  Shared s;
+  HANDLE h = Start(WaitForRelease, &s);
+  ASSERT_NE(h, nullptr);
+  EXPECT_TRUE(CloseHandle(h));
+  EXPECT_EQ(WaitForSingleObject(h, 0), WAIT_FAILED);
+  s.release.set_value();
+  while (s.ran == 0) std::this_thread::yield();
+}
+
+TEST(Thread, StartFailureSeamStartsNothing) {
+  Shared s;
+  platform::SetThreadStartFailsForTesting(true);
+  EXPECT_EQ(_beginthreadex(nullptr, 0, CountAndReturn, &s, 0, nullptr), 0u);
+  platform::SetThreadStartFailsForTesting(false);
+  EXPECT_EQ(s.ran, 0);
+  HANDLE h = Start(CountAndReturn, &s);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(Finish(h), 0u);
+  EXPECT_EQ(s.ran, 1);
+}
+
+unsigned PauseLongTimes(void*) {
+  for (DWORD ms : {1000u, 0u, 60000u, 20u}) Sleep(ms);
+  return 0;
+}
+
+TEST(PauseRecorder, SeesEveryPauseWithoutWaitingForIt) {
+  platform::PauseRecorder recorder;
+  HANDLE h = Start(PauseLongTimes, nullptr);
+  ASSERT_NE(h, nullptr);
+  // Real pauses would take over a minute.
+  EXPECT_EQ(WaitForSingleObject(h, 10000), WAIT_OBJECT_0);
+  EXPECT_EQ(Finish(h), 0u);
+  EXPECT_EQ(recorder.Durations(), (std::vector<DWORD>{1000, 0, 60000, 20}));
+}
+
+TEST(PauseRecorder, ForcedEndIsStillNoticed) {
+  for (auto mode : {platform::PauseRecorder::Mode::kReturnAtOnce, platform::PauseRecorder::Mode::kWaitForReal}) {
+    platform::PauseRecorder recorder(mode);
+    Shared s;
+    HANDLE h = Start(PauseInALoop, &s);
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(recorder.WaitForCount(3, 10000));
+    EXPECT_TRUE(TerminateThread(h, 1));
+    EXPECT_EQ(Finish(h), 1u);
+    const std::vector<DWORD> durations = recorder.Durations();
+    EXPECT_EQ(durations.size(), recorder.Count());
+    EXPECT_EQ(std::vector<DWORD>(durations.size(), 5), durations);
+  }
+}
+
+TEST(PauseRecorder, RemovedRecorderRecordsNoMoreAndTheOlderOneIsBack) {
+  platform::PauseRecorder outer;
+  {
+    platform::PauseRecorder inner;
+    Sleep(111);
+    EXPECT_EQ(inner.Durations(), std::vector<DWORD>{111});
+  }
+  Sleep(222);
+  EXPECT_EQ(outer.Durations(), std::vector<DWORD>{222});
+}
+
+TEST(Sleep, OnAThreadOfItsOwnJustSleeps) {
+  const auto before = std::chrono::steady_clock::now();
+  Sleep(20);
+  EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(20));
+}
+
+}  // namespace
