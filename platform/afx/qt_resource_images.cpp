@@ -43,11 +43,4 @@ QIcon IconResource(UINT id) {
   return icon;
 }
 
-std::optional<QCursor> CursorResource(UINT id) {
-  std::vector<IconImage> images;
-  if (!DecodeIconFile(FindPicture(PictureKind::Cursor, id), &images)) return std::nullopt;
-  const IconImage& image = images.front();
-  return QCursor(QPixmap::fromImage(ToQImage(image)), int(image.hotSpot.x), int(image.hotSpot.y));
-}
-
 }  // namespace platform::qt

@@ -1,11 +1,9 @@
 #pragma once
-// Qt side of the picture resources: the decoded images as QImage, QIcon and QCursor, for the
-// toolbar, window icons, the About box and the pointer.
+// Qt side of the picture resources: the decoded images as QImage and QIcon, for the
+// toolbar, window icons and the About box.
 
-#include <QCursor>
 #include <QIcon>
 #include <QImage>
-#include <optional>
 
 #include "platform/afx/resource_images.h"
 
@@ -18,7 +16,5 @@ QImage ToQImage(const IconImage& image);  // transparent where the mask is set
 QImage ToolBarBitmap(UINT id);
 // Every image of icon id; a null icon when there is none.
 QIcon IconResource(UINT id);
-// The first image of cursor id with its hot spot; nothing when there is none.
-std::optional<QCursor> CursorResource(UINT id);
 
 }  // namespace platform::qt

@@ -36,7 +36,7 @@ TEST(AboutDialog, FrameAndControlsInTabOrder) {
     EXPECT_EQ(item.y, expected[i].y);
     EXPECT_EQ(item.cx, expected[i].cx);
     EXPECT_EQ(item.cy, expected[i].cy);
-    EXPECT_EQ(item.style, expected[i].style);
+    EXPECT_EQ(item.style, WS_CHILD | WS_VISIBLE | expected[i].style);
   }
   EXPECT_EQ(dialog->items[0].iconId, IDR_LIFETYPE);
   EXPECT_EQ(dialog->items[1].text, "Kestrune Version 1.0");

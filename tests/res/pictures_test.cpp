@@ -5,6 +5,8 @@
 #include "platform/afx/qt_resource_images.h"
 #include "platform/afx/resources.h"
 #include "platform/win32/sys_colors.h"
+#include "platform/win32/window.h"
+#include "platform/win32/window_testing.h"
 #include "res/resource.h"
 
 namespace {
@@ -73,9 +75,11 @@ TEST(CellCursor, BlackHandOutlineWithItsHotSpotAtTheFingerTip) {
   EXPECT_TRUE(cursor.IsTransparent(0, 0));
   EXPECT_TRUE(cursor.IsTransparent(31, 31));
 
-  std::optional<QCursor> qt = platform::qt::CursorResource(IDC_CELL_CURSOR);
-  ASSERT_TRUE(qt.has_value());
-  EXPECT_EQ(qt->hotSpot(), QPoint(13, 4));
+  // The window system has it too, as the view loads it.
+  HCURSOR loaded = LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(IDC_CELL_CURSOR));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(platform::CursorHotSpotForTesting(loaded).x, 13);
+  EXPECT_EQ(platform::CursorHotSpotForTesting(loaded).y, 4);
 }
 
 TEST(Icons, SizesAndPictures) {
