@@ -2,7 +2,9 @@
 // a popup opens, and the check an accelerator makes before it sends its command.
 #include "platform/afx/frame_menu.h"
 #include "platform/afx/frame_wnd.h"
+#include "platform/afx/recent_file_list.h"
 #include "platform/afx/resources.h"
+#include "platform/afx/winapp.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ bool CFrameWnd::IsCommandEnabled(UINT nID) {
 }
 
 void CFrameWnd::OnIdleUpdateCmdUI() {
+  RefreshRecentFiles();
   if (m_pMenu) {
     for (UINT id : m_pMenu->CommandIds()) {
       MenuItemCmdUI ui(id);
@@ -54,4 +57,18 @@ LRESULT CFrameWnd::OnIdleUpdateMsg(WPARAM, LPARAM) {
 void CFrameWnd::ShowMenu(UINT nIDMenu, UINT nIDAccel) {
   if (!m_pMenu) return;
   m_pMenu->SetMenu(nIDMenu ? platform::FindMenu(nIDMenu) : nullptr, platform::FindAccelerators(nIDAccel));
+}
+
+void CFrameWnd::RefreshRecentFiles() {
+  if (!m_pMenu) return;
+  std::vector<CString> texts;
+  CWinApp* app = AfxGetApp();
+  if (CRecentFileList* list = app ? app->m_pRecentFileList : nullptr) {
+    for (int i = 0; i < list->GetSize(); ++i) {
+      CString text = list->GetMenuText(i);
+      if (text.IsEmpty()) break;  // the used entries come first
+      texts.push_back(text);
+    }
+  }
+  m_pMenu->SetRecentFiles(texts);
 }

@@ -27,11 +27,12 @@ class FrameMenu {
   virtual ~FrameMenu() = default;
 
   // Shows menu (null: no menu bar) and takes accelerators (null: none). The item with id
-  // ID_FILE_MRU_FILE1 stands for the recent files: it is replaced by one item per name (ids
-  // ID_FILE_MRU_FILE1 onwards, texts "&1 name" …), and stays as it is, grayed, when there is none.
+  // ID_FILE_MRU_FILE1 stands for the recent files: it is replaced by one item per entry (ids
+  // ID_FILE_MRU_FILE1 onwards, with the entries' menu texts, "&1 name" …), and stays as it is,
+  // grayed, when there is none.
   // The popup that holds ID_WINDOW_NEW (or another Window command) ends with the window list.
   virtual void SetMenu(const MenuTemplate* menu, const AcceleratorTable* accelerators) = 0;
-  virtual void SetRecentFiles(const std::vector<CString>& names) = 0;
+  virtual void SetRecentFiles(const std::vector<CString>& menuTexts) = 0;
   // The window list: a separator, then "&1 caption" … for at most 9 windows, the active one checked;
   // ids AFX_IDM_FIRST_MDICHILD onwards.
   virtual void SetWindowList(const std::vector<CString>& captions, int active) = 0;

@@ -34,6 +34,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
   if ((m_pMenu = platform::FrameMenuOf(m_hWnd))) {
     m_pMenu->SetCommandGate([this](UINT nID) { return IsCommandEnabled(nID); });
     ShowMenu(m_nIDMenu, nIDResource);
+    RefreshRecentFiles();
   }
   // A frame without a document gives its windows their initial update now.
   if (!pContext) SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);
@@ -150,7 +151,7 @@ LRESULT CFrameWnd::OnCloseMsg(WPARAM, LPARAM) {
 void CFrameWnd::OnClose() {
   CWinApp* app = AfxGetApp();
   if (app && app->m_pMainWnd == this) {
-    // Ending the program: every document window closes first; one that refuses keeps it running.
+    // Ending the program: every document closes first; one that must stay keeps it running.
     if (!CloseDocumentWindows()) return;
     DestroyWindow();
     return;
@@ -166,9 +167,10 @@ void CFrameWnd::OnClose() {
 }
 
 BOOL CFrameWnd::CloseDocumentWindows() {
-  // The frame's own view goes with the frame, and its document with its last view.
-  CDocument* doc = GetActiveDocument();
-  return !doc || doc->CanCloseFrame(this);
+  CWinApp* app = AfxGetApp();
+  if (!app->SaveAllModified()) return FALSE;
+  app->CloseAllDocuments(FALSE);
+  return TRUE;
 }
 
 bool CFrameWnd::IsLastFrameOf(CDocument* pDoc) const {

@@ -95,8 +95,8 @@ class CFrameWnd : public CWnd {
   void PostNcDestroy() override;
   // Frames live in a main-window widget with a menu bar.
   platform::WindowHost* CreateHost(const CREATESTRUCT& cs) override;
-  // Before the application's main frame closes: closes the document windows it holds; FALSE when
-  // one of them refused.
+  // Before the application's main frame closes: asks the application to save and close every
+  // document; FALSE when one must stay open.
   virtual BOOL CloseDocumentWindows();
   // Whether nID may run now: its update handler enables it, or, without one, a handler is
   // reachable. What the menu item shows and what an accelerator obeys.
@@ -106,6 +106,8 @@ class CFrameWnd : public CWnd {
 
   // Shows menu nIDMenu (0: none) with accelerator table nIDAccel in this frame's window.
   void ShowMenu(UINT nIDMenu, UINT nIDAccel);
+  // The File menu's recent files follow the application's list.
+  void RefreshRecentFiles();
   // The frame's menu resource and accelerators; an MDI frame shows its active child's instead.
   UINT m_nIDMenu = 0;
   // The menu bar and shortcuts of this frame's window; null for frames shown inside another

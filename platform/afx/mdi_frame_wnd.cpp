@@ -167,16 +167,6 @@ void CMDIFrameWnd::OnChildCaptionChanged() {
   OnUpdateFrameTitle(TRUE);
 }
 
-BOOL CMDIFrameWnd::CloseDocumentWindows() {
-  platform::MdiArea* mdi = Area();
-  if (!mdi) return TRUE;
-  for (HWND hWnd : mdi->Children()) {
-    ::SendMessage(hWnd, WM_CLOSE, 0, 0);
-    if (IsWindow(hWnd)) return FALSE;  // its document kept it open
-  }
-  return TRUE;
-}
-
 void CMDIFrameWnd::OnWindowNew() {
   CMDIChildWnd* active = MDIGetActive();
   CDocument* doc = active ? active->GetActiveDocument() : nullptr;

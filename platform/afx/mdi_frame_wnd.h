@@ -47,8 +47,6 @@ class CMDIFrameWnd : public CFrameWnd {
  protected:
   // Makes the MDI client area.
   BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
-  // Closes every child frame (each through its document); FALSE when one stayed open.
-  BOOL CloseDocumentWindows() override;
   // WM_DESTROY: from here on no child becomes active.
   void OnDestroy();
 

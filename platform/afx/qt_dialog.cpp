@@ -10,6 +10,7 @@
 #include "platform/afx/dialog_host.h"
 #include "platform/afx/qt_resource_images.h"
 #include "platform/win32/qt_window_host.h"
+#include "platform/win32/messages.h"
 #include "platform/win32/window.h"
 
 namespace platform::qt {

@@ -8,6 +8,7 @@
 
 #include "platform/afx/qt_frame_menu.h"
 #include "platform/afx/qt_resource_images.h"
+#include "platform/win32/messages.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_styles.h"
 

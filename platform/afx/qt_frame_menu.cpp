@@ -125,11 +125,8 @@ void QtFrameMenu::Fill(QMenu* menu, const std::vector<MenuItem>& items) {
     } else if (item.IsPopup()) {
       Fill(menu->addMenu(QString::fromStdString(item.text)), item.items);
     } else if (item.id == ID_FILE_MRU_FILE1 && !recent_.empty()) {
-      for (std::size_t i = 0; i < recent_.size(); ++i) {
-        CString text;
-        text.Format("&%zu %s", i + 1, LPCTSTR(recent_[i]));
-        commands_.emplace_back(AddCommand(menu, text, ID_FILE_MRU_FILE1 + UINT(i)));
-      }
+      for (std::size_t i = 0; i < recent_.size(); ++i)
+        commands_.emplace_back(AddCommand(menu, recent_[i], ID_FILE_MRU_FILE1 + UINT(i)));
     } else {
       QAction* action = AddCommand(menu, CString(item.text), item.id);
       if (item.id == ID_FILE_MRU_FILE1) {

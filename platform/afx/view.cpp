@@ -2,7 +2,7 @@
 
 #include "platform/afx/document.h"
 #include "platform/afx/frame_wnd.h"
-#include "platform/afx/paint_dc.h"
+#include "platform/gdi/paint_dc.h"
 #include "platform/afx/view_command.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
