@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QResizeEvent>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/afx/qt_frame_menu.h"
@@ -157,7 +158,25 @@ bool MdiClientHost::IsMinimized(HWND hWndChild) const {
   return child && child->SubWindow() && child->SubWindow()->isMinimized();
 }
 
-void MdiClientHost::Cascade() { Area()->cascadeSubWindows(); }
+void MdiClientHost::Cascade() {
+  // Like the platform's: every child that is not minimised gets the same size, each one a title
+  // bar further down and right, the active one on top.
+  QList<QMdiSubWindow*> subs;
+  for (QMdiSubWindow* sub : Area()->subWindowList(QMdiArea::StackingOrder))
+    if (sub->isVisible() && !sub->isMinimized()) subs.push_back(sub);
+  if (subs.isEmpty()) return;
+  const QSize area = Area()->viewport()->size();
+  const int step = std::max(kCascadeStep, subs.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  const QSize size(std::max(200, area.width() * 2 / 3), std::max(150, area.height() * 2 / 3));
+  int offset = 0;
+  for (QMdiSubWindow* sub : subs) {
+    if (sub->isMaximized()) sub->showNormal();
+    if (offset + size.height() > area.height() || offset + size.width() > area.width()) offset = 0;
+    sub->setGeometry(QRect(QPoint(offset, offset), size));
+    sub->raise();
+    offset += step;
+  }
+}
 
 void MdiClientHost::Tile() { Area()->tileSubWindows(); }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "frames_fixture.h"
+#include "platform/afx/profile_store.h"
+#include "support/temp_dir.h"
 #include "support/event_loop.h"
 
 namespace frames_test {
@@ -156,6 +158,22 @@ TEST_F(MdiTest, IdleRefreshEnablesExactlyTheItemsWithAReachableHandler) {
   // Without recent files the placeholder stays grayed, although the application handles its id.
   EXPECT_FALSE(Item(bar, ID_FILE_MRU_FILE1)->enabled);
   EXPECT_EQ(Item(bar, ID_FILE_MRU_FILE1)->text, "Recent File");
+}
+
+TEST_F(MdiTest, TheRecentFilesTakeThePlaceOfTheirPlaceholder) {
+  TempDir settings;
+  platform::SetSettingsFolderForTesting(CString(settings.path().string()));
+  app.LoadStdProfileSettings(4);
+  app.AddToRecentFileList("/data/first.lif");
+  app.AddToRecentFileList("/data/second.sor");
+  std::vector<platform::MenuItemState> bar = Menu();
+  EXPECT_EQ(Texts(*Popup(bar, "&File")), (std::vector<std::string>{"&New\tCtrl+N", "&Close", "&Print...", "-",
+                                                                     "&1 /data/second.sor", "&2 /data/first.lif",
+                                                                     "-", "E&xit"}));
+  EXPECT_TRUE(Item(bar, ID_FILE_MRU_FILE1)->enabled);
+  EXPECT_TRUE(Item(bar, ID_FILE_MRU_FILE1 + 1)->enabled);
+  app.LoadStdProfileSettings(0);  // no list: the placeholder comes back
+  EXPECT_EQ(Item(Menu(), ID_FILE_MRU_FILE1)->text, "Recent File");
 }
 
 TEST_F(MdiTest, AcceleratorsSendOnlyEnabledCommands) {

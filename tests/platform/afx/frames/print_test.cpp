@@ -2,10 +2,12 @@
 // the order of the printing overrides, and the pages that come out (as images and as a PDF file).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "frames_fixture.h"
 #include "platform/afx/print_setup.h"
@@ -50,8 +52,13 @@ std::string PrintView::s_calls;
 int PdfPages(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::regex page("/Type\\s*/Page[^s]");
-  return int(std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator()));
+  int pages = 0;
+  for (std::size_t at = text.find("/Type"); at != std::string::npos; at = text.find("/Type", at + 1)) {
+    const std::size_t name = text.find_first_not_of(" \r\n", at + 5);
+    if (name == std::string::npos) break;
+    if (text.compare(name, 5, "/Page") == 0 && text.compare(name, 6, "/Pages") != 0) ++pages;
+  }
+  return pages;
 }
 
 bool Blank(const platform::Bitmap& image) {
@@ -142,6 +149,17 @@ TEST_F(PrintTest, PrintPreviewShowsTheSamePagesAndWritesNothing) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(Blank(pages[0]));
   EXPECT_FALSE(std::filesystem::exists(dir.File("never.pdf")));
+}
+
+TEST_F(PrintTest, TheRealPreviewDrawsThePagesWhenItIsShown) {
+  platform::SetModalHandlerForTesting([](const platform::ModalRequest&, platform::ModalAnswer&) { return false; });
+  QTimer::singleShot(0, [] {
+    if (QWidget* preview = QApplication::activeModalWidget()) preview->close();
+  });
+  mainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  ASSERT_FALSE(pageNumbers.empty());
+  EXPECT_EQ(pageNumbers.front(), 1);
+  EXPECT_TRUE(Blank(pages.front()));
 }
 
 }  // namespace
