@@ -1,6 +1,8 @@
 // The blit of the back buffer onto the window, lost surfaces, and a presenter that is not ready.
 #include "tests/draw/presenter_fixture.h"
 
+#include <array>
+
 #include "platform/ddraw/ddraw.h"
 #include "platform/win32/qt_window_host.h"
 
@@ -14,8 +16,10 @@ using platform::ddraw::Step;
 
 constexpr std::uint32_t kRed = 0x00FF0000;
 
-// The area of the image holding `pixel`, as a rectangle, when it is one; else {-1, -1, -1, -1}.
-RECT AreaOf(const platform::Bitmap& image, std::uint32_t pixel) {
+using Box = std::array<LONG, 4>;  // left, top, right, bottom
+
+// The area of the image holding `pixel` when it is one rectangle, else {-1, -1, -1, -1}.
+Box AreaOf(const platform::Bitmap& image, std::uint32_t pixel) {
   RECT box{image.width, image.height, 0, 0};
   long count = 0;
   for (int y = 0; y < image.height; ++y)
@@ -27,12 +31,8 @@ RECT AreaOf(const platform::Bitmap& image, std::uint32_t pixel) {
       }
   if (count == 0) return {0, 0, 0, 0};
   if (count != long(box.right - box.left) * (box.bottom - box.top)) return {-1, -1, -1, -1};
-  return box;
+  return {box.left, box.top, box.right, box.bottom};
 }
-bool operator==(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-void PrintTo(const RECT& r, std::ostream* os) { *os << "(" << r.left << ", " << r.top << ")–(" << r.right << ", " << r.bottom << ")"; }
 
 int Count(const std::string& name) {
   int n = 0;
@@ -49,7 +49,7 @@ TEST_F(PresentTest, TheWholeBackBufferLandsOnTheWindow) {
   FillBackBuffer(draw, kRed);
   platform::ddraw::ResetForTesting();
   draw.Present();
-  EXPECT_EQ(AreaOf(window.Shown(), kRed), (RECT{0, 0, 240, 150}));
+  EXPECT_EQ(AreaOf(window.Shown(), kRed), (Box{0, 0, 240, 150}));
   EXPECT_EQ(Count("Blt"), 1);
 }
 
@@ -61,7 +61,7 @@ TEST_F(PresentTest, AfterAResizeWithoutInitTheBlitKeepsTheSizeOfTheLastInit) {
   ASSERT_EQ(window.Shown().width, 300);
   FillBackBuffer(draw, kRed);
   draw.Present();
-  EXPECT_EQ(AreaOf(window.Shown(), kRed), (RECT{0, 0, 200, 120}));
+  EXPECT_EQ(AreaOf(window.Shown(), kRed), (Box{0, 0, 200, 120}));
 }
 
 struct BlitCase {
@@ -97,7 +97,7 @@ TEST_P(BlitResultTest, RepeatsOnlyLostAndBusyBlitsAndOnlyBoundedly) {
   draw.Present();
   EXPECT_EQ(Count("Blt"), c.blits);
   EXPECT_EQ(Count("Restore"), c.restores);
-  EXPECT_EQ(AreaOf(window.Shown(), kRed) == (RECT{0, 0, 120, 80}), c.shown);
+  EXPECT_EQ(AreaOf(window.Shown(), kRed) == (Box{0, 0, 120, 80}), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, BlitResultTest, ::testing::ValuesIn(kBlitCases),
@@ -122,7 +122,7 @@ TEST_F(PresentTest, ALostSurfaceRestoresThePrimaryThenTheBackBufferAndBlitsAgain
   const void* back = draw.m_pBack;
   EXPECT_EQ(calls, (std::vector<std::pair<std::string, const void*>>{
                        {"Blt", primary}, {"Restore", primary}, {"Restore", back}, {"Blt", primary}}));
-  EXPECT_EQ(AreaOf(window.Shown(), kRed), (RECT{0, 0, 120, 80}));
+  EXPECT_EQ(AreaOf(window.Shown(), kRed), (Box{0, 0, 120, 80}));
 }
 
 // A presenter that is not ready touches neither DirectDraw nor GDI nor the window.

@@ -83,7 +83,8 @@ class PresenterTest : public ::testing::Test {
     platform::ddraw::ResetForTesting();
     m_liveAtStart = platform::ddraw::LiveObjectCount();
   }
-  void TearDown() override {
+  // Checked once the derived fixture's presenters and windows are gone.
+  ~PresenterTest() override {
     platform::ddraw::ResetForTesting();
     EXPECT_EQ(platform::ddraw::LiveObjectCount(), m_liveAtStart) << "a DirectDraw object was not given back";
   }
