@@ -1,6 +1,7 @@
 #include "doc/calc_buttons.h"
 
 #include "platform/afx/winapp.h"
+#include "platform/win32/types.h"
 
 namespace calc_buttons {
 namespace {
@@ -21,6 +22,11 @@ void HideToolbarButton(CWnd* pMainWnd, UINT nID, BOOL bHide) {
   (void)bHide;
 }
 
+// The order in which the buttons are switched, as the program has always sent them.
+constexpr int kCount = 5;
+constexpr UINT kShowOrder[kCount] = {kIdSpeedUp, kIdSlowDown, kIdCellColor, kIdStart, kIdRandomInit};
+constexpr UINT kHideOrder[kCount] = {kIdStart, kIdRandomInit, kIdSpeedUp, kIdSlowDown, kIdCellColor};
+
 void SendAll(const UINT (&order)[kCount], BOOL bHide) {
   CWnd* pMainWnd = AfxGetMainWnd();
   if (pMainWnd == nullptr) return;
@@ -28,9 +34,6 @@ void SendAll(const UINT (&order)[kCount], BOOL bHide) {
 }
 
 }  // namespace
-
-const UINT kShowOrder[kCount] = {kIdSpeedUp, kIdSlowDown, kIdCellColor, kIdStart, kIdRandomInit};
-const UINT kHideOrder[kCount] = {kIdStart, kIdRandomInit, kIdSpeedUp, kIdSlowDown, kIdCellColor};
 
 void ShowAll() { SendAll(kShowOrder, FALSE); }
 void HideAll() { SendAll(kHideOrder, TRUE); }

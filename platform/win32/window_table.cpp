@@ -83,6 +83,7 @@ HWND CreateWindowRecord(CREATESTRUCT& cs, WNDPROC proc, void* owner, WindowHost*
   if (!OnUiThread() || !proc) return nullptr;
   WindowRecord* parent = nullptr;
   if (cs.hwndParent && !(parent = FindWindowRecord(cs.hwndParent))) return nullptr;
+  if ((cs.style & WS_CHILD) && !parent) return nullptr;  // a child window needs a window to live in
   if (!adopted) adopted.reset(CreatePlainHost());
 
   auto record = std::make_unique<WindowRecord>();

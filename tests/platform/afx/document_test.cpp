@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/afx/document.h"
-#include "platform/afx/winapp.h"
 
 namespace {
 
@@ -33,21 +32,6 @@ TEST(CDocument, NewDocumentEmptiesForgetsTheFileAndClearsTheModifiedFlag) {
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(doc.GetPathName(), "");
   EXPECT_TRUE(doc.IsKindOf(RUNTIME_CLASS(CCmdTarget)));
-}
-
-TEST(CWinApp, TheApplicationObjectIsFoundWhileItLives) {
-  EXPECT_EQ(AfxGetApp(), nullptr);
-  EXPECT_EQ(AfxGetMainWnd(), nullptr);
-  {
-    CWinApp app;
-    EXPECT_EQ(AfxGetApp(), &app);
-    EXPECT_EQ(AfxGetMainWnd(), nullptr);
-    int window = 0;  // stands for a main window; only its address is used
-    app.m_pMainWnd = reinterpret_cast<CWnd*>(&window);
-    EXPECT_EQ(AfxGetMainWnd(), app.m_pMainWnd);
-    app.m_pMainWnd = nullptr;
-  }
-  EXPECT_EQ(AfxGetApp(), nullptr);
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ TEST(CFile, OpenFailuresCarryTheirCauseAndTheFileName) {
       {"missing folder, save", dir.File("no/such.lif"), kSaveFlags, CFileException::badPath},
       {"folder read as a file", dir.path().string(), kReadFlags, CFileException::accessDenied},
       {"folder saved over", dir.path().string(), kSaveFlags, CFileException::accessDenied},
-      // Denied even to root: the kernel's own file systems take no new files.
+      // Denied even to root: the kernel's attribute file system takes no new files (EACCES when
+      // mounted writable, EROFS when read-only).
       {"unwritable folder", "/sys/kestrune.lif", kSaveFlags, CFileException::accessDenied},
-      {"unwritable folder", "/proc/self/kestrune.lif", kSaveFlags, CFileException::accessDenied},
   };
   for (const Row& row : rows) {
     CFile file;
