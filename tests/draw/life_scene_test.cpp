@@ -82,7 +82,11 @@ TEST_P(LifeCellTest, ALiveCellIsAnEllipseFillingItsBoxWithAGreyOutline) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Geometry, LifeCellTest, ::testing::ValuesIn(kCells));
+INSTANTIATE_TEST_SUITE_P(Geometry, LifeCellTest, ::testing::ValuesIn(kCells), [](const auto& info) {
+  const CellCase& c = info.param;
+  return std::to_string(c.width) + "x" + std::to_string(c.height) + "_cell_" + std::to_string(c.x) + "_" +
+         std::to_string(c.y);
+});
 
 class LifeByteTest : public LifeSceneTest, public ::testing::WithParamInterface<int> {};
 
@@ -127,7 +131,10 @@ TEST_P(LifeGridTest, WithoutTheFlagThereAreNoLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LifeGridTest,
-                         ::testing::Values(GridCase{620, 540, 10, 20, 12, 10}, GridCase{625, 500, 12, 0, 12, 10}));
+                         ::testing::Values(GridCase{620, 540, 10, 20, 12, 10}, GridCase{625, 500, 12, 0, 12, 10}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(LifeSceneTest, TheLastLinesAndTheCornerFollowTheEndPointRule) {
   const platform::Bitmap back = Paint(620, 540, Cells({}), TRUE);

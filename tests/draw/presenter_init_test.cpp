@@ -45,6 +45,7 @@ TEST_F(PresenterInitTest, CompleteInitHoldsFourObjectsAtTheClientSize) {
 }
 
 struct FailureCase {
+  const char* name;
   Step step;
   HRESULT code;
   const char* message;
@@ -54,15 +55,15 @@ struct FailureCase {
 class InitFailureTest : public PresenterTest, public ::testing::WithParamInterface<FailureCase> {};
 
 const FailureCase kFailures[] = {
-    {Step::DirectDrawCreate, DDERR_GENERIC, "Failed to create directdraw object.", {0, 0, 0, 0}},
-    {Step::SetCooperativeLevel, DDERR_GENERIC, "Failed to set directdraw display behavior.", {1, 0, 0, 0}},
+    {"DirectDrawObject", Step::DirectDrawCreate, DDERR_GENERIC, "Failed to create directdraw object.", {0, 0, 0, 0}},
+    {"CooperativeLevel", Step::SetCooperativeLevel, DDERR_GENERIC, "Failed to set directdraw display behavior.", {1, 0, 0, 0}},
     // Anything but DD_OK from the cooperative level is a failure, a success code too.
-    {Step::SetCooperativeLevel, HRESULT(1), "Failed to set directdraw display behavior.", {1, 0, 0, 0}},
-    {Step::CreatePrimarySurface, DDERR_OUTOFMEMORY, "Failed to create primary surface.", {1, 0, 0, 0}},
-    {Step::CreateOffscreenSurface, DDERR_OUTOFMEMORY, "Failed to create back buffer surface.", {1, 1, 0, 0}},
-    {Step::CreateClipper, DDERR_GENERIC, "Failed to create clipper.", {1, 1, 1, 0}},
-    {Step::SetHWnd, DDERR_INVALIDPARAMS, "Failed to create primary surface.", {1, 1, 1, 0}},
-    {Step::SetClipper, DDERR_INVALIDOBJECT, "Failed to create primary surface.", {1, 1, 1, 0}},
+    {"CooperativeLevelSuccessCode", Step::SetCooperativeLevel, HRESULT(1), "Failed to set directdraw display behavior.", {1, 0, 0, 0}},
+    {"PrimarySurface", Step::CreatePrimarySurface, DDERR_OUTOFMEMORY, "Failed to create primary surface.", {1, 0, 0, 0}},
+    {"BackBuffer", Step::CreateOffscreenSurface, DDERR_OUTOFMEMORY, "Failed to create back buffer surface.", {1, 1, 0, 0}},
+    {"Clipper", Step::CreateClipper, DDERR_GENERIC, "Failed to create clipper.", {1, 1, 1, 0}},
+    {"BindClipper", Step::SetHWnd, DDERR_INVALIDPARAMS, "Failed to create primary surface.", {1, 1, 1, 0}},
+    {"AttachClipper", Step::SetClipper, DDERR_INVALIDOBJECT, "Failed to create primary surface.", {1, 1, 1, 0}},
 };
 
 TEST_P(InitFailureTest, ShowsItsMessageAndHoldsWhatTheEarlierStepsMade) {
@@ -100,7 +101,8 @@ TEST_P(InitFailureTest, InitAgainAfterAFailureFirstGivesBackWhatWasLeft) {
   EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, InitFailureTest, ::testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(EachStep, InitFailureTest, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PresenterInitTest, ASuccessCodeFromCreationOrBindingIsNoFailure) {
   TestWindow window(200, 100);
