@@ -3,7 +3,8 @@
 // store's menu and accelerator tables; the frame fills in the dynamic parts (recent files, the
 // list of windows) and the state of each command item. Choosing an item sends WM_COMMAND with its
 // id to the frame; opening a popup first sends WM_INITMENUPOPUP, so that the items are brought up
-// to date. An accelerator sends WM_COMMAND only when its command is enabled (asked through
+// to date; highlighting an item sends WM_MENUSELECT with its id, closing the menu WM_MENUSELECT
+// with 0xFFFF in the high word. An accelerator sends WM_COMMAND only when its command is enabled (asked through
 // CanRunCommand). Internal to the platform's frame files.
 
 #include <functional>

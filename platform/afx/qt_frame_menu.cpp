@@ -113,6 +113,12 @@ void QtFrameMenu::Rebuild() {
     // Opening a popup brings its items up to date first, as the idle refresh would.
     const HWND hWnd = hWnd_;
     connect(menu, &QMenu::aboutToShow, this, [hWnd] { SendMessage(hWnd, WM_INITMENUPOPUP, 0, 0); });
+    // The frame hears which item is highlighted (its status bar shows the item's prompt) and when
+    // the menu closes.
+    connect(menu, &QMenu::hovered, this,
+            [hWnd](QAction* action) { SendMessage(hWnd, WM_MENUSELECT, WPARAM(IdOf(action) & 0xFFFF), 0); });
+    connect(menu, &QMenu::aboutToHide, this,
+            [hWnd] { SendMessage(hWnd, WM_MENUSELECT, WPARAM(0xFFFF0000u), 0); });
     Fill(menu, popup.items);
   }
   RebuildWindowList();

@@ -4,7 +4,10 @@
 // the route in the order it is taken; kUpd does the same for update handlers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
 #include <string>
+#include <vector>
 
 #include "frames_fixture.h"
 #include "platform/win32/window_testing.h"
@@ -63,10 +66,16 @@ END_MESSAGE_MAP()
 class RouteMain : public CMDIFrameWnd {
  public:
   ROUTE_HANDLERS('M')
+  LRESULT OnMenuSelect(WPARAM wParam, LPARAM) {
+    selections.push_back(wParam);
+    return 0;
+  }
+  std::vector<WPARAM> selections;
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(RouteMain, CMDIFrameWnd)
   ROUTE_ENTRIES(RouteMain, 3)
+  ON_MESSAGE(WM_MENUSELECT, &RouteMain::OnMenuSelect)
 END_MESSAGE_MAP()
 
 class RouteApp : public CWinApp {
@@ -156,6 +165,20 @@ TEST_F(RoutingTest, ACommandIsEnabledExactlyWhenAHandlerIsReachable) {
     EXPECT_EQ(ui.enabled, c.enabled) << std::hex << c.id;
   }
   EXPECT_EQ(g_route, "") << "asking whether a handler exists runs none";
+}
+
+TEST_F(RoutingTest, TheFrameHearsWhichMenuItemIsHighlightedAndWhenTheMenuCloses) {
+  QMenu* file = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->title() == "&File") file = menu;
+  ASSERT_NE(file, nullptr);
+  QAction* close = nullptr;
+  for (QAction* action : file->actions())
+    if (action->text() == "&Close") close = action;
+  ASSERT_NE(close, nullptr);
+  emit file->hovered(close);
+  emit file->aboutToHide();
+  EXPECT_EQ(mainFrame->selections, (std::vector<WPARAM>{ID_FILE_CLOSE, 0xFFFF0000u}));
 }
 
 }  // namespace
