@@ -26,6 +26,8 @@ QString ToQString(const CString& text) { return QString::fromUtf8(text.str().dat
 HWND WindowOfSubWindow(const QMdiSubWindow* sub) { return sub ? WidgetHost::WindowOfWidget(sub->widget()) : nullptr; }
 
 // A sub-window's close box asks its window, which decides (WM_CLOSE), as a top-level window does.
+// The message is posted: closing may destroy the sub-window, which must not happen inside its own
+// close event.
 class SubWindowCloseFilter : public QObject {
  public:
   SubWindowCloseFilter(HWND hWnd, QObject* parent) : QObject(parent), hWnd_(hWnd) {}
@@ -34,7 +36,7 @@ class SubWindowCloseFilter : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::Close) return false;
     event->ignore();
-    HostCloseRequested(hWnd_);
+    PostMessage(hWnd_, WM_CLOSE, 0, 0);
     return true;
   }
 
@@ -76,6 +78,8 @@ void FrameHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
     placed.cy = kDefaultFrameSize.height();
   }
   WidgetHost::Attach(hWnd, parent, placed);
+  // Without a place of its own the window manager places the frame, as the platform would.
+  if (defaultSize) MainWindow()->setAttribute(Qt::WA_Moved, false);
   menu_ = std::make_unique<QtFrameMenu>(hWnd, MainWindow());
   // Lay the main window out now, so the client area has its size before the frame is first shown.
   if (QLayout* layout = MainWindow()->layout()) layout->activate();
