@@ -117,5 +117,8 @@ class CMultiDocTemplate : public CDocTemplate {
   UINT m_nUntitledCount = 0;
 
  protected:
+  // Undoes a making that failed after the frame existed.
+  void DestroyFrameAndDocument(CFrameWnd* pFrame, CDocument* pDocument);
+
   std::vector<CDocument*> m_docList;
 };

@@ -69,6 +69,9 @@ class CWinApp : public CCmdTarget {
   int GetOpenDocumentCount() const;
   // See CDocManager::OpenDocumentFile.
   virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+  // The open or save dialog for the document machinery; see CDocManager::DoPromptFileName.
+  virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                                CDocTemplate* pTemplate);
   // Puts the path first in the recent-file list, when there is one.
   virtual void AddToRecentFileList(LPCTSTR lpszPathName);
   // Asked before the main frame closes; FALSE when a document must stay.
