@@ -25,16 +25,20 @@ void Span(Bitmap& image, int64_t y, int64_t x_from, int64_t x_to, std::uint32_t 
 int64_t HalfSpan(int64_t ax, int64_t ay, int64_t j) {
   const int64_t a = 2 * ax + 1;
   const int64_t b = 2 * ay + 1;
-  const long double ratio = (2.0L * (long double)j) / (long double)b;
-  int64_t k = (int64_t)std::floor((long double)a / 2.0L * std::sqrt(std::max(0.0L, 1.0L - ratio * ratio)));
+  const double ratio = double(2 * j) / double(b);
+  int64_t k = int64_t(double(a) / 2.0 * std::sqrt(std::max(0.0, 1.0 - ratio * ratio)));
   k = std::clamp<int64_t>(k, 0, ax);
-  // Exact integer correction where the products fit in 128 bits (every box up to 2^31 pixels).
-  if (a < (int64_t(1) << 31) && b < (int64_t(1) << 31)) {
-    const __int128 rhs = (__int128)a * a * b * b - (__int128)(2 * j) * (2 * j) * a * a;
-    auto inside = [&](int64_t i) { return (__int128)(2 * i) * (2 * i) * b * b <= rhs; };
+  // Exact integer correction of the rounding: in 64 bits for boxes up to 2^15 pixels (every cell),
+  // in 128 bits up to 2^31; beyond that the floating-point value stands.
+  auto correct = [&](auto zero) {
+    using Wide = decltype(zero);
+    const Wide rhs = Wide(a) * a * b * b - Wide(2 * j) * (2 * j) * a * a;
+    auto inside = [&](int64_t i) { return Wide(2 * i) * (2 * i) * b * b <= rhs; };
     while (k < ax && inside(k + 1)) ++k;
     while (k > 0 && !inside(k)) --k;
-  }
+  };
+  if (a < (int64_t(1) << 15) && b < (int64_t(1) << 15)) correct(int64_t(0));
+  else if (a < (int64_t(1) << 31) && b < (int64_t(1) << 31)) correct(__int128(0));
   return k;
 }
 
@@ -95,8 +99,10 @@ void Ellipse(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bo
     return {false, cx_left - k, cx_right + k};
   };
   const int64_t y_from = std::max<int64_t>(top, 0), y_to = std::min<int64_t>(bottom, image.height);
+  if (y_from >= y_to) return;
+  Run above = run_of_row(y_from - 1), run = run_of_row(y_from);
   for (int64_t y = y_from; y < y_to; ++y) {
-    const Run run = run_of_row(y), above = run_of_row(y - 1), below = run_of_row(y + 1);
+    const Run below = run_of_row(y + 1);
     // Inside: not at the run's ends and with both vertical neighbours in the shape.
     const int64_t in_from = std::max({run.from + 1, above.from, below.from});
     const int64_t in_to = std::min({run.to - 1, above.to, below.to});
@@ -107,6 +113,8 @@ void Ellipse(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bo
       Span(image, y, in_from, in_to, fill);
       Span(image, y, in_to + 1, run.to, outline);
     }
+    above = run;
+    run = below;
   }
 }
 

@@ -33,8 +33,9 @@ class WindowHost;  // the widget a window lives in (qt_window_host.h)
 // Creates a window served by proc, sends WM_CREATE (with &cs) and, unless that answers -1, WM_SIZE
 // with the client size; shows it when cs.style has WS_VISIBLE. owner is the object proc serves,
 // readable from the first message on (WindowOwner). host, when given, is adopted as the window's
-// widget; otherwise the window gets a plain client-area widget. Returns null when the parent is
-// not a window or WM_CREATE answered -1 (the window is then destroyed again).
+// widget; otherwise the window gets a plain client-area widget. A window with a parent lies in the
+// parent's client area. Returns null when the parent is not a window, WS_CHILD comes without a
+// parent, or WM_CREATE answered -1 (the window is then destroyed again).
 HWND CreateWindowRecord(CREATESTRUCT& cs, WNDPROC proc, void* owner, WindowHost* host = nullptr);
 // The owner given at creation, or null for an invalid handle.
 void* WindowOwner(HWND hWnd);

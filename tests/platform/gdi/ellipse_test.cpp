@@ -21,12 +21,17 @@ struct Painted {
   }
 };
 
-class EllipseBox : public testing::TestWithParam<RECT> {};
+struct Box4 {
+  RECT r;
+};
+void PrintTo(const Box4& b, std::ostream* os) { *os << b.r.left << ',' << b.r.top << ',' << b.r.right << ',' << b.r.bottom; }
+
+class EllipseBox : public testing::TestWithParam<Box4> {};
 
 // Inside the box, touching all four sides, mirror-symmetric, rows and columns without gaps, and
 // outlined: a pixel has the pen's colour exactly when a side neighbour lies outside the shape.
 TEST_P(EllipseBox, StaysInsideTouchesEverySideAndIsSymmetric) {
-  const RECT r = GetParam();
+  const RECT r = GetParam().r;
   Painted p;
   p.canvas.dc->Ellipse(r.left, r.top, r.right, r.bottom);
   const platform::Bitmap& image = p.canvas.image;
@@ -54,10 +59,10 @@ TEST_P(EllipseBox, StaysInsideTouchesEverySideAndIsSymmetric) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, EllipseBox,
-                         testing::Values(RECT{10, 20, 22, 30}, RECT{0, 0, 5, 5}, RECT{3, 4, 4, 5}, RECT{3, 4, 5, 6},
-                                         RECT{1, 1, 2, 30}, RECT{1, 1, 40, 3}, RECT{2, 2, 45, 37}, RECT{5, 6, 14, 9}),
+                         testing::Values(Box4{{10, 20, 22, 30}}, Box4{{0, 0, 5, 5}}, Box4{{3, 4, 4, 5}}, Box4{{3, 4, 5, 6}},
+                                         Box4{{1, 1, 2, 30}}, Box4{{1, 1, 40, 3}}, Box4{{2, 2, 45, 37}}, Box4{{5, 6, 14, 9}}),
                          [](const auto& info) {
-                           const RECT& r = info.param;
+                           const RECT& r = info.param.r;
                            return "Box" + std::to_string(r.left) + "_" + std::to_string(r.top) + "_" +
                                   std::to_string(r.right) + "_" + std::to_string(r.bottom);
                          });

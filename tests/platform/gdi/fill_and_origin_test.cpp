@@ -15,6 +15,8 @@ struct FillCase {
   Box covered;  // empty when nothing is painted
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.x << ',' << c.y << ' ' << c.cx << 'x' << c.cy; }
+
 class FillSolidRectTest : public testing::TestWithParam<FillCase> {};
 
 TEST_P(FillSolidRectTest, CoversExactlyItsExtent) {

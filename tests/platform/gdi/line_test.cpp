@@ -13,6 +13,8 @@ struct LineCase {
   Points expected;  // row by row, as Canvas::Painted lists them
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class LineToTest : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LineToTest, DrawsUpToButNotIncludingTheEndPoint) {

@@ -1,0 +1,17 @@
+#pragma once
+// One Life generation (birth on 3 live neighbours, survival on 2 or 3) on the bounded 50 x 50
+// grid, stored column by column; outside the grid is dead. A pure function on two buffers, so the
+// rule can be measured and checked on its own.
+
+#include "platform/win32/types.h"
+
+namespace life {
+
+inline constexpr int kGridSize = 50;
+inline constexpr int kCellCount = kGridSize * kGridSize;
+
+// Writes the successor of cells (any non-zero byte alive) into next as 0 and 1 bytes.
+// The two buffers must not overlap. Allocates nothing.
+void ComputeNextGeneration(const BYTE* cells, BYTE* next);
+
+}  // namespace life

@@ -1,0 +1,121 @@
+#pragma once
+// CFrameWnd: a top-level window with a title, a menu bar, accelerators and an icon from one
+// resource id, holding a view in its client area. It routes commands (active view, then itself,
+// then the application), refreshes its menu items at idle time through CCmdUI, keeps its caption
+// in step with the active document, and closes through its document.
+
+#include "platform/afx/create_context.h"
+#include "platform/afx/cstring.h"
+#include "platform/afx/wnd.h"
+#include "platform/win32/frame_styles.h"
+
+class CDocument;
+class CView;
+
+// The control id of a frame's (first) view.
+constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
+
+namespace platform {
+class FrameMenu;
+}
+
+class CFrameWnd : public CWnd {
+  DECLARE_DYNCREATE(CFrameWnd)
+ public:
+  CFrameWnd();
+  ~CFrameWnd() override;
+
+  // Creates the frame's window from resource nIDResource: the title is the first '\n'-separated
+  // field of that string, the menu, accelerators and icon are those of the same id (a missing one
+  // is simply absent). pContext, when it names a view class, makes the view (CreateView). The
+  // window is not shown yet. FALSE when the window could not be created; the frame has then not
+  // deleted itself, so whoever created it with new deletes it.
+  virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                         CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+
+  // Creates pContext's view class as the child nID of this frame, attached to pContext's document
+  // (CDocument::AddView). The view is owned by its window (it deletes itself when destroyed).
+  // Null when the class cannot be created or is no view, or its window fails.
+  CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
+
+  // Gives every view in the frame its initial update (WM_INITIALUPDATE), makes the first view the
+  // active one when none is, and with bMakeVisible shows and activates the frame.
+  virtual void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+  // Shows the frame (nCmdShow −1: as it was last, else normal) and brings it to the front.
+  virtual void ActivateFrame(int nCmdShow = -1);
+
+  CView* GetActiveView() const { return m_pViewActive; }
+  // Makes pViewNew (a view in this frame, or null) the one commands go to; with bNotify the old
+  // and new views hear of it through OnActivateView.
+  void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+  // The active view's document, or null.
+  virtual CDocument* GetActiveDocument();
+  // The frame whose view is active: this frame, or for an MDI frame its active child (or itself).
+  virtual CFrameWnd* GetActiveFrame();
+
+  // Commands go to the active view (which offers them to its document), then to this frame, then
+  // to the application.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+  // Sets the caption from the title and, with FWS_ADDTOTITLE and bAddToTitle, the active
+  // document's title. Documents call it when their title or their number of windows changes.
+  virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+  // The frame's own title (the first field of its resource string, or what SetTitle gave).
+  void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
+  CString GetTitle() const { return m_strTitle; }
+  // The caption the window shows now.
+  void SetWindowText(LPCTSTR lpszString);
+  void GetWindowText(CString& rString) const;
+
+  // Refreshes the enabled and checked state of every menu item through the command route (a
+  // command without a reachable handler is disabled) and the caption. WM_IDLEUPDATECMDUI calls it.
+  virtual void OnIdleUpdateCmdUI();
+
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+  // Which of its document's windows this is: 0 when it is the only one, 1, 2, … when the document
+  // has several (the caption then ends in ":n"), −1 before the document has counted. The document
+  // sets it (UpdateFrameCounts) and then calls OnUpdateFrameTitle.
+  int m_nWindow = -1;
+  // The resource id the frame was loaded from (its menu, accelerators and icon).
+  UINT m_nIDHelp = 0;
+
+ protected:
+  // WM_CREATE: makes the client area's contents (OnCreateClient) from the creation context.
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  // Makes the view named by pContext; an MDI frame makes its MDI client area instead.
+  virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+  // WM_CLOSE: asks the active document whether the frame may close (CanCloseFrame); the last
+  // frame of a document closes the document (which destroys the frame), any other frame is
+  // destroyed. The application's main frame first closes every document; its destruction ends
+  // the application's event loop.
+  void OnClose();
+  // Deletes the frame once its window is gone (frames live on the heap), except while LoadFrame
+  // is still creating it.
+  void PostNcDestroy() override;
+  // Frames live in a main-window widget with a menu bar.
+  platform::WindowHost* CreateHost(const CREATESTRUCT& cs) override;
+
+  // The menu (from resource nIDResource, 0 for none) this frame's window shows.
+  void ShowMenu(UINT nIDResource);
+  // The frame's menu resource and accelerators; an MDI frame shows its active child's instead.
+  UINT m_nIDMenu = 0;
+  // The menu bar and shortcuts of this frame's window; null for frames shown inside another
+  // (MDI children).
+  platform::FrameMenu* Menu() const { return m_pMenu; }
+
+  CString m_strTitle;
+  CView* m_pViewActive = nullptr;
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  friend class CView;
+  LRESULT OnCloseMsg(WPARAM, LPARAM);
+  LRESULT OnIdleUpdateMsg(WPARAM, LPARAM);
+
+  platform::FrameMenu* m_pMenu = nullptr;  // owned by the window's host
+  bool m_bLoading = false;                 // LoadFrame is creating the window
+  friend class CMDIFrameWnd;
+  friend class CMDIChildWnd;
+};

@@ -1,0 +1,107 @@
+// The live objects, the call record and the planned failures of the DirectDraw stand-in.
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "platform/ddraw/com_object.h"
+#include "platform/ddraw/display_change.h"
+
+namespace platform::ddraw {
+namespace {
+
+struct Planned {
+  HRESULT code = DD_OK;
+  int times = 0;  // negative: every call
+};
+
+struct Registry {
+  std::mutex mutex;
+  std::set<ObjectBase*> live;
+  std::vector<Call> calls;
+  std::vector<ObjectKind> final_releases;
+  std::map<Step, Planned> failures;
+};
+
+Registry& R() {
+  static Registry registry;
+  return registry;
+}
+
+}  // namespace
+
+ObjectBase::ObjectBase(ObjectKind kind) : kind_(kind) {
+  std::lock_guard lock(R().mutex);
+  R().live.insert(this);
+}
+
+ObjectBase::~ObjectBase() {
+  std::lock_guard lock(R().mutex);
+  R().live.erase(this);
+}
+
+long Recorded(ObjectKind kind, const void* object, const char* name, long result) {
+  std::lock_guard lock(R().mutex);
+  R().calls.push_back({kind, object, name, result});
+  return result;
+}
+
+HRESULT PlannedFailure(Step step) {
+  std::lock_guard lock(R().mutex);
+  auto it = R().failures.find(step);
+  if (it == R().failures.end()) return DD_OK;
+  const HRESULT code = it->second.code;
+  if (it->second.times > 0 && --it->second.times == 0) R().failures.erase(it);
+  return code;
+}
+
+void RecordFinalRelease(ObjectKind kind) {
+  std::lock_guard lock(R().mutex);
+  R().final_releases.push_back(kind);
+}
+
+int LiveObjectCount() {
+  std::lock_guard lock(R().mutex);
+  return int(R().live.size());
+}
+
+int LiveObjectCount(ObjectKind kind) {
+  std::lock_guard lock(R().mutex);
+  int count = 0;
+  for (const ObjectBase* object : R().live) count += object->Kind() == kind ? 1 : 0;
+  return count;
+}
+
+std::vector<Call> Calls() {
+  std::lock_guard lock(R().mutex);
+  return R().calls;
+}
+
+std::vector<ObjectKind> FinalReleases() {
+  std::lock_guard lock(R().mutex);
+  return R().final_releases;
+}
+
+void FailStep(Step step, HRESULT code, int times) {
+  std::lock_guard lock(R().mutex);
+  if (times == 0) R().failures.erase(step);
+  else R().failures[step] = {code, times};
+}
+
+void MarkAllSurfacesLost() {
+  std::lock_guard lock(R().mutex);
+  for (ObjectBase* object : R().live) object->OnDisplayChange();
+}
+
+void LoseAllSurfaces(int stubbornBlits) {
+  MarkAllSurfacesLost();
+  if (stubbornBlits > 0) FailStep(Step::Blt, DDERR_SURFACELOST, stubbornBlits);
+}
+
+void ResetForTesting() {
+  std::lock_guard lock(R().mutex);
+  R().failures.clear();
+  R().calls.clear();
+  R().final_releases.clear();
+}
+
+}  // namespace platform::ddraw

@@ -1,0 +1,25 @@
+#pragma once
+// The cursor records behind HCURSOR and what the toolkit side does with them.
+
+#include "platform/win32/cursor_file.h"
+#include "platform/win32/types.h"
+
+// One loadable cursor; records live as long as the process, so a handle never dangles.
+struct HCURSOR__ {
+  UINT id = 0;            // the resource id, or the IDC_ value of a standard cursor
+  bool standard = false;  // the toolkit's own arrow rather than an image
+  platform::CursorImage image;
+  unsigned version = 0;   // counts re-registrations, so the toolkit's copy can be renewed
+};
+
+namespace platform {
+
+// The window the pointer is over, to which SetCursor applies; hosts report it before each
+// WM_SETCURSOR and when the pointer leaves.
+void SetPointerWindow(HWND hWnd);
+void PointerLeft(HWND hWnd);
+
+// Shows the cursor (null: none) over the window's client area. Toolkit side.
+void ShowCursorOver(HWND hWnd, const HCURSOR__* cursor);
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// Windows hosted in Qt widgets. A host has a frame widget (placed, shown, sized; the outermost
+// widget of the window) and a client widget (the client area, whose events become the window's
+// messages); for a plain window they are one widget. Frames derive hosts of their own kind.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/win32/window_host.h"
+
+namespace platform::qt {
+
+class WidgetHost : public WindowHost {
+ public:
+  // Adopts frame; client is frame itself or a widget inside it.
+  WidgetHost(QWidget* frame, QWidget* client);
+  // Hides the frame widget and deletes it (later, when one of its events is being handled).
+  ~WidgetHost() override;
+
+  QWidget* Frame() const { return frame_; }
+  QWidget* Client() const { return client_; }
+  HWND Handle() const { return hWnd_; }
+
+  // The window whose client widget is this widget or holds it, or null.
+  static HWND WindowOfWidget(const QWidget* widget);
+  // The host of a live window hosted in widgets, or null.
+  static WidgetHost* Of(HWND hWnd);
+
+  void Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) override;
+  void Show(int nCmdShow) override;
+  bool IsVisible() const override;
+  SIZE ClientSize() const override;
+  UINT SizeType() const override;
+  POINT ClientOrigin() const override;
+  void ShownImageChanged() override;
+
+ private:
+  QPointer<QWidget> frame_;
+  QPointer<QWidget> client_;
+  HWND hWnd_ = nullptr;
+};
+
+// The client area of a plain window: copies the window's shown image to the screen and never
+// calls program code.
+class ImageWidget : public QWidget {
+ public:
+  ImageWidget();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace platform::qt

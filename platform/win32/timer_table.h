@@ -1,0 +1,22 @@
+#pragma once
+// The shared timer table behind SetTimer/KillTimer, and the toolkit timers that drive it.
+// Every entry carries a serial number that is never reused: the toolkit side names timers by it,
+// so a late request about an old timer can never reach a new timer of the same window and id.
+
+#include <cstdint>
+
+#include "platform/win32/types.h"
+
+namespace platform {
+
+// Removes every timer of a window that is being destroyed.
+void KillWindowTimers(HWND hWnd);
+// A toolkit timer fired (user-interface thread): sends WM_TIMER if its entry still exists.
+void TimerFired(std::uint64_t serial);
+
+// The toolkit side. Start runs on the user-interface thread and returns false when no timer could
+// be made; Stop may be called from any thread and never waits.
+bool StartToolkitTimer(UINT elapseMs, std::uint64_t serial);
+void StopToolkitTimer(std::uint64_t serial);
+
+}  // namespace platform

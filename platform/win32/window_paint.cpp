@@ -1,0 +1,153 @@
+// Invalidation and painting. What a window shows is its shown image; WM_PAINT is how the program
+// is asked to bring that image up to date. The host only ever copies the image to the screen.
+#include <algorithm>
+
+#include "platform/win32/ui_thread.h"
+#include "platform/win32/messages.h"
+#include "platform/win32/window.h"
+#include "platform/win32/window_display.h"
+#include "platform/win32/window_record.h"
+
+namespace platform {
+namespace {
+
+bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+RECT Intersect(const RECT& a, const RECT& b) {
+  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
+}
+
+RECT Union(const RECT& a, const RECT& b) {
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+              std::max(a.bottom, b.bottom)};
+}
+
+WindowRecord* UiRecord(HWND hWnd) { return OnUiThread() ? FindWindowRecord(hWnd) : nullptr; }
+
+// One WM_PAINT per invalidation, however many InvalidateRect calls come before it is delivered.
+void DeliverPaint(HWND hWnd) {
+  WindowRecord* record = FindWindowRecord(hWnd);
+  if (!record) return;
+  record->paintPosted = false;
+  // An invisible window is painted when it is shown (HostShown invalidates it again).
+  if (record->invalid && record->host->IsVisible()) SendMessage(hWnd, WM_PAINT, 0, 0);
+}
+
+void AskForPaint(WindowRecord& record) {
+  if (record.paintPosted) return;
+  record.paintPosted = true;
+  HWND hWnd = record.handle;
+  PostToUiThread([hWnd] { DeliverPaint(hWnd); });
+}
+
+// The image keeps what it showed where the old and new sizes overlap; new parts show the background.
+void ResizeShownImage(WindowRecord& record, SIZE size) {
+  Bitmap& old = record.shown;
+  if (old.width == size.cx && old.height == size.cy) return;
+  Bitmap resized(size.cx, size.cy, PixelFromColor(record.background));
+  for (int y = 0; y < std::min(old.height, resized.height); ++y)
+    std::copy_n(&old.At(0, y), std::min(old.width, resized.width), &resized.At(0, y));
+  record.shown = std::move(resized);
+}
+
+void SendSizeIfChanged(WindowRecord& record) {
+  RECT client = ClientRectOf(record);
+  UINT type = record.host->SizeType();
+  SIZE size{client.right, client.bottom};
+  if (record.sizeSent && record.sizeType == type && record.size.cx == size.cx && record.size.cy == size.cy) return;
+  record.sizeSent = true;
+  record.sizeType = type;
+  record.size = size;
+  SendMessage(record.handle, WM_SIZE, type, MAKELPARAM(WORD(size.cx), WORD(size.cy)));
+}
+
+}  // namespace
+
+void HostResized(HWND hWnd) {
+  WindowRecord* record = UiRecord(hWnd);
+  if (!record) return;
+  ResizeShownImage(*record, record->host->ClientSize());
+  SendSizeIfChanged(*record);
+  InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+void HostStateChanged(HWND hWnd) {
+  WindowRecord* record = UiRecord(hWnd);
+  if (!record) return;
+  SendSizeIfChanged(*record);
+  InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+void HostShown(HWND hWnd) { InvalidateRect(hWnd, nullptr, TRUE); }
+
+void HostCloseRequested(HWND hWnd) { SendMessage(hWnd, WM_CLOSE, 0, 0); }
+
+Bitmap* ShownImage(HWND hWnd) {
+  WindowRecord* record = UiRecord(hWnd);
+  return record ? &record->shown : nullptr;
+}
+
+void ShownImageChanged(HWND hWnd) {
+  if (WindowRecord* record = UiRecord(hWnd)) record->host->ShownImageChanged();
+}
+
+LRESULT EraseBackground(HWND hWnd, HDC hdc) {
+  WindowRecord* record = UiRecord(hWnd);
+  Bitmap* target = BitmapOfDC(hdc);
+  if (!record || !target) return FALSE;
+  RECT whole{0, 0, target->width, target->height};
+  RECT area = target == &record->shown ? Intersect(record->eraseRect, whole) : whole;
+  std::uint32_t pixel = PixelFromColor(record->background);
+  for (int y = area.top; y < area.bottom; ++y)
+    std::fill_n(&target->At(area.left, y), std::max(0, int(area.right - area.left)), pixel);
+  return TRUE;
+}
+
+}  // namespace platform
+
+using platform::WindowRecord;
+
+BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
+  WindowRecord* record = platform::UiRecord(hWnd);
+  if (!record) return FALSE;
+  RECT client = platform::ClientRectOf(*record);
+  RECT area = lpRect ? platform::Intersect(*lpRect, client) : client;
+  if (platform::IsEmpty(area)) return TRUE;  // nothing of the client area to paint
+  record->invalidRect = record->invalid ? platform::Union(record->invalidRect, area) : area;
+  record->invalid = true;
+  record->erase = record->erase || bErase;
+  platform::AskForPaint(*record);
+  return TRUE;
+}
+
+BOOL UpdateWindow(HWND hWnd) {
+  WindowRecord* record = platform::UiRecord(hWnd);
+  if (!record) return FALSE;
+  if (record->invalid && record->host->IsVisible()) SendMessage(hWnd, WM_PAINT, 0, 0);
+  return TRUE;
+}
+
+HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
+  WindowRecord* record = platform::UiRecord(hWnd);
+  if (!record || !lpPaint) return nullptr;
+  *lpPaint = PAINTSTRUCT{nullptr, FALSE, record->invalid ? record->invalidRect : RECT{0, 0, 0, 0}};
+  bool erase = record->invalid && record->erase;
+  record->invalid = false;
+  record->erase = false;
+  HDC hdc = platform::CreateBitmapDC(&record->shown);
+  lpPaint->hdc = hdc;
+  if (erase) {
+    record->eraseRect = lpPaint->rcPaint;
+    // fErase tells the painter that the background still needs erasing.
+    lpPaint->fErase = SendMessage(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
+  }
+  return hdc;
+}
+
+BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
+  if (lpPaint && lpPaint->hdc) platform::DeleteBitmapDC(lpPaint->hdc);
+  if (!platform::UiRecord(hWnd)) return FALSE;
+  platform::ShownImageChanged(hWnd);
+  return TRUE;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The window system's record of one window; internal to the platform's window files.
+
+#include <memory>
+#include <vector>
+
+#include "platform/gdi/bitmap.h"
+#include "platform/win32/window_host.h"
+
+namespace platform {
+
+struct WindowRecord {
+  HWND handle = nullptr;
+  WNDPROC proc = nullptr;
+  void* owner = nullptr;
+  HWND parent = nullptr;
+  UINT id = 0;
+  DWORD style = 0;
+  std::vector<HWND> children;  // in creation order
+  std::unique_ptr<WindowHost> host;
+  bool destroying = false;
+
+  Bitmap shown;  // what the client area shows, as large as the client area
+  COLORREF background = RGB(255, 255, 255);
+
+  // The last WM_SIZE sent, so that one change of size or state is reported once.
+  bool sizeSent = false;
+  UINT sizeType = 0;
+  SIZE size{0, 0};
+
+  // Invalidation: the bounding rectangle of what needs painting, whether it asked for erasing,
+  // and whether a WM_PAINT has been asked for and not yet delivered.
+  bool invalid = false;
+  bool erase = false;
+  RECT invalidRect{0, 0, 0, 0};
+  bool paintPosted = false;
+  RECT eraseRect{0, 0, 0, 0};  // what WM_ERASEBKGND's default handling fills, during BeginPaint
+};
+
+// The record of a live window, or null. User-interface thread only.
+WindowRecord* FindWindowRecord(HWND hWnd);
+// The client rectangle as the program sees it: 0 × 0 while minimised.
+RECT ClientRectOf(const WindowRecord& record);
+// The default erasing: fills with the window's background what the paint being begun covers (all
+// of the device context's image when that is not the window's own). FALSE for an invalid handle.
+LRESULT EraseBackground(HWND hWnd, HDC hdc);
+
+}  // namespace platform

@@ -1,0 +1,204 @@
+// The table of windows: creation, destruction, the parent/child tree and message sending.
+// Handles are serial numbers, never reused, so a stale handle finds nothing instead of a newer window.
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "platform/win32/timer_table.h"
+#include "platform/win32/ui_thread.h"
+#include "platform/win32/messages.h"
+#include "platform/win32/window.h"
+#include "platform/win32/window_record.h"
+#include "platform/win32/window_styles.h"
+#include "platform/win32/window_testing.h"
+
+namespace platform {
+namespace {
+
+std::mutex g_tableMutex;  // IsWindow and PostMessage may ask from any thread
+std::map<HWND, std::unique_ptr<WindowRecord>> g_windows;
+std::uintptr_t g_lastSerial = 0;
+
+HWND NewHandle() { return reinterpret_cast<HWND>(++g_lastSerial * 16); }
+
+void Insert(std::unique_ptr<WindowRecord> record) {
+  std::lock_guard lock(g_tableMutex);
+  g_windows.emplace(record->handle, std::move(record));
+}
+
+std::unique_ptr<WindowRecord> Remove(HWND hWnd) {
+  std::lock_guard lock(g_tableMutex);
+  auto it = g_windows.find(hWnd);
+  if (it == g_windows.end()) return nullptr;
+  std::unique_ptr<WindowRecord> record = std::move(it->second);
+  g_windows.erase(it);
+  return record;
+}
+
+// WM_DESTROY reaches a window before its children; all of them count as being destroyed from the start.
+void MarkDestroying(WindowRecord& record) {
+  record.destroying = true;
+  for (HWND child : record.children)
+    if (WindowRecord* c = FindWindowRecord(child)) MarkDestroying(*c);
+}
+
+void SendDestroyDown(HWND hWnd) {
+  SendMessage(hWnd, WM_DESTROY, 0, 0);
+  WindowRecord* record = FindWindowRecord(hWnd);
+  if (!record) return;
+  for (HWND child : std::vector<HWND>(record->children)) SendDestroyDown(child);
+}
+
+// Frees a window whose WM_DESTROY has been sent: its children first, each with WM_NCDESTROY.
+void Free(HWND hWnd) {
+  WindowRecord* record = FindWindowRecord(hWnd);
+  if (!record) return;
+  for (HWND child : std::vector<HWND>(record->children)) Free(child);
+  KillWindowTimers(hWnd);
+  SendMessage(hWnd, WM_NCDESTROY, 0, 0);
+  std::unique_ptr<WindowRecord> gone = Remove(hWnd);
+  if (!gone) return;
+  if (WindowRecord* parent = FindWindowRecord(gone->parent))
+    std::erase(parent->children, hWnd);
+  // The host goes last, after its children's, so no widget outlives the one it lies in.
+  gone->host.reset();
+}
+
+}  // namespace
+
+WindowRecord* FindWindowRecord(HWND hWnd) {
+  std::lock_guard lock(g_tableMutex);
+  auto it = g_windows.find(hWnd);
+  return it == g_windows.end() ? nullptr : it->second.get();
+}
+
+RECT ClientRectOf(const WindowRecord& record) {
+  if (record.host->SizeType() == SIZE_MINIMIZED) return RECT{0, 0, 0, 0};
+  SIZE size = record.host->ClientSize();
+  return RECT{0, 0, size.cx, size.cy};
+}
+
+HWND CreateWindowRecord(CREATESTRUCT& cs, WNDPROC proc, void* owner, WindowHost* host) {
+  std::unique_ptr<WindowHost> adopted(host);
+  if (!OnUiThread() || !proc) return nullptr;
+  WindowRecord* parent = nullptr;
+  if (cs.hwndParent && !(parent = FindWindowRecord(cs.hwndParent))) return nullptr;
+  if ((cs.style & WS_CHILD) && !parent) return nullptr;  // a child window needs a window to live in
+  if (!adopted) adopted.reset(CreatePlainHost());
+
+  auto record = std::make_unique<WindowRecord>();
+  HWND hWnd = record->handle = NewHandle();
+  record->proc = proc;
+  record->owner = owner;
+  record->parent = cs.hwndParent;
+  record->id = parent ? UINT(reinterpret_cast<std::uintptr_t>(cs.hMenu)) : 0;
+  record->style = DWORD(cs.style);
+  record->host = std::move(adopted);
+  record->host->Attach(hWnd, parent ? parent->host.get() : nullptr, cs);
+  SIZE client = record->host->ClientSize();
+  record->shown = Bitmap(client.cx, client.cy, PixelFromColor(record->background));
+  if (parent) parent->children.push_back(hWnd);
+  Insert(std::move(record));
+
+  if (SendMessage(hWnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+    DestroyWindow(hWnd);
+    return nullptr;
+  }
+  if (!FindWindowRecord(hWnd)) return nullptr;  // destroyed while being created
+  HostResized(hWnd);
+  if (cs.style & WS_VISIBLE) ShowWindow(hWnd, SW_SHOW);
+  return IsWindow(hWnd) ? hWnd : nullptr;
+}
+
+void* WindowOwner(HWND hWnd) {
+  WindowRecord* record = FindWindowRecord(hWnd);
+  return record ? record->owner : nullptr;
+}
+
+std::vector<HWND> ChildWindows(HWND hWnd) {
+  WindowRecord* record = FindWindowRecord(hWnd);
+  return record ? record->children : std::vector<HWND>{};
+}
+
+std::vector<HWND> TopLevelWindows() {
+  std::vector<HWND> result;
+  std::lock_guard lock(g_tableMutex);
+  for (const auto& [hWnd, record] : g_windows)
+    if (!record->parent) result.push_back(hWnd);
+  return result;  // serials grow, so the map's order is the creation order
+}
+
+int LiveWindowCountForTesting() {
+  std::lock_guard lock(g_tableMutex);
+  return int(g_windows.size());
+}
+
+}  // namespace platform
+
+using platform::FindWindowRecord;
+using platform::WindowRecord;
+
+BOOL IsWindow(HWND hWnd) { return FindWindowRecord(hWnd) != nullptr; }
+
+BOOL DestroyWindow(HWND hWnd) {
+  if (!platform::OnUiThread()) return FALSE;
+  WindowRecord* record = FindWindowRecord(hWnd);
+  if (!record || record->destroying) return FALSE;
+  platform::MarkDestroying(*record);
+  record->host->Show(SW_HIDE);
+  platform::SendDestroyDown(hWnd);
+  platform::Free(hWnd);
+  return TRUE;
+}
+
+BOOL ShowWindow(HWND hWnd, int nCmdShow) {
+  WindowRecord* record = platform::OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
+  if (!record) return FALSE;
+  BOOL wasVisible = record->host->IsVisible();
+  record->host->Show(nCmdShow);
+  return wasVisible;
+}
+
+BOOL IsWindowVisible(HWND hWnd) {
+  WindowRecord* record = platform::OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
+  return record && record->host->IsVisible();
+}
+
+HWND GetParent(HWND hWnd) {
+  WindowRecord* record = FindWindowRecord(hWnd);
+  return record ? record->parent : nullptr;
+}
+
+int GetDlgCtrlID(HWND hWnd) {
+  WindowRecord* record = FindWindowRecord(hWnd);
+  return record ? int(record->id) : 0;
+}
+
+BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
+  WindowRecord* record = platform::OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
+  if (!record || !lpRect) return FALSE;
+  *lpRect = platform::ClientRectOf(*record);
+  return TRUE;
+}
+
+BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
+  WindowRecord* record = platform::OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
+  if (!record || !lpPoint) return FALSE;
+  POINT origin = record->host->ClientOrigin();
+  lpPoint->x += origin.x;
+  lpPoint->y += origin.y;
+  return TRUE;
+}
+
+LRESULT SendMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  // Sending runs the window's code; only the thread that owns the windows may do it.
+  WindowRecord* record = platform::OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
+  if (!record) return 0;
+  return record->proc(hWnd, msg, wParam, lParam);
+}
+
+BOOL PostMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (!IsWindow(hWnd)) return FALSE;
+  platform::PostToUiThread([=] { SendMessage(hWnd, msg, wParam, lParam); });
+  return TRUE;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What tests observe of the window system, and the seams through which they provoke failures.
+
+#include "platform/win32/types.h"
+
+namespace platform {
+
+// Windows created and not yet destroyed; a test that leaves one behind has leaked it.
+int LiveWindowCountForTesting();
+// While set, every SetTimer fails (returns 0) as it would for a window that cannot get a timer.
+void SetTimerFailsForTesting(bool fail);
+
+// The cursor last made current with SetCursor (null at first or after SetCursor(nullptr)).
+HCURSOR CurrentCursorForTesting();
+// The resource id a cursor was loaded from (the IDC_ value for a standard cursor); 0 for null.
+UINT CursorIdForTesting(HCURSOR hCursor);
+// The cursor's hot spot within its image.
+POINT CursorHotSpotForTesting(HCURSOR hCursor);
+
+}  // namespace platform

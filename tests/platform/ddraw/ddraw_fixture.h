@@ -1,0 +1,81 @@
+#pragma once
+// A DirectDraw object in normal mode, with helpers to make surfaces, and a check that every test
+// gives back every object it made.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/ddraw/ddraw.h"
+#include "platform/ddraw/ddraw_testing.h"
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/dc.h"
+
+namespace ddraw_test {
+
+inline DDSURFACEDESC2 PrimaryDesc() {
+  DDSURFACEDESC2 desc{};
+  desc.dwSize = sizeof(desc);
+  desc.dwFlags = DDSD_CAPS;
+  desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
+  return desc;
+}
+
+inline DDSURFACEDESC2 OffscreenDesc(DWORD width, DWORD height) {
+  DDSURFACEDESC2 desc{};
+  desc.dwSize = sizeof(desc);
+  desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
+  desc.dwWidth = width;
+  desc.dwHeight = height;
+  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE;
+  return desc;
+}
+
+class DirectDrawTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ddraw::ResetForTesting();
+    live_before_ = platform::ddraw::LiveObjectCount();
+    ASSERT_EQ(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&dd_), IID_IDirectDraw7, nullptr), DD_OK);
+    ASSERT_EQ(dd_->SetCooperativeLevel(nullptr, DDSCL_NORMAL), DD_OK);
+  }
+  void TearDown() override {
+    if (dd_) dd_->Release();
+    platform::ddraw::ResetForTesting();
+    EXPECT_EQ(platform::ddraw::LiveObjectCount(), live_before_) << "objects left alive";
+  }
+
+  IDirectDrawSurface7* Offscreen(DWORD width, DWORD height) {
+    DDSURFACEDESC2 desc = OffscreenDesc(width, height);
+    IDirectDrawSurface7* surface = nullptr;
+    EXPECT_EQ(dd_->CreateSurface(&desc, &surface, nullptr), DD_OK);
+    return surface;
+  }
+  IDirectDrawSurface7* Primary() {
+    DDSURFACEDESC2 desc = PrimaryDesc();
+    IDirectDrawSurface7* surface = nullptr;
+    EXPECT_EQ(dd_->CreateSurface(&desc, &surface, nullptr), DD_OK);
+    return surface;
+  }
+
+  // Paints on an off-screen surface through its device context.
+  static void Paint(IDirectDrawSurface7* surface, const std::function<void(CDC&)>& paint) {
+    HDC hdc = nullptr;
+    ASSERT_EQ(surface->GetDC(&hdc), DD_OK);
+    paint(*CDC::FromHandle(hdc));
+    ASSERT_EQ(surface->ReleaseDC(hdc), DD_OK);
+  }
+  // A copy of an off-screen surface's pixels.
+  static platform::Bitmap Pixels(IDirectDrawSurface7* surface) {
+    HDC hdc = nullptr;
+    EXPECT_EQ(surface->GetDC(&hdc), DD_OK);
+    platform::Bitmap copy = *platform::BitmapOfDC(hdc);
+    surface->ReleaseDC(hdc);
+    return copy;
+  }
+
+  IDirectDraw7* dd_ = nullptr;
+  int live_before_ = 0;
+};
+
+}  // namespace ddraw_test

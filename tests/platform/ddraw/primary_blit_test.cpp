@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "ddraw_fixture.h"
+#include "platform/afx/geometry.h"
+#include "platform/afx/wnd.h"
+#include "platform/win32/window_display.h"
+#include "platform/win32/window_testing.h"
+
+namespace {
+
+constexpr std::uint32_t kUntouched = 0x00ABCDEF;
+
+// A primary surface with a clipper bound to a 40 × 30 window placed away from the screen's corner,
+// and a 10 × 6 back buffer whose pixel (x, y) has the value 100·y + x + 1.
+class PrimaryBlit : public ddraw_test::DirectDrawTest {
+ protected:
+  void SetUp() override {
+    DirectDrawTest::SetUp();
+    ASSERT_TRUE(window_.CreateEx(0, nullptr, "blit target", WS_VISIBLE, CRect(50, 40, 90, 70), nullptr, 0));
+    ASSERT_EQ(Shown().width, 40);
+    ASSERT_EQ(Shown().height, 30);
+    std::fill(Shown().pixels.begin(), Shown().pixels.end(), kUntouched);
+    primary_ = Primary();
+    back_ = Offscreen(10, 6);
+    ASSERT_EQ(dd_->CreateClipper(0, &clipper_, nullptr), DD_OK);
+    ASSERT_EQ(clipper_->SetHWnd(0, window_.m_hWnd), DD_OK);
+    ASSERT_EQ(primary_->SetClipper(clipper_), DD_OK);
+    Paint(back_, [](CDC& dc) {
+      for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 10; ++x) dc.FillSolidRect(x, y, 1, 1, platform::ColorFromPixel(std::uint32_t(100 * y + x + 1)));
+    });
+    window_.ClientToScreen(&origin_);
+  }
+  void TearDown() override {
+    back_->Release();
+    clipper_->Release();
+    primary_->Release();
+    if (window_.m_hWnd) window_.DestroyWindow();
+    DirectDrawTest::TearDown();
+    EXPECT_EQ(platform::LiveWindowCountForTesting(), 0);
+  }
+  platform::Bitmap& Shown() { return *platform::ShownImage(window_.m_hWnd); }
+  // Blits the whole back buffer with its top-left corner at this client position.
+  HRESULT BlitAt(int x, int y) {
+    RECT dest{origin_.x + x, origin_.y + y, origin_.x + x + 10, origin_.y + y + 6};
+    return primary_->Blt(&dest, back_, nullptr, DDBLT_WAIT, nullptr);
+  }
+  // Client pixels that the blit changed, with the back-buffer pixel each shows (x, y, value).
+  std::vector<std::tuple<int, int, std::uint32_t>> Changed() {
+    std::vector<std::tuple<int, int, std::uint32_t>> changed;
+    const platform::Bitmap& shown = Shown();
+    for (int y = 0; y < shown.height; ++y)
+      for (int x = 0; x < shown.width; ++x)
+        if (shown.At(x, y) != kUntouched) changed.push_back({x, y, shown.At(x, y)});
+    return changed;
+  }
+
+  CWnd window_;
+  POINT origin_{0, 0};
+  IDirectDrawSurface7 *primary_ = nullptr, *back_ = nullptr;
+  IDirectDrawClipper* clipper_ = nullptr;
+};
+
+TEST_F(PrimaryBlit, LandsInWhatTheWindowShowsAtClientCoordinates) {
+  ASSERT_EQ(BlitAt(3, 2), DD_OK);
+  const auto changed = Changed();
+  ASSERT_EQ(changed.size(), 60u);
+  EXPECT_EQ(changed.front(), std::make_tuple(3, 2, 1u));
+  EXPECT_EQ(changed.back(), std::make_tuple(12, 7, 510u));
+}
+
+TEST_F(PrimaryBlit, IsClippedToTheWindow) {
+  ASSERT_EQ(BlitAt(35, 27), DD_OK);  // only 5 × 3 of it lies on the window
+  const auto changed = Changed();
+  ASSERT_EQ(changed.size(), 15u);
+  EXPECT_EQ(changed.front(), std::make_tuple(35, 27, 1u));
+  EXPECT_EQ(changed.back(), std::make_tuple(39, 29, 205u));
+  ASSERT_EQ(BlitAt(-9, -5), DD_OK);  // its bottom-right pixel reaches the client's corner
+  EXPECT_EQ(Shown().At(0, 0), 510u);
+  ASSERT_EQ(BlitAt(-2000000000, 40), DD_OK);  // nowhere on the window
+  EXPECT_EQ(Changed().size(), 16u);
+}
+
+TEST_F(PrimaryBlit, ShowsNothingWithoutABoundWindowOrAClipper) {
+  ASSERT_EQ(clipper_->SetHWnd(0, nullptr), DD_OK);
+  EXPECT_EQ(BlitAt(0, 0), DDERR_NOCLIPLIST);
+  ASSERT_EQ(primary_->SetClipper(nullptr), DD_OK);
+  EXPECT_EQ(primary_->SetClipper(nullptr), DDERR_NOCLIPPERATTACHED);
+  EXPECT_EQ(BlitAt(0, 0), DD_OK);  // onto the screen itself, which no window of ours shows
+  EXPECT_EQ(primary_->Blt(nullptr, back_, nullptr, DDBLT_WAIT, nullptr), DD_OK);
+  EXPECT_TRUE(Changed().empty());
+  HDC hdc = nullptr;
+  EXPECT_EQ(primary_->GetDC(&hdc), DDERR_UNSUPPORTED);
+  EXPECT_EQ(back_->Blt(nullptr, primary_, nullptr, DDBLT_WAIT, nullptr), DDERR_UNSUPPORTED);
+}
+
+TEST_F(PrimaryBlit, AGoneWindowShowsNothingAndNothingBreaks) {
+  window_.DestroyWindow();
+  EXPECT_EQ(BlitAt(0, 0), DD_OK);
+}
+
+}  // namespace

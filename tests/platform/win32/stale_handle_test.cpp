@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+#include "platform/afx/wnd.h"
+#include "platform/win32/window_display.h"
+#include "support/window_test.h"
+
+namespace {
+
+using testing_support::WindowTest;
+
+class StaleHandles : public WindowTest {};
+
+TEST_F(StaleHandles, EveryWindowFunctionFailsCleanly) {
+  CWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "gone", WS_VISIBLE, CRect(0, 0, 20, 20), nullptr, 0));
+  const HWND destroyed = wnd.m_hWnd;
+  wnd.DestroyWindow();
+  CWnd newer;  // a window made after the old one's end must not answer for its handle
+  ASSERT_TRUE(newer.CreateEx(0, nullptr, "newer", WS_VISIBLE, CRect(0, 0, 20, 20), nullptr, 0));
+
+  using Call = std::function<bool(HWND)>;
+  const std::pair<const char*, Call> calls[] = {
+      {"IsWindow", [](HWND h) { return IsWindow(h); }},
+      {"GetClientRect", [](HWND h) { RECT r; return GetClientRect(h, &r); }},
+      {"ClientToScreen", [](HWND h) { POINT p{0, 0}; return ClientToScreen(h, &p); }},
+      {"InvalidateRect", [](HWND h) { return InvalidateRect(h, nullptr, TRUE); }},
+      {"UpdateWindow", [](HWND h) { return UpdateWindow(h); }},
+      {"BeginPaint", [](HWND h) { PAINTSTRUCT ps; return BeginPaint(h, &ps) != nullptr; }},
+      {"EndPaint", [](HWND h) { PAINTSTRUCT ps{}; return EndPaint(h, &ps); }},
+      {"SendMessage", [](HWND h) { return SendMessage(h, WM_SETCURSOR, 0, 0) != 0 || IsWindow(h); }},
+      {"PostMessage", [](HWND h) { return PostMessage(h, WM_NULL, 0, 0); }},
+      {"SetTimer", [](HWND h) { return SetTimer(h, 1, 10, nullptr) != 0; }},
+      {"KillTimer", [](HWND h) { return KillTimer(h, 1); }},
+      {"ShowWindow", [](HWND h) { return ShowWindow(h, SW_SHOW) || IsWindow(h); }},
+      {"DestroyWindow", [](HWND h) { return DestroyWindow(h); }},
+      {"ShownImage", [](HWND h) { return platform::ShownImage(h) != nullptr; }},
+      {"FromHandle", [](HWND h) { return CWnd::FromHandle(h) != nullptr; }},
+  };
+  const HWND handles[] = {destroyed, nullptr, reinterpret_cast<HWND>(std::uintptr_t(0x7777))};
+  for (HWND h : handles)
+    for (const auto& [name, call] : calls) EXPECT_FALSE(call(h)) << name << " on " << h;
+  platform::ShownImageChanged(destroyed);
+  DefWindowProc(destroyed, WM_PAINT, 0, 0);
+  EXPECT_TRUE(IsWindow(newer.m_hWnd));
+  newer.DestroyWindow();
+}
+
+TEST_F(StaleHandles, OtherThreadsCanAskButNotTouch) {
+  CWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "ui", 0, CRect(0, 0, 20, 20), nullptr, 0));
+  BOOL exists = FALSE, sized = TRUE, timer = TRUE;
+  std::thread worker([&] {
+    exists = IsWindow(wnd.m_hWnd);
+    RECT r;
+    sized = GetClientRect(wnd.m_hWnd, &r);              // window state belongs to the UI thread
+    timer = SetTimer(wnd.m_hWnd, 1, 10, nullptr) != 0;  // Qt timers belong to it too
+  });
+  worker.join();
+  EXPECT_TRUE(exists);
+  EXPECT_FALSE(sized);
+  EXPECT_FALSE(timer);
+  wnd.DestroyWindow();
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "platform/afx/wnd.h"
+#include "platform/win32/window_display.h"
+#include "support/window_test.h"
+
+namespace {
+
+using testing_support::DrainEvents;
+using testing_support::MessageLogWnd;
+using testing_support::WindowTest;
+
+class WindowPaint : public WindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(wnd.CreateTopLevel(40, 30));
+    DrainEvents();  // the first paint after showing
+    wnd.messages.clear();
+  }
+  void TearDown() override {
+    wnd.DestroyWindow();
+    WindowTest::TearDown();
+  }
+  void FillShown(std::uint32_t pixel) {
+    platform::Bitmap* shown = platform::ShownImage(wnd.m_hWnd);
+    std::fill(shown->pixels.begin(), shown->pixels.end(), pixel);
+  }
+  MessageLogWnd wnd;
+};
+
+TEST_F(WindowPaint, InvalidationsBeforeAPaintMakeOnePaintErasingOnlyWhenAsked) {
+  struct Row { BOOL erase[3]; int erases; } rows[] = {{{FALSE, FALSE, FALSE}, 0}, {{FALSE, TRUE, FALSE}, 1}};
+  for (const Row& row : rows) {
+    wnd.messages.clear();
+    for (BOOL erase : row.erase) wnd.InvalidateRect(nullptr, erase);
+    EXPECT_EQ(wnd.Count(WM_PAINT), 0) << "painting waits for the event loop";
+    DrainEvents();
+    EXPECT_EQ(wnd.Count(WM_PAINT), 1);
+    EXPECT_EQ(wnd.Count(WM_ERASEBKGND), row.erases);
+  }
+}
+
+// Paints through BeginPaint/EndPaint, or not at all, and notes what BeginPaint reported.
+class PaintingWnd : public MessageLogWnd {
+ public:
+  bool validate = true;
+  PAINTSTRUCT last{};
+  void OnPaint() {
+    if (!validate) return;
+    BeginPaint(m_hWnd, &last);
+    EndPaint(m_hWnd, &last);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(PaintingWnd, MessageLogWnd)
+  ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST_F(WindowPaint, BeginPaintValidatesTheInvalidatedArea) {
+  wnd.DestroyWindow();
+  for (bool validate : {true, false}) {
+    PaintingWnd painter;
+    painter.validate = validate;
+    ASSERT_TRUE(painter.CreateTopLevel(40, 30));
+    DrainEvents();
+    CRect first(5, 5, 10, 10), second(20, 2, 25, 8);
+    painter.InvalidateRect(first, FALSE);
+    painter.InvalidateRect(second, FALSE);
+    painter.UpdateWindow();
+    painter.UpdateWindow();  // a validated window has nothing more to paint
+    DrainEvents();
+    EXPECT_EQ(painter.Count(WM_PAINT) - 1, validate ? 1 : 3) << "validate " << validate;
+    if (validate) {
+      EXPECT_EQ(CRect(painter.last.rcPaint), CRect(5, 2, 25, 10));
+      EXPECT_FALSE(painter.last.fErase);
+    }
+    painter.DestroyWindow();
+  }
+}
+
+TEST_F(WindowPaint, DefaultHandlingErasesTheInvalidAreaWithTheBackground) {
+  FillShown(0);
+  wnd.InvalidateRect(CRect(10, 10, 20, 20), TRUE);
+  DrainEvents();
+  const platform::Bitmap& shown = *platform::ShownImage(wnd.m_hWnd);
+  EXPECT_EQ(shown.At(10, 10), 0xFFFFFFu);
+  EXPECT_EQ(shown.At(19, 19), 0xFFFFFFu);
+  EXPECT_EQ(shown.At(20, 20), 0u);
+  EXPECT_EQ(shown.At(5, 5), 0u);
+
+  wnd.Invalidate(FALSE);  // painting without erasing leaves the pixels alone
+  DrainEvents();
+  EXPECT_EQ(wnd.Count(WM_PAINT), 2);
+  EXPECT_EQ(shown.At(5, 5), 0u);
+}
+
+TEST_F(WindowPaint, AHiddenWindowIsPaintedWhenShown) {
+  wnd.ShowWindow(SW_HIDE);
+  wnd.Invalidate(FALSE);
+  DrainEvents();
+  EXPECT_EQ(wnd.Count(WM_PAINT), 0);
+  wnd.ShowWindow(SW_SHOW);
+  DrainEvents();
+  EXPECT_EQ(wnd.Count(WM_PAINT), 1);
+  EXPECT_EQ(wnd.Count(WM_ERASEBKGND), 1);  // showing exposes everything
+}
+
+}  // namespace
