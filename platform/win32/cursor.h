@@ -1,6 +1,8 @@
 #pragma once
 // Cursor resources. The program's resources register each cursor by id from the bytes of a
-// standard .cur file; LoadCursor with the program's module then finds it by that id.
+// standard .cur file; LoadCursor with a module handle (any non-null HINSTANCE: the process has one
+// set of resources) then finds it by that id, while LoadCursor(nullptr, …) gives the standard ones.
+// Registering needs no running toolkit, so it may happen during static initialisation.
 
 #include <cstddef>
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "platform/ddraw/display_change.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_display.h"
@@ -13,6 +14,7 @@ namespace platform::qt {
 namespace {
 
 void SendDisplayChange() {
+  ddraw::MarkAllSurfacesLost();  // surfaces made for the old display no longer fit it
   QScreen* primary = QGuiApplication::primaryScreen();
   if (!primary) return;
   const LPARAM size = MAKELPARAM(WORD(primary->size().width()), WORD(primary->size().height()));

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "platform/win32/cursor_backend.h"
-#include "platform/win32/qt_window_host.h"
 #include "platform/win32/messages.h"
+#include "platform/win32/qt_window_host.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_host.h"
 #include "platform/win32/window_record.h"

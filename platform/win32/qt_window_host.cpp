@@ -4,8 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/win32/qt_display.h"
 #include "platform/win32/messages.h"
+#include "platform/win32/qt_display.h"
 #include "platform/win32/qt_window_events.h"
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_record.h"

@@ -1,14 +1,14 @@
 // SetTimer and KillTimer over a table shared between threads. KillTimer removes the entry at once,
 // so no WM_TIMER is sent for it afterwards, and leaves stopping the toolkit timer to the
 // user-interface thread without waiting for it.
+#include <algorithm>
 #include <atomic>
-#include <map>
 #include <mutex>
 #include <vector>
 
+#include "platform/win32/messages.h"
 #include "platform/win32/timer_table.h"
 #include "platform/win32/ui_thread.h"
-#include "platform/win32/messages.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_testing.h"
 

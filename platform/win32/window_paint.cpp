@@ -2,8 +2,8 @@
 // is asked to bring that image up to date. The host only ever copies the image to the screen.
 #include <algorithm>
 
-#include "platform/win32/ui_thread.h"
 #include "platform/win32/messages.h"
+#include "platform/win32/ui_thread.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_record.h"

@@ -4,9 +4,9 @@
 #include <map>
 #include <mutex>
 
+#include "platform/win32/messages.h"
 #include "platform/win32/timer_table.h"
 #include "platform/win32/ui_thread.h"
-#include "platform/win32/messages.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_record.h"
 #include "platform/win32/window_styles.h"
@@ -19,7 +19,7 @@ std::mutex g_tableMutex;  // IsWindow and PostMessage may ask from any thread
 std::map<HWND, std::unique_ptr<WindowRecord>> g_windows;
 std::uintptr_t g_lastSerial = 0;
 
-HWND NewHandle() { return reinterpret_cast<HWND>(++g_lastSerial * 16); }
+HWND NewHandle() { return reinterpret_cast<HWND>(++g_lastSerial); }
 
 void Insert(std::unique_ptr<WindowRecord> record) {
   std::lock_guard lock(g_tableMutex);

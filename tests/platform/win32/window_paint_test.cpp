@@ -40,13 +40,17 @@ TEST_F(WindowPaint, InvalidationsBeforeAPaintMakeOnePaintErasingOnlyWhenAsked) {
   }
 }
 
-// Paints through BeginPaint/EndPaint, or not at all, and notes what BeginPaint reported.
+enum class Painting { kBeginEnd, kDefault, kNothing };
+
+// Paints through BeginPaint/EndPaint, through the default handling or not at all, and notes what
+// BeginPaint reported.
 class PaintingWnd : public MessageLogWnd {
  public:
-  bool validate = true;
+  Painting painting = Painting::kBeginEnd;
   PAINTSTRUCT last{};
   void OnPaint() {
-    if (!validate) return;
+    if (painting == Painting::kDefault) CWnd::OnPaint();
+    if (painting != Painting::kBeginEnd) return;
     BeginPaint(m_hWnd, &last);
     EndPaint(m_hWnd, &last);
   }
@@ -58,9 +62,10 @@ END_MESSAGE_MAP()
 
 TEST_F(WindowPaint, BeginPaintValidatesTheInvalidatedArea) {
   wnd.DestroyWindow();
-  for (bool validate : {true, false}) {
+  for (Painting painting : {Painting::kBeginEnd, Painting::kDefault, Painting::kNothing}) {
+    const bool validate = painting != Painting::kNothing;
     PaintingWnd painter;
-    painter.validate = validate;
+    painter.painting = painting;
     ASSERT_TRUE(painter.CreateTopLevel(40, 30));
     DrainEvents();
     CRect first(5, 5, 10, 10), second(20, 2, 25, 8);
@@ -69,8 +74,8 @@ TEST_F(WindowPaint, BeginPaintValidatesTheInvalidatedArea) {
     painter.UpdateWindow();
     painter.UpdateWindow();  // a validated window has nothing more to paint
     DrainEvents();
-    EXPECT_EQ(painter.Count(WM_PAINT) - 1, validate ? 1 : 3) << "validate " << validate;
-    if (validate) {
+    EXPECT_EQ(painter.Count(WM_PAINT) - 1, validate ? 1 : 3) << "painting " << int(painting);
+    if (painting == Painting::kBeginEnd) {
       EXPECT_EQ(CRect(painter.last.rcPaint), CRect(5, 2, 25, 10));
       EXPECT_FALSE(painter.last.fErase);
     }

@@ -1,0 +1,18 @@
+# Writes OUTPUT, a C++ source that holds the bytes of each file of INPUTS ('|'-separated) and
+# gives them through a function named after the file (toolbar.bmp -> toolbar_bmp()).
+string(REPLACE "|" ";" INPUTS "${INPUTS}")
+set(source "// Generated at build time by res/tools/embed_files.cmake; do not edit.\n")
+string(APPEND source "#include \"res/embedded_pictures.h\"\n\nnamespace res::pictures {\n")
+foreach(input IN LISTS INPUTS)
+  get_filename_component(name "${input}" NAME)
+  string(MAKE_C_IDENTIFIER "${name}" id)
+  file(READ "${input}" hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f])" "\\1\n    " hex "${hex}")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND source "\nnamespace {\nconst unsigned char k_${id}[] = {\n    ${bytes}\n};\n}  // namespace\n")
+  string(APPEND source "std::span<const unsigned char> ${id}() { return k_${id}; }\n")
+endforeach()
+string(APPEND source "\n}  // namespace res::pictures\n")
+file(WRITE "${OUTPUT}.tmp" "${source}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/afx/qt_resource_images.h"
+#include "platform/afx/resources.h"
+#include "platform/win32/sys_colors.h"
+#include "platform/win32/window.h"
+#include "platform/win32/window_testing.h"
+#include "res/resource.h"
+
+namespace {
+
+using platform::PictureKind;
+
+std::vector<platform::IconImage> Decode(PictureKind kind, UINT id) {
+  std::vector<platform::IconImage> images;
+  EXPECT_TRUE(platform::DecodeIconFile(platform::FindPicture(kind, id), &images));
+  return images;
+}
+
+// Colours no picture uses, so that a mapped pixel cannot be mistaken for a drawn one.
+constexpr COLORREF kText = RGB(1, 2, 3), kShadow = RGB(4, 5, 6), kFace = RGB(7, 8, 9), kLight = RGB(10, 11, 12);
+
+TEST(ToolBarBitmap, FourteenImagesOnTheButtonFace) {
+  platform::Bitmap bar;
+  ASSERT_TRUE(platform::DecodeBitmapFile(platform::FindPicture(PictureKind::Bitmap, IDR_LIFETYPE), &bar));
+  ASSERT_EQ(bar.width, 336);
+  ASSERT_EQ(bar.height, 24);
+  EXPECT_EQ(bar.At(0, 0), 0xC0C0C0u);
+  platform::MapToolBarColors(bar, kText, kShadow, kFace, kLight);
+  for (int image = 0; image < 14; ++image) {
+    SCOPED_TRACE(image);
+    EXPECT_EQ(bar.At(24 * image, 0), platform::PixelFromColor(kFace));
+    EXPECT_EQ(bar.At(24 * image + 23, 23), platform::PixelFromColor(kFace));
+  }
+  // The blank page's outline and paper take the text and highlight colours; the green of
+  // Start (image 7) stays as drawn.
+  EXPECT_EQ(bar.At(5, 10), platform::PixelFromColor(kText));
+  EXPECT_EQ(bar.At(10, 12), platform::PixelFromColor(kLight));
+  EXPECT_EQ(bar.At(6 * 24 + 10, 12), 0x00FF00u);
+}
+
+TEST(ToolBarBitmap, QtImageUsesTheCurrentButtonFace) {
+  QImage bar = platform::qt::ToolBarBitmap(IDR_LIFETYPE);
+  ASSERT_EQ(bar.size(), QSize(336, 24));
+  EXPECT_EQ(bar.pixel(0, 0) & 0xFFFFFFu, platform::PixelFromColor(GetSysColor(COLOR_BTNFACE)));
+}
+
+TEST(CellCursor, BlackHandOutlineWithItsHotSpotAtTheFingerTip) {
+  std::vector<platform::IconImage> images = Decode(PictureKind::Cursor, IDC_CELL_CURSOR);
+  ASSERT_EQ(images.size(), 1u);
+  const platform::IconImage& cursor = images[0];
+  ASSERT_EQ(cursor.color.width, 32);
+  ASSERT_EQ(cursor.color.height, 32);
+  EXPECT_EQ(cursor.hotSpot.x, 13);
+  EXPECT_EQ(cursor.hotSpot.y, 4);
+  // The tip is the topmost drawn pixel, and everything drawn is black outline.
+  EXPECT_FALSE(cursor.IsTransparent(13, 4));
+  int drawn = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      if (cursor.IsTransparent(x, y)) {
+        EXPECT_EQ(cursor.color.At(x, y), 0u) << x << "," << y;  // not an inverting pixel
+        continue;
+      }
+      ++drawn;
+      EXPECT_GE(y, 4);
+      EXPECT_EQ(cursor.color.At(x, y), 0u);
+    }
+  }
+  EXPECT_GT(drawn, 60);
+  // Inside the finger and around the hand the screen shows through.
+  EXPECT_TRUE(cursor.IsTransparent(13, 8));
+  EXPECT_TRUE(cursor.IsTransparent(0, 0));
+  EXPECT_TRUE(cursor.IsTransparent(31, 31));
+
+  // The window system has it too, as the view loads it.
+  HCURSOR loaded = LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(IDC_CELL_CURSOR));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(platform::CursorHotSpotForTesting(loaded).x, 13);
+  EXPECT_EQ(platform::CursorHotSpotForTesting(loaded).y, 4);
+}
+
+TEST(Icons, SizesAndPictures) {
+  std::vector<platform::IconImage> life = Decode(PictureKind::Icon, IDR_LIFETYPE);
+  ASSERT_EQ(life.size(), 1u);
+  EXPECT_EQ(life[0].color.width, 32);
+  EXPECT_EQ(life[0].color.height, 32);
+  // Green cells on an opaque black ground.
+  EXPECT_FALSE(life[0].IsTransparent(0, 0));
+  EXPECT_EQ(life[0].color.At(0, 0), 0u);
+  EXPECT_NE(std::count(life[0].color.pixels.begin(), life[0].color.pixels.end(), 0x00FF00u), 0);
+
+  std::vector<platform::IconImage> sort = Decode(PictureKind::Icon, IDR_SORTTYPE);
+  ASSERT_EQ(sort.size(), 2u);
+  EXPECT_EQ(sort[0].color.width, 32);
+  EXPECT_EQ(sort[0].color.height, 32);
+  EXPECT_EQ(sort[1].color.width, 16);
+  EXPECT_EQ(sort[1].color.height, 16);
+  for (const platform::IconImage& page : sort) {
+    EXPECT_NE(std::count(page.color.pixels.begin(), page.color.pixels.end(), 0xFF0000u), 0);  // red lettering
+    EXPECT_NE(std::count(page.color.pixels.begin(), page.color.pixels.end(), 0xFFFFFFu), 0);  // white page
+  }
+
+  QIcon icon = platform::qt::IconResource(IDR_SORTTYPE);
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+}
+
+}  // namespace
