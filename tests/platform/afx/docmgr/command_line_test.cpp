@@ -5,13 +5,11 @@ namespace docmgr_test {
 namespace {
 
 // Parses the arguments as the program's would be after its name.
-CCommandLineInfo Parse(CWinApp& app, std::vector<std::string> arguments) {
+void Parse(CWinApp& app, std::vector<std::string> arguments, CCommandLineInfo& info) {
   std::vector<char*> argv{const_cast<char*>("kestrune")};
   for (std::string& argument : arguments) argv.push_back(argument.data());
   AfxWinInit(int(argv.size()), argv.data());
-  CCommandLineInfo info;
   app.ParseCommandLine(info);
-  return info;
 }
 
 TEST(CommandLine, AFileNameAsksToOpenItAndFlagsAreSkipped) {
@@ -29,7 +27,8 @@ TEST(CommandLine, AFileNameAsksToOpenItAndFlagsAreSkipped) {
   };
   CWinApp app("Kestrune");
   for (const Case& c : cases) {
-    CCommandLineInfo info = Parse(app, c.arguments);
+    CCommandLineInfo info;
+    Parse(app, c.arguments, info);
     EXPECT_EQ(info.m_nShellCommand, c.command) << testing::PrintToString(c.arguments);
     EXPECT_EQ(info.m_strFileName, c.file) << testing::PrintToString(c.arguments);
   }
@@ -56,13 +55,15 @@ TEST_F(ShellCommand, NothingOpensNoDocument) {
 }
 
 TEST_F(ShellCommand, AFileOpensThroughItsTemplateAndAMissingOneFails) {
-  CCommandLineInfo info = Parse(app, {MakeFile("start.lif", {})});
-  ASSERT_TRUE(app.ProcessShellCommand(info));
+  CCommandLineInfo start;
+  Parse(app, {MakeFile("start.lif", {})}, start);
+  ASSERT_TRUE(app.ProcessShellCommand(start));
   ASSERT_EQ(Docs(lifeTemplate).size(), 1u);
   EXPECT_EQ(app.GetOpenDocumentCount(), 1);
 
-  info = Parse(app, {dir.File("absent.lif")});
-  EXPECT_FALSE(app.ProcessShellCommand(info));
+  CCommandLineInfo absent;
+  Parse(app, {dir.File("absent.lif")}, absent);
+  EXPECT_FALSE(app.ProcessShellCommand(absent));
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{dir.File("absent.lif") + " was not found."}));
   EXPECT_EQ(app.GetOpenDocumentCount(), 1);
   AfxWinInit(0, nullptr);
