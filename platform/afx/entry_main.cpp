@@ -1,5 +1,5 @@
-// The program's main. It lives alone in this file so that programs with a main of their own
-// (the test programs) never link it.
+// The program's main. It is built apart from the platform library (as platform_main), which only
+// the program links; test programs bring their own.
 #include "platform/afx/winapp.h"
 
 int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
