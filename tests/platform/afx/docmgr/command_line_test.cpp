@@ -35,13 +35,15 @@ TEST(CommandLine, AFileNameAsksToOpenItAndFlagsAreSkipped) {
   AfxWinInit(0, nullptr);
 }
 
-TEST(CommandLine, AnApplicationWithoutANameTakesTheProgramsName) {
+TEST(CommandLine, AnApplicationWithoutANameTakesTheApplicationTitleString) {
   CWinApp app;
-  char program[] = "/usr/bin/kestrune";
+  EXPECT_EQ(app.m_pszAppName, nullptr);
+  char program[] = "/usr/bin/other-name";
   char* argv[] = {program};
   AfxWinInit(1, argv);
-  EXPECT_EQ(CString(app.m_pszAppName), "kestrune");
-  EXPECT_EQ(platform::Caption(), "kestrune");
+  EXPECT_EQ(CString(app.m_pszAppName), "Kestrune");
+  EXPECT_EQ(platform::Caption(), "Kestrune");
+  AfxWinInit(0, nullptr);
 }
 
 class ShellCommand : public DocManagerTest {};
