@@ -6,6 +6,7 @@
 #include "platform/afx/color_dialog.h"
 #include "platform/afx/file_dialog.h"
 #include "platform/afx/modal_seam.h"
+#include "platform/afx/winapp.h"
 
 namespace {
 
@@ -90,6 +91,13 @@ TEST_F(Dialogs, ASavedNameWithoutAnExtensionGetsTheDefaultOneAndBecomesAFullPath
   CFileDialog cancelled(TRUE);
   EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
   EXPECT_EQ(cancelled.GetPathName(), "");
+}
+
+TEST_F(Dialogs, PrintSetupRunsThePrintSetupDialog) {
+  CWinApp app("Kestrune");
+  app.OnFilePrintSetup();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].kind, platform::ModalRequest::Kind::kPrintSetup);
 }
 
 }  // namespace

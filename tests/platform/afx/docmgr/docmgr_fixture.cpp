@@ -64,7 +64,7 @@ void DocManagerTest::SetUp() {
 
 void DocManagerTest::TearDown() {
   app.CloseAllDocuments(FALSE);
-  if (mainFrame->GetSafeHwnd() != nullptr) mainFrame->DestroyWindow();  // the frame deletes itself
+  if (mainFrame != nullptr && mainFrame->GetSafeHwnd() != nullptr) mainFrame->DestroyWindow();  // deletes itself
   app.m_pMainWnd = nullptr;
   testing_support::DrainEvents();
   platform::SetModalHandlerForTesting(nullptr);

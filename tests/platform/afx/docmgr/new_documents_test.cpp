@@ -88,6 +88,31 @@ TEST_F(NewDocuments, ClosingAModifiedDocumentAsksAndCancelKeepsIt) {
   EXPECT_EQ(boxes.size(), 1u);
 }
 
+TEST_F(NewDocuments, ASecondWindowNumbersTheCaptionsAndClosingOneKeepsTheDocument) {
+  CDocument* doc = lifeTemplate->OpenDocumentFile(nullptr);
+  CFrameWnd* first = FrameOf(doc);
+  CFrameWnd* second = lifeTemplate->CreateNewFrame(doc, first);
+  ASSERT_NE(second, nullptr);
+  lifeTemplate->InitialUpdateFrame(second, doc);
+  EXPECT_EQ(platform::CaptionForTesting(first), "Life1:1");
+  EXPECT_EQ(platform::CaptionForTesting(second), "Life1:2");
+  EXPECT_TRUE(doc->CanCloseFrame(second));
+  second->DestroyWindow();
+  EXPECT_EQ(CDmDoc::s_nLive, 1);
+  EXPECT_EQ(platform::CaptionForTesting(first), "Life1");
+}
+
+TEST_F(NewDocuments, ExitClosesEveryDocumentAndTheMainFrame) {
+  lifeTemplate->OpenDocumentFile(nullptr);
+  sortTemplate->OpenDocumentFile(nullptr);
+  HWND main = mainFrame->GetSafeHwnd();
+  ASSERT_TRUE(app.OnCmdMsg(ID_APP_EXIT, CN_COMMAND, nullptr, nullptr));
+  EXPECT_FALSE(IsWindow(main));
+  mainFrame = nullptr;  // it deleted itself
+  EXPECT_EQ(CDmDoc::s_nLive, 0);
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(NewDocuments, AFrameClassThatCannotBeMadeGivesTheMessageAndNoDocument) {
   auto* broken = new CMultiDocTemplate(130, RUNTIME_CLASS(CDmDoc), RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CDmView));
   app.AddDocTemplate(broken);

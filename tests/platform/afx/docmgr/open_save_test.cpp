@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "docmgr_fixture.h"
+#include "platform/afx/frame_testing.h"
 #include "platform/win32/window_testing.h"
 
 namespace docmgr_test {
@@ -171,6 +172,7 @@ TEST_F(OpenSave, SaveAsProposesTheTitleWithTheTemplatesExtension) {
   EXPECT_EQ(modals[0].entries, (std::vector<CString>{"Life Files (*.lif)", "All Files (*.*)"}));
   EXPECT_EQ(doc->GetPathName(), chosen + ".lif");
   EXPECT_EQ(doc->GetTitle(), "chosen.lif");
+  EXPECT_EQ(platform::CaptionForTesting(FrameOf(doc)), "chosen.lif");
   EXPECT_EQ(ReadBytes(chosen + ".lif").size(), 12u);
 }
 
