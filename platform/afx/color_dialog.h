@@ -4,6 +4,7 @@
 // shared by every colour dialog. It first offers itself to the modal test seam (Kind::kColor,
 // with the starting colour).
 
+#include "platform/win32/messages.h"
 #include "platform/win32/types.h"
 
 class CWnd;

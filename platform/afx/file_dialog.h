@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/afx/cstring.h"
+#include "platform/win32/messages.h"
 #include "platform/win32/types.h"
 
 class CWnd;

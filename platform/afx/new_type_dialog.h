@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/win32/messages.h"
 #include "platform/win32/types.h"
 
 class CDocTemplate;
