@@ -34,8 +34,6 @@ class CString {
   int CompareNoCase(const char* other) const;
   CString& MakeLower();
   void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  // Becomes string-table entry nID (platform/afx/resources.h); FALSE, and empty, when there is none.
-  BOOL LoadString(UINT nID);
 
   CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
   CString& operator+=(const char* other) { m_text += other; return *this; }

@@ -80,8 +80,8 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOO
   } else if (e != nullptr && e->IsKindOf(RUNTIME_CLASS(CFileException))) {
     auto* fe = static_cast<CFileException*>(e);
     CString name = fe->m_strFileName.IsEmpty() ? CString(lpszPathName) : fe->m_strFileName;
-    if (fe->m_cause != CFileException::none) prompt = afx::FormatString1(AFX_IDP_FILE_NONE + UINT(fe->m_cause), name);
+    if (fe->m_cause != CFileException::none) AfxFormatString1(prompt, AFX_IDP_FILE_NONE + UINT(fe->m_cause), name);
   }
-  if (prompt.IsEmpty()) prompt = afx::FormatString1(nIDPDefault, lpszPathName);
+  if (prompt.IsEmpty()) AfxFormatString1(prompt, nIDPDefault, lpszPathName);
   AfxMessageBox(prompt, MB_OK | MB_ICONEXCLAMATION);
 }

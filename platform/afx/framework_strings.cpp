@@ -5,27 +5,29 @@
 #include "platform/afx/message_box.h"
 #include "platform/afx/resources.h"
 
-namespace {
-
-const char* FrameworkText(UINT nID) {
-  switch (nID) {
-    case AFX_IDS_UNTITLED: return "Untitled";
-    case AFX_IDS_NEWTYPE_CAPTION: return "New";
-    case AFX_IDP_ASK_TO_SAVE: return "Save changes to %1?";
-    default: return nullptr;
-  }
+BOOL AfxLoadString(UINT nID, CString& rString) {
+  const std::string* text = platform::FindString(nID);
+  rString = text ? CString(*text) : CString();
+  return text != nullptr;
 }
 
-}  // namespace
-
-BOOL AfxLoadString(UINT nID, CString& rString) {
-  if (const std::string* text = platform::FindString(nID)) {
-    rString = CString(*text);
-    return TRUE;
+void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1) {
+  const std::string* pattern = platform::FindString(nIDS);
+  if (pattern == nullptr) {
+    rString.Empty();
+    return;
   }
-  const char* own = FrameworkText(nID);
-  rString = own ? own : "";
-  return own != nullptr;
+  const std::string argument = lpsz1 ? lpsz1 : "";
+  std::string result;
+  for (std::size_t i = 0; i < pattern->size(); ++i) {
+    if ((*pattern)[i] == '%' && i + 1 < pattern->size() && (*pattern)[i + 1] == '1') {
+      result += argument;
+      ++i;
+    } else {
+      result += (*pattern)[i];
+    }
+  }
+  rString = CString(std::move(result));
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
@@ -33,24 +35,3 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
   AfxLoadString(nIDPrompt, text);
   return AfxMessageBox(text, nType, nIDHelp);
 }
-
-namespace afx {
-
-CString FormatString1(UINT nIDS, LPCTSTR lpsz1) {
-  CString pattern;
-  AfxLoadString(nIDS, pattern);
-  const std::string& in = pattern.str();
-  const std::string with = lpsz1 ? lpsz1 : "";
-  std::string out;
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    if (in[i] == '%' && i + 1 < in.size() && in[i + 1] == '1') {
-      out += with;
-      ++i;
-    } else {
-      out += in[i];
-    }
-  }
-  return CString(std::move(out));
-}
-
-}  // namespace afx

@@ -1,7 +1,5 @@
 #include "platform/afx/resources.h"
 
-#include <algorithm>
-#include <cstring>
 #include <map>
 #include <utility>
 
@@ -71,34 +69,6 @@ HINSTANCE AfxGetResourceHandle() {
   return reinterpret_cast<HINSTANCE>(&module);
 }
 
-int AfxLoadString(UINT nIDS, LPTSTR lpszBuf, UINT nMaxBuf) {
-  if (lpszBuf == nullptr || nMaxBuf == 0) return 0;
-  const std::string* text = platform::FindString(nIDS);
-  std::size_t count = text ? std::min<std::size_t>(text->size(), nMaxBuf - 1) : 0;
-  if (count > 0) std::memcpy(lpszBuf, text->data(), count);
-  lpszBuf[count] = '\0';
-  return int(count);
-}
-
-void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1) {
-  const std::string* pattern = platform::FindString(nIDS);
-  if (pattern == nullptr) {
-    rString.Empty();
-    return;
-  }
-  const std::string argument = lpsz1 ? lpsz1 : "";
-  std::string result;
-  for (std::size_t i = 0; i < pattern->size(); ++i) {
-    if ((*pattern)[i] == '%' && i + 1 < pattern->size() && (*pattern)[i + 1] == '1') {
-      result += argument;
-      ++i;
-    } else {
-      result += (*pattern)[i];
-    }
-  }
-  rString = CString(std::move(result));
-}
-
 BOOL AfxExtractSubString(CString& rString, LPCTSTR lpszFullString, int iSubString, TCHAR chSep) {
   rString.Empty();
   if (lpszFullString == nullptr || iSubString < 0) return FALSE;
@@ -110,10 +80,4 @@ BOOL AfxExtractSubString(CString& rString, LPCTSTR lpszFullString, int iSubStrin
   }
   rString = CString(rest.substr(0, rest.find(chSep)));
   return TRUE;
-}
-
-BOOL CString::LoadString(UINT nID) {
-  const std::string* text = platform::FindString(nID);
-  m_text = text ? *text : std::string();
-  return text != nullptr;
 }

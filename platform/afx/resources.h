@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/afx/cstring.h"
+#include "platform/afx/framework_strings.h"
 #include "platform/afx/resource_accel.h"
 #include "platform/afx/resource_dialog.h"
 #include "platform/afx/resource_menu.h"
@@ -59,11 +60,6 @@ struct ResourceRegistration {
 // that LoadCursor and the like accept.
 HINSTANCE AfxGetResourceHandle();
 
-// Copies string nIDS into the buffer, cut to nMaxBuf - 1 characters and always terminated.
-// Returns the number of characters copied, 0 (and an empty buffer) when there is no such string.
-int AfxLoadString(UINT nIDS, LPTSTR lpszBuf, UINT nMaxBuf = 256);
-// rString = string nIDS with every "%1" replaced by lpsz1; empty when there is no such string.
-void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1);
 // Field iSubString of a string whose fields are separated by chSep (document strings, prompts
 // and tooltips). FALSE, with rString empty, when the string has fewer fields.
 BOOL AfxExtractSubString(CString& rString, LPCTSTR lpszFullString, int iSubString, TCHAR chSep = '\n');

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform::raster {
 namespace {
@@ -42,6 +43,35 @@ int64_t HalfSpan(int64_t ax, int64_t ay, int64_t j) {
   return k;
 }
 
+// The half spans of every row offset 0..ay of one ellipse size. A scene draws thousands of
+// ellipses of the same size, so the rows are worked out once per size, not once per ellipse.
+class HalfSpanRows {
+ public:
+  int64_t At(int64_t j) const { return cached_ ? rows_[std::size_t(j)] : HalfSpan(ax_, ay_, j); }
+
+  static const HalfSpanRows& For(int64_t ax, int64_t ay) {
+    thread_local HalfSpanRows last;
+    if (last.ax_ != ax || last.ay_ != ay) last.Fill(ax, ay);
+    return last;
+  }
+
+ private:
+  static constexpr int64_t kMaxCachedRows = 4096;  // larger ellipses compute each row directly
+
+  void Fill(int64_t ax, int64_t ay) {
+    ax_ = ax;
+    ay_ = ay;
+    cached_ = ay < kMaxCachedRows;
+    rows_.clear();
+    if (cached_)
+      for (int64_t j = 0; j <= ay; ++j) rows_.push_back(HalfSpan(ax, ay, j));
+  }
+
+  int64_t ax_ = -1, ay_ = -1;
+  bool cached_ = false;
+  std::vector<int64_t> rows_;
+};
+
 }  // namespace
 
 void FillRect(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t pixel) {
@@ -56,6 +86,13 @@ void Line(Bitmap& image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, std::ui
   if (dy == 0) {
     if (dx > 0) Span(image, y0, x0, x1 - 1, pixel);
     else Span(image, y0, x1 + 1, x0, pixel);
+    return;
+  }
+  if (dx == 0) {  // vertical: the commonest line after horizontal ones (grid lines)
+    if (x0 < 0 || x0 >= image.width) return;
+    const int64_t from = std::max<int64_t>(dy > 0 ? y0 : y1 + 1, 0);
+    const int64_t to = std::min<int64_t>(dy > 0 ? y1 - 1 : y0, image.height - 1);
+    for (int64_t y = from; y <= to; ++y) image.At(int(x0), int(y)) = pixel;
     return;
   }
   const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
@@ -92,10 +129,11 @@ void Ellipse(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bo
     bool empty;
     int64_t from, to;
   };
+  const HalfSpanRows& half_spans = HalfSpanRows::For(ax, ay);
   auto run_of_row = [&](int64_t y) -> Run {
     if (y < top || y >= bottom) return {true, 0, 0};
     const int64_t j = std::max<int64_t>({cy_top - y, y - cy_bottom, 0});
-    const int64_t k = HalfSpan(ax, ay, j);
+    const int64_t k = half_spans.At(j);
     return {false, cx_left - k, cx_right + k};
   };
   const int64_t y_from = std::max<int64_t>(top, 0), y_to = std::min<int64_t>(bottom, image.height);

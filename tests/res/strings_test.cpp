@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/afx/exception.h"
 #include "platform/afx/resources.h"
 #include "res/resource.h"
 
@@ -36,13 +37,16 @@ const StringCase kTrickyStrings[] = {
     {AFX_IDS_MDICHILD, "Activate this window"},
     {AFX_IDP_FAILED_INVALID_FORMAT, "Unexpected file format."},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
+    {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},
+    {AFX_IDP_FAILED_TO_SAVE_DOC, "Failed to save document."},
+    {AFX_IDS_NEWTYPE_CAPTION, "New"},
 };
 
 TEST(StringTable, HoldsTheExactTexts) {
   for (const StringCase& c : kTrickyStrings) {
     SCOPED_TRACE(c.id);
     CString text;
-    ASSERT_TRUE(text.LoadString(c.id));
+    ASSERT_TRUE(AfxLoadString(c.id, text));
     EXPECT_EQ(text.str(), c.text);
   }
 }
@@ -70,7 +74,7 @@ TEST(StringTable, DocumentStringsHaveSevenFields) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     CString full, field;
-    ASSERT_TRUE(full.LoadString(c.id));
+    ASSERT_TRUE(AfxLoadString(c.id, full));
     for (int i = 0; i < 7; ++i) {
       EXPECT_TRUE(AfxExtractSubString(field, full, i));
       EXPECT_EQ(field.str(), c.fields[i]) << "field " << i;
@@ -81,7 +85,7 @@ TEST(StringTable, DocumentStringsHaveSevenFields) {
 
 TEST(StringTable, PromptAndTooltipSplitAtTheNewline) {
   CString full, prompt, tip;
-  ASSERT_TRUE(full.LoadString(ID_SHOW_GRID));
+  ASSERT_TRUE(AfxLoadString(ID_SHOW_GRID, full));
   AfxExtractSubString(prompt, full, 0);
   AfxExtractSubString(tip, full, 1);
   EXPECT_EQ(prompt.str(), "Show/Hide Grid");
@@ -90,11 +94,12 @@ TEST(StringTable, PromptAndTooltipSplitAtTheNewline) {
 
 TEST(StringTable, EveryFileErrorCauseNamesTheFile) {
   CString text;
-  AfxFormatString1(text, AFX_IDP_FILE_ACCESS_DENIED, "/tmp/a.lif");
+  AfxFormatString1(text, AFX_IDP_FILE_NONE + CFileException::accessDenied, "/tmp/a.lif");
   EXPECT_EQ(text.str(), "Access to /tmp/a.lif was denied.");
-  AfxFormatString1(text, AFX_IDP_FILE_DISKFULL, "b.sor");
+  AfxFormatString1(text, AFX_IDP_FILE_NONE + CFileException::diskFull, "b.sor");
   EXPECT_EQ(text.str(), "Disk full while accessing b.sor.");
-  for (UINT id = AFX_IDP_FILE_GENERIC; id <= AFX_IDP_FILE_EOF; ++id) {
+  for (UINT id = AFX_IDP_FILE_NONE + CFileException::genericException;
+       id <= AFX_IDP_FILE_NONE + CFileException::endOfFile; ++id) {
     SCOPED_TRACE(id);
     const std::string* pattern = platform::FindString(id);
     ASSERT_NE(pattern, nullptr);

@@ -14,19 +14,18 @@ TEST(ResourceStore, MissingIdsFindNothing) {
   EXPECT_EQ(platform::FindToolBar(kMissing), nullptr);
   EXPECT_TRUE(platform::FindPicture(platform::PictureKind::Cursor, kMissing).empty());
   CString text("left over");
-  EXPECT_FALSE(text.LoadString(kMissing));
+  EXPECT_FALSE(AfxLoadString(kMissing, text));
   EXPECT_TRUE(text.IsEmpty());
-  char buffer[4] = "abc";
-  EXPECT_EQ(AfxLoadString(kMissing, buffer, sizeof buffer), 0);
-  EXPECT_EQ(buffer[0], '\0');
+  AfxFormatString1(text, kMissing, "x");
+  EXPECT_TRUE(text.IsEmpty());
 }
 
-TEST(ResourceStore, LoadStringCutsToTheBufferAndReregisteringReplaces) {
+TEST(ResourceStore, ReregisteringReplaces) {
   platform::RegisterString(kTestString, "first text");
   platform::RegisterString(kTestString, "Hello %1, and %1 again");
-  char buffer[6];
-  EXPECT_EQ(AfxLoadString(kTestString, buffer, sizeof buffer), 5);
-  EXPECT_STREQ(buffer, "Hello");
+  CString text;
+  EXPECT_TRUE(AfxLoadString(kTestString, text));
+  EXPECT_EQ(text.str(), "Hello %1, and %1 again");
   CString formatted;
   AfxFormatString1(formatted, kTestString, "x");
   EXPECT_EQ(formatted.str(), "Hello x, and x again");

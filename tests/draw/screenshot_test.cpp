@@ -1,0 +1,78 @@
+// A window showing each scene, as it appears on the screen: its widget's rendering must be the back
+// buffer, and is saved as a PNG (to $KESTRUNE_SCREENSHOT_DIR, else ./screenshots) for people to look at.
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+
+#include "platform/win32/crt_rand.h"
+#include "platform/win32/qt_window_host.h"
+#include "tests/draw/presenter_fixture.h"
+
+namespace {
+
+using draw_test::PresenterTest;
+using draw_test::TestWindow;
+
+QString ScreenshotDir() {
+  const char* dir = std::getenv("KESTRUNE_SCREENSHOT_DIR");
+  return QString::fromUtf8(dir && *dir ? dir : "screenshots");
+}
+
+// What the window's widget puts on the screen, compared with the back buffer and saved.
+void ExpectOnScreenAndSave(TestWindow& window, CDirectXDraw& draw, const char* name) {
+  QWidget* widget = platform::qt::WidgetHost::Of(window.hwnd())->Client();
+  const QImage shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const platform::Bitmap back = draw_test::BackBuffer(draw);
+  ASSERT_EQ(shot.width(), back.width);
+  ASSERT_EQ(shot.height(), back.height);
+  long different = 0;
+  for (int y = 0; y < back.height; ++y)
+    for (int x = 0; x < back.width; ++x) different += (shot.pixel(x, y) & 0xFFFFFF) != back.At(x, y);
+  EXPECT_EQ(different, 0);
+  ASSERT_TRUE(QDir().mkpath(ScreenshotDir()));
+  EXPECT_TRUE(shot.save(ScreenshotDir() + "/" + name + ".png"));
+}
+
+using ScreenshotTest = PresenterTest;
+
+TEST_F(ScreenshotTest, LifeScene) {
+  TestWindow window(620, 540);
+  CDirectXDraw draw;
+  ASSERT_TRUE(draw.Init(window.hwnd()));
+  std::vector<BYTE> cells(2500, 0);
+  crt::srand(7);
+  for (BYTE& cell : cells) cell = crt::rand() % 3 == 0;
+  RECT rc = window.ClientRect();
+  draw.DrawLife(cells.data(), RGB(0, 192, 64), &rc, TRUE);
+  draw.Present();
+  ExpectOnScreenAndSave(window, draw, "life_scene");
+}
+
+TEST_F(ScreenshotTest, LifeSceneWithoutGridLines) {
+  TestWindow window(625, 500);
+  CDirectXDraw draw;
+  ASSERT_TRUE(draw.Init(window.hwnd()));
+  std::vector<BYTE> cells(2500, 0);
+  for (int x = 0; x < 50; ++x)
+    for (int y = 0; y < 50; ++y) cells[std::size_t(x * 50 + y)] = (x + y) % 7 == 0 || x == y;
+  RECT rc = window.ClientRect();
+  draw.DrawLife(cells.data(), RGB(0, 192, 64), &rc, FALSE);
+  draw.Present();
+  ExpectOnScreenAndSave(window, draw, "life_scene_no_grid");
+}
+
+TEST_F(ScreenshotTest, SortScene) {
+  TestWindow window(600, 450);
+  CDirectXDraw draw;
+  ASSERT_TRUE(draw.Init(window.hwnd()));
+  int values[30];
+  crt::srand(3);
+  for (int& v : values) v = crt::rand() % 29 + 1;
+  RECT rc = window.ClientRect();
+  draw.DrawSort(values, RGB(0, 0, 255), &rc);
+  draw.Present();
+  ExpectOnScreenAndSave(window, draw, "sort_scene");
+}
+
+}  // namespace
