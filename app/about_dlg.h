@@ -1,0 +1,12 @@
+#pragma once
+// CAboutDlg: the About box, built entirely from dialog template 100; OK, Escape and the close box
+// end it.
+
+#include "platform/afx/dialog.h"
+#include "res/resource.h"
+
+class CAboutDlg : public CDialog {
+ public:
+  enum { IDD = IDD_ABOUTBOX };
+  CAboutDlg() : CDialog(IDD) {}
+};

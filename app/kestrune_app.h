@@ -1,0 +1,30 @@
+#pragma once
+// CKestruneApp: the application. It registers the Sort and Life document types (one document,
+// frame and view class for both), makes the main frame and opens only what the command line
+// names. Its own commands open a new document of one type, and show the About box.
+
+#include "platform/afx/cstring.h"
+#include "platform/afx/winapp.h"
+
+class CKestruneApp : public CWinApp {
+ public:
+  // The application's name comes from the string table ("Kestrune").
+  CKestruneApp() = default;
+
+  // Settings store, the two templates (Sort first, then Life), the main frame, then the command
+  // line; a plain start opens no document. FALSE when the main frame cannot be made or the
+  // command line's file cannot be opened (the platform has shown why).
+  BOOL InitInstance() override;
+
+  // A new, empty document of the template whose document name is exactly name (with case).
+  // TRUE when such a template exists, whether or not the document could be made; FALSE, doing
+  // nothing, when none does.
+  BOOL OpenDocumentOfType(const CString& name);
+
+ protected:
+  void OnAppAbout();
+  void OnOpenSort();
+  void OnOpenLife();
+
+  DECLARE_MESSAGE_MAP()
+};

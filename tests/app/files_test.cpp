@@ -1,0 +1,156 @@
+// Opening and saving documents through the application, its templates and real files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app_fixture.h"
+#include "file_bytes.h"
+#include "size_limit.h"
+
+namespace app_test {
+namespace {
+
+TEST_F(AppTest, SavedDocumentReopensWithEveryField) {
+  ASSERT_TRUE(Start());
+  Command(ID_OPEN_LIFE);
+  const FileFields fields = SampleFields();
+  SetFields(*Documents()[0], fields);
+  const std::string path = m_files.File("saved.lif");
+  ASSERT_TRUE(Documents()[0]->DoSave(path.c_str()));
+  EXPECT_EQ(std::filesystem::file_size(path), kFileSize);
+  EXPECT_EQ(ReadBytes(path), FileBytes(fields));
+  Documents()[0]->OnCloseDocument();
+
+  CKestruneDoc* doc = Open(path);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->GetTitle(), "saved.lif");
+  ExpectFields(*doc, fields);
+  EXPECT_TRUE(m_boxes.empty());
+}
+
+// Both types share one layout: a file of either opens through the other's template unchanged.
+TEST_F(AppTest, FileOfOneTypeOpensThroughTheOther) {
+  ASSERT_TRUE(Start());
+  const struct Row {
+    UINT newCommand;
+    const char* savedAs;
+    const char* openedAs;
+    const char* openedType;
+  } rows[] = {{ID_OPEN_LIFE, "a.lif", "a.sor", "Sort"}, {ID_OPEN_SORT, "b.sor", "b.lif", "Life"}};
+  for (const Row& row : rows) {
+    Command(row.newCommand);
+    CKestruneDoc* made = Documents().back();
+    const FileFields fields = SampleFields();
+    SetFields(*made, fields);
+    ASSERT_TRUE(made->DoSave(m_files.File(row.savedAs).c_str()));
+    std::filesystem::copy_file(m_files.File(row.savedAs), m_files.File(row.openedAs));
+    CKestruneDoc* opened = Open(m_files.File(row.openedAs));
+    ASSERT_NE(opened, nullptr) << row.openedAs;
+    EXPECT_EQ(TypeOf(opened), row.openedType);
+    ExpectFields(*opened, fields);
+  }
+}
+
+TEST_F(AppTest, FileOfTheWrongLengthOpensAsFarAsItGoesOrNotAtAll) {
+  ASSERT_TRUE(Start());
+  const int windows = platform::LiveWindowCountForTesting();
+
+  // One byte short: the read runs past the end; no document and no window stay.
+  std::vector<unsigned char> bytes = FileBytes(SampleFields());
+  bytes.pop_back();
+  WriteBytes(m_files.File("short.lif"), bytes);
+  EXPECT_EQ(Open(m_files.File("short.lif")), nullptr);
+  EXPECT_EQ(m_boxes, std::vector<std::string>{"Unexpected file format."});
+  EXPECT_EQ(CKestruneDoc::s_nDocCount, 0);
+  EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
+  EXPECT_EQ(platform::LiveWindowCountForTesting(), windows);
+
+  // Longer: the first 2636 bytes are the document, the rest is ignored.
+  bytes = FileBytes(SampleFields());
+  bytes.resize(3000, 0xEE);
+  WriteBytes(m_files.File("long.lif"), bytes);
+  CKestruneDoc* doc = Open(m_files.File("long.lif"));
+  ASSERT_NE(doc, nullptr);
+  ExpectFields(*doc, SampleFields());
+  EXPECT_EQ(m_boxes.size(), 1u);
+}
+
+TEST_F(AppTest, EmptyFileOpensAsAFreshRandomDocument) {
+  ASSERT_TRUE(Start());
+  WriteBytes(m_files.File("empty.sor"), {});
+  CKestruneDoc* doc = Open(m_files.File("empty.sor"));
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->GetTitle(), "empty.sor");
+  EXPECT_EQ(TypeOf(doc), "Sort");
+  EXPECT_EQ(doc->m_nSpeed, 20);
+  EXPECT_EQ(doc->m_crSortColor, 0x00500AFFu);
+  EXPECT_EQ(doc->m_crLifeColor, 0x0050FF0Au);
+  EXPECT_EQ(doc->m_bShowGrid, 0);
+  for (int v : doc->m_nValues) {
+    EXPECT_GE(v, 1);
+    EXPECT_LE(v, 29);
+  }
+  int alive = 0;
+  for (BYTE cell : doc->m_cells) alive += cell != 0;
+  EXPECT_GT(alive, 0);
+  EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(AppTest, UnreadableAndUnwritablePathsShowTheirMessages) {
+  ASSERT_TRUE(Start());
+  // A folder cannot be read as a document, even by root.
+  const std::string folder = m_files.File("folder.lif");
+  std::filesystem::create_directory(folder);
+  EXPECT_EQ(Open(folder), nullptr);
+  EXPECT_EQ(m_boxes, std::vector<std::string>{"Access to " + folder + " was denied."});
+  EXPECT_EQ(CKestruneDoc::s_nDocCount, 0);
+
+  // The kernel's own file systems take no new files, even from root.
+  m_boxes.clear();
+  Command(ID_OPEN_LIFE);
+  CKestruneDoc* doc = Documents()[0];
+  EXPECT_FALSE(doc->DoSave("/proc/self/kestrune.lif"));
+  EXPECT_EQ(m_boxes, std::vector<std::string>{"Access to /proc/self/kestrune.lif was denied."});
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Life1"});
+  EXPECT_NE(ViewOf(doc), nullptr);
+}
+
+TEST_F(AppTest, FailedSaveLeavesTheOldFileAsItWas) {
+  ASSERT_TRUE(Start());
+  Command(ID_OPEN_SORT);
+  CKestruneDoc* doc = Documents()[0];
+  const std::string path = m_files.File("kept.sor");
+  ASSERT_TRUE(doc->DoSave(path.c_str()));
+  const std::vector<unsigned char> before = ReadBytes(path);
+  SetFields(*doc, SampleFields());
+  {
+    FileSizeLimit limit(1000);
+    EXPECT_FALSE(doc->DoSave(path.c_str()));
+  }
+  EXPECT_EQ(m_boxes, std::vector<std::string>{"Disk full while accessing " + path + "."});
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(m_files.Entries(), std::vector<std::string>{"kept.sor"});
+}
+
+// The list keeps the four files opened last, the latest first.
+TEST_F(AppTest, RecentFilesLandInTheSettingsUnderTheProgramsKey) {
+  ASSERT_TRUE(Start());
+  std::vector<std::string> paths;
+  for (const char* name : {"a.lif", "b.sor", "c.lif", "d.sor", "e.lif"}) {
+    paths.push_back(m_files.File(name));
+    WriteBytes(paths.back(), FileBytes(SampleFields()));
+    ASSERT_NE(Open(paths.back()), nullptr) << name;
+  }
+  Shutdown();
+
+  const std::filesystem::path file = m_config.path() / "Local AppWizard-Generated Applications" / "Kestrune.conf";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
+  settings.beginGroup("Recent File List");
+  EXPECT_EQ(settings.childKeys(), (QStringList{"File1", "File2", "File3", "File4"}));
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(settings.value("File" + QString::number(i)).toString().toStdString(), paths[5 - i]) << i;
+}
+
+}  // namespace
+}  // namespace app_test

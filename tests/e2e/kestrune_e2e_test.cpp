@@ -1,0 +1,155 @@
+// The real program on a real X server: it starts with an empty main window, and File > New opens
+// Sort and Life documents whose views show their scenes on the screen.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+#include "support/temp_dir.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The scenes' default colours as the screen shows them (0xRRGGBB).
+constexpr unsigned kSortBars = 0xFF0A50;
+constexpr unsigned kLifeCells = 0x0AFF50;
+
+// An X server of its own (on a display it picks itself) with a window manager beside it, so that
+// windows are activated and keys reach them.
+class Display {
+ public:
+  Display() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    // The write end must survive exec for Xvfb to report its display number on it.
+    fcntl(fds[1], F_SETFD, 0);
+    m_xvfb = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+        Environment{}, fds[1]);
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) return;
+    m_name = ":" + number;
+    m_wm = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"}, Env());
+    // The window manager has taken over once it announces its desktops on the root window.
+    for (int i = 0; i < 100 && Run({"xdotool", "get_num_desktops"}, Env()).exitCode != 0; ++i)
+      std::this_thread::sleep_for(50ms);
+  }
+
+  bool Ready() const { return !m_name.empty(); }
+  Environment Env() const { return {"DISPLAY=" + m_name}; }
+
+  // The id of a visible window of the named class, waiting for it up to `limit`.
+  std::optional<std::string> WaitForWindow(const std::string& className, std::chrono::milliseconds limit = 20s) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      RunResult found = Run({"xdotool", "search", "--onlyvisible", "--classname", className}, Env());
+      if (found.exitCode == 0 && !found.output.empty()) return found.output.substr(0, found.output.find('\n'));
+      std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+  }
+  void Keys(const std::string& keys) const { Run({"xdotool", "key", "--delay", "50", keys}, Env()); }
+
+  // The whole screen as an image.
+  QImage Screenshot(const std::string& path) const {
+    Run({"import", "-window", "root", path}, Env());
+    return QImage(QString::fromStdString(path));
+  }
+
+ private:
+  std::string m_name;
+  std::unique_ptr<ChildProcess> m_xvfb;
+  std::unique_ptr<ChildProcess> m_wm;
+};
+
+// Pixels of the screen within a small distance of the colour.
+int CountNear(const QImage& image, unsigned rgb) {
+  int count = 0;
+  const QImage img = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      const int dr = qRed(row[x]) - int((rgb >> 16) & 0xFF), dg = qGreen(row[x]) - int((rgb >> 8) & 0xFF),
+                db = qBlue(row[x]) - int(rgb & 0xFF);
+      count += std::abs(dr) <= 8 && std::abs(dg) <= 8 && std::abs(db) <= 8;
+    }
+  }
+  return count;
+}
+
+// Waits until a screenshot shows at least `minimum` pixels of the colour; the last screenshot.
+QImage WaitForColour(const Display& display, const std::string& path, unsigned rgb, int minimum) {
+  QImage shot;
+  for (int i = 0; i < 50; ++i) {
+    shot = display.Screenshot(path);
+    if (!shot.isNull() && CountNear(shot, rgb) >= minimum) break;
+    std::this_thread::sleep_for(200ms);
+  }
+  return shot;
+}
+
+// Where the screenshots are kept: KESTRUNE_E2E_SHOTS when set (to look at them), else the test's
+// own temporary folder.
+std::string ShotPath(const TempDir& dir, const std::string& name) {
+  const char* keep = std::getenv("KESTRUNE_E2E_SHOTS");
+  return keep ? (std::filesystem::path(keep) / name).string() : dir.File(name);
+}
+
+TEST(EndToEnd, FileNewOpensSortAndLifeDocumentsThatShowTheirScenes) {
+  for (const char* tool : {"Xvfb", "openbox", "xdotool", "import"})
+    if (FindProgram(tool).empty()) GTEST_SKIP() << tool << " is not installed";
+  ASSERT_TRUE(std::filesystem::exists(KESTRUNE_BINARY)) << KESTRUNE_BINARY;
+
+  Display display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  TempDir dir;
+  Environment env = display.Env();
+  env.push_back("QT_QPA_PLATFORM=xcb");
+  env.push_back("XDG_CONFIG_HOME=" + dir.File("config"));
+  ChildProcess program({KESTRUNE_BINARY}, env);
+  ASSERT_TRUE(display.WaitForWindow("kestrune")) << "the main window did not appear";
+
+  // An empty workspace: neither scene anywhere.
+  const QImage empty = display.Screenshot(ShotPath(dir, "empty.png"));
+  ASSERT_FALSE(empty.isNull());
+  EXPECT_EQ(CountNear(empty, kSortBars), 0);
+  EXPECT_EQ(CountNear(empty, kLifeCells), 0);
+
+  // File > New: the chooser opens with Sort selected; Return takes it.
+  display.Keys("ctrl+n");
+  ASSERT_TRUE(display.WaitForWindow("kestrune")) << "the chooser did not appear";
+  std::this_thread::sleep_for(300ms);
+  display.Keys("Return");
+  const QImage sort = WaitForColour(display, ShotPath(dir, "sort.png"), kSortBars, 2000);
+  EXPECT_GE(CountNear(sort, kSortBars), 2000) << "no Sort bars on the screen";
+
+  // Then Life, the second entry.
+  display.Keys("ctrl+n");
+  std::this_thread::sleep_for(500ms);
+  display.Keys("Down");
+  display.Keys("Return");
+  const QImage life = WaitForColour(display, ShotPath(dir, "life.png"), kLifeCells, 500);
+  EXPECT_GE(CountNear(life, kLifeCells), 500) << "no Life cells on the screen";
+
+  EXPECT_TRUE(program.Running()) << "the program ended";
+}
+
+}  // namespace
+}  // namespace e2e
