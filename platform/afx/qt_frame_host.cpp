@@ -19,6 +19,9 @@ namespace {
 constexpr QSize kDefaultFrameSize(900, 650);
 constexpr int kCascadeStep = 26;  // how far each new child frame lies from the one before
 constexpr int kCascadeSteps = 8;
+// Qt shows the application's name in a top-level window whose title is empty; a zero-width space
+// keeps an empty caption empty on the screen.
+const QChar kEmptyTitle(0x200B);
 
 QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
 
@@ -259,14 +262,16 @@ WindowHost* CreateMdiChildHost() { return new qt::MdiChildHost; }
 void SetWindowCaption(HWND hWnd, const CString& caption) {
   qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
   if (!host || !host->Frame()) return;
-  const QString text = qt::ToQString(caption);
+  QString text = qt::ToQString(caption);
+  if (text.isEmpty() && host->Frame()->isWindow()) text = qt::kEmptyTitle;
   if (host->Frame()->windowTitle() != text) host->Frame()->setWindowTitle(text);
 }
 
 CString WindowCaption(HWND hWnd) {
   qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
   if (!host || !host->Frame()) return CString();
-  return CString(host->Frame()->windowTitle().toStdString());
+  const QString text = host->Frame()->windowTitle();
+  return text == qt::kEmptyTitle ? CString() : CString(text.toStdString());
 }
 
 void SetWindowIcon(HWND hWnd, UINT iconId) {
