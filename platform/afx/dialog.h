@@ -8,6 +8,10 @@
 
 constexpr UINT WM_INITDIALOG = 0x0110;
 
+namespace platform {
+struct DialogTemplate;
+}
+
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)
  public:
@@ -37,6 +41,7 @@ class CDialog : public CWnd {
   LRESULT OnInitDialogMsg(WPARAM, LPARAM);
   LRESULT OnCloseMsg(WPARAM, LPARAM);
   CWnd* m_pParentWnd = nullptr;
+  const platform::DialogTemplate* m_pTemplate = nullptr;  // of the store; while DoModal runs
   int m_nResult = -1;
   bool m_bEnded = false;
 };

@@ -95,9 +95,19 @@ class CFrameWnd : public CWnd {
   void PostNcDestroy() override;
   // Frames live in a main-window widget with a menu bar.
   platform::WindowHost* CreateHost(const CREATESTRUCT& cs) override;
+  // Before the application's main frame closes: asks the application to save and close every
+  // document; FALSE when one must stay open.
+  virtual BOOL CloseDocumentWindows();
+  // Whether nID may run now: its update handler enables it, or, without one, a handler is
+  // reachable. What the menu item shows and what an accelerator obeys.
+  bool IsCommandEnabled(UINT nID);
+  // The frame title resource nIDResource gives: the first '\n'-separated field of its string.
+  static CString FrameTitleOf(UINT nIDResource);
 
-  // The menu (from resource nIDResource, 0 for none) this frame's window shows.
-  void ShowMenu(UINT nIDResource);
+  // Shows menu nIDMenu (0: none) with accelerator table nIDAccel in this frame's window.
+  void ShowMenu(UINT nIDMenu, UINT nIDAccel);
+  // The File menu's recent files follow the application's list.
+  void RefreshRecentFiles();
   // The frame's menu resource and accelerators; an MDI frame shows its active child's instead.
   UINT m_nIDMenu = 0;
   // The menu bar and shortcuts of this frame's window; null for frames shown inside another
@@ -106,6 +116,7 @@ class CFrameWnd : public CWnd {
 
   CString m_strTitle;
   CView* m_pViewActive = nullptr;
+  DWORD m_dwStyle = 0;  // the style the window was created with (FWS_ADDTOTITLE)
 
   DECLARE_MESSAGE_MAP()
 
@@ -113,6 +124,7 @@ class CFrameWnd : public CWnd {
   friend class CView;
   LRESULT OnCloseMsg(WPARAM, LPARAM);
   LRESULT OnIdleUpdateMsg(WPARAM, LPARAM);
+  bool IsLastFrameOf(CDocument* pDoc) const;
 
   platform::FrameMenu* m_pMenu = nullptr;  // owned by the window's host
   bool m_bLoading = false;                 // LoadFrame is creating the window

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/afx/message_box.h"
 #include "platform/afx/resources.h"
 
 BOOL AfxLoadString(UINT nID, CString& rString) {
@@ -27,4 +28,10 @@ void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1) {
     }
   }
   rString = CString(std::move(result));
+}
+
+int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
+  CString text;
+  AfxLoadString(nIDPrompt, text);
+  return AfxMessageBox(text, nType, nIDHelp);
 }

@@ -35,6 +35,8 @@ class CMDIChildWnd : public CFrameWnd {
  protected:
   // The child lives in an MDI sub-window of the main frame's client area.
   platform::WindowHost* CreateHost(const CREATESTRUCT& cs) override;
+  // WM_DESTROY: another child becomes the active one.
+  void OnDestroy();
 
   DECLARE_MESSAGE_MAP()
 

@@ -7,6 +7,9 @@
 #include "platform/afx/frame_wnd.h"
 
 class CMDIChildWnd;
+namespace platform {
+class MdiArea;
+}
 
 class CMDIFrameWnd : public CFrameWnd {
   DECLARE_DYNAMIC(CMDIFrameWnd)
@@ -44,6 +47,8 @@ class CMDIFrameWnd : public CFrameWnd {
  protected:
   // Makes the MDI client area.
   BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+  // WM_DESTROY: from here on no child becomes active.
+  void OnDestroy();
 
   // ID_WINDOW_NEW: another child frame and view on the active child's document, made by that
   // document's template (CreateNewFrame, then InitialUpdateFrame).
@@ -61,13 +66,20 @@ class CMDIFrameWnd : public CFrameWnd {
 
  private:
   friend class CMDIChildWnd;
-  // A child frame became active (or the last one went): switch menus, tell the views, recaption.
-  void OnChildActivated(CMDIChildWnd* pActive);
+  class MDIClient;
+
+  platform::MdiArea* Area() const;
+  // A child window became active, or none is (null): switch menus, tell the views, recaption.
+  void OnChildActivated(HWND hWndActive);
+  // A child frame is being destroyed: another one becomes active.
+  void OnChildGoing(CMDIChildWnd* pChild);
+  // A child's caption changed: the window list and the frame's caption follow.
+  void OnChildCaptionChanged();
+  // Shows the active child's menu (or the frame's own) and the list of child windows.
   void RefreshMenu();
 
-  class MDIClient;
-  MDIClient* m_pClient = nullptr;  // the window object of m_hWndMDIClient; deletes itself
   CMDIChildWnd* m_pActiveChild = nullptr;
+  bool m_bDestroying = false;
 };
 
 // Commands of the Window menu's list of child frames: the first entry's id; 9 entries at most.

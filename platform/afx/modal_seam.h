@@ -13,7 +13,7 @@
 namespace platform {
 
 struct ModalRequest {
-  enum class Kind { kDialog, kNewChooser, kOpenFile, kSaveFile, kColor, kPrint, kPrintSetup };
+  enum class Kind { kDialog, kNewChooser, kOpenFile, kSaveFile, kColor, kPrint, kPrintSetup, kPrintPreview };
   Kind kind = Kind::kDialog;
   UINT templateId = 0;           // kDialog: the dialog template's id
   CString title;                 // the dialog's caption
@@ -26,7 +26,7 @@ struct ModalRequest {
 struct ModalAnswer {
   int result = IDCANCEL;  // IDOK or IDCANCEL (or a dialog's own result)
   int selected = -1;      // kNewChooser: the chosen entry
-  CString path;           // kOpenFile/kSaveFile: the chosen path
+  CString path;           // kOpenFile/kSaveFile: the chosen path; kPrint/kPrintSetup: a PDF file to print to
   COLORREF color = 0;     // kColor: the chosen colour
 };
 

@@ -57,6 +57,8 @@ class CView : public CWnd {
   virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
   virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
+  // WM_CREATE: the view joins the creation context's document (CDocument::AddView).
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
   // WM_PAINT: a paint device context, OnPrepareDC, OnDraw.
   void OnPaint();
   // The window is gone: the view deletes itself (unless its creation failed: the creator deletes it).
@@ -70,6 +72,7 @@ class CView : public CWnd {
  private:
   friend class CDocument;  // AddView and RemoveView set m_pDocument
   LRESULT OnInitialUpdateMsg(WPARAM, LPARAM);
-  void RunPrintJob(BOOL bPreview);
+  // The job's pages, from OnBeginPrinting to OnEndPrinting, drawn one by one onto target.
+  void PrintPages(CPrintInfo& info, platform::PrintTarget& target);
   bool m_bCreating = false;
 };

@@ -1,0 +1,22 @@
+#pragma once
+// Qt side of the file dialogs.
+
+#include <vector>
+
+#include "platform/afx/file_dialog.h"
+
+namespace platform::qt {
+
+struct FileDialogSpec {
+  CString title;
+  const std::vector<CFileDialog::Filter>& filters;  // the first is selected
+  CString fileName;                                 // proposed at first
+  CString defaultExt;                               // without its dot
+  BOOL bOpen;
+  DWORD dwFlags;
+};
+
+// true with the chosen path, false when the user cancelled.
+bool RunFileDialog(const FileDialogSpec& spec, CString& path);
+
+}  // namespace platform::qt

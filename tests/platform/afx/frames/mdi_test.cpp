@@ -1,0 +1,227 @@
+// The MDI main frame and its children: captions, activation, menus, the Window menu and closing.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "frames_fixture.h"
+#include "platform/afx/profile_store.h"
+#include "support/temp_dir.h"
+#include "support/event_loop.h"
+
+namespace frames_test {
+namespace {
+
+using MdiTest = FramesTest;
+
+TEST_F(MdiTest, CaptionsFollowTheActiveDocument) {
+  EXPECT_EQ(Caption(mainFrame), "Main");
+  CDocument* life = NewDoc(lifeTemplate);
+  CDocument* sort = NewDoc(sortTemplate);
+  EXPECT_EQ(Caption(FrameOf(life)), "Life1");
+  EXPECT_EQ(Caption(FrameOf(sort)), "Sort1");
+  EXPECT_EQ(Caption(mainFrame), "Main - Sort1");
+
+  FrameOf(life)->MDIActivate();
+  EXPECT_EQ(Caption(mainFrame), "Main - Life1");
+  life->SetTitle("Renamed.lif");  // as Save As does
+  EXPECT_EQ(Caption(FrameOf(life)), "Renamed.lif");
+  EXPECT_EQ(Caption(mainFrame), "Main - Renamed.lif");
+
+  FrameOf(life)->SendMessage(WM_CLOSE);
+  EXPECT_EQ(Caption(mainFrame), "Main - Sort1");
+  FrameOf(sort)->SendMessage(WM_CLOSE);
+  EXPECT_EQ(Caption(mainFrame), "Main");
+}
+
+TEST_F(MdiTest, AMaximisedChildIsNamedInBracketsInsteadOfAddedToTheTitle) {
+  CDocument* life = NewDoc(lifeTemplate);
+  FrameOf(life)->ShowWindow(SW_SHOWMAXIMIZED);
+  Idle();
+  BOOL maximized = FALSE;
+  EXPECT_EQ(mainFrame->MDIGetActive(&maximized), FrameOf(life));
+  EXPECT_TRUE(maximized);
+  EXPECT_EQ(Caption(mainFrame), "Main - [Life1]");
+  FrameOf(life)->ShowWindow(SW_RESTORE);
+  Idle();
+  EXPECT_EQ(Caption(mainFrame), "Main - Life1");
+}
+
+TEST_F(MdiTest, TheViewGetsItsInitialUpdateBeforeItsFrameIsShownAndIsActivated) {
+  CDocument* life = NewDoc(lifeTemplate);
+  CTestView* view = ViewOf(FrameOf(life));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetDocument(), life);
+  EXPECT_EQ(view->m_nInitialUpdates, 1);
+  EXPECT_FALSE(view->m_bVisibleAtInitialUpdate);
+  EXPECT_TRUE(FrameOf(life)->IsWindowVisible());
+  EXPECT_EQ(mainFrame->MDIGetActive(), FrameOf(life));
+  EXPECT_EQ(mainFrame->GetActiveDocument(), life);
+  EXPECT_EQ(mainFrame->GetActiveFrame(), FrameOf(life));
+
+  CDocument* sort = NewDoc(sortTemplate);
+  EXPECT_EQ(view->m_activations.back(), 'D');
+  FrameOf(life)->MDIActivate();
+  EXPECT_EQ(view->m_activations.back(), 'A');
+  EXPECT_EQ(mainFrame->GetActiveDocument(), life);
+  EXPECT_NE(FrameOf(sort), nullptr);
+}
+
+TEST_F(MdiTest, TheViewPaintsThroughOnDrawAfterItsInitialUpdate) {
+  CTestView* view = ViewOf(FrameOf(NewDoc(lifeTemplate)));
+  ASSERT_TRUE(testing_support::WaitUntil([view] { return view->m_nDraws > 0; }));
+  CRect client;
+  view->GetClientRect(&client);
+  EXPECT_FALSE(client.IsRectEmpty()) << "the view fills its frame";
+}
+
+TEST_F(MdiTest, NewWindowMakesASecondFrameOnTheActiveDocument) {
+  CDocument* life = NewDoc(lifeTemplate);
+  CMDIChildWnd* first = FrameOf(life);
+  mainFrame->SendMessage(WM_COMMAND, ID_WINDOW_NEW);
+  CMDIChildWnd* second = mainFrame->MDIGetActive();
+  ASSERT_NE(second, first);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->GetActiveDocument(), life);
+  EXPECT_EQ(Caption(first), "Life1:1");
+  EXPECT_EQ(Caption(second), "Life1:2");
+  EXPECT_EQ(Caption(mainFrame), "Main - Life1");
+  EXPECT_EQ(CTestView::s_nLive, 2);
+
+  // Closing one window leaves the document open in the other; closing the last closes it.
+  second->SendMessage(WM_CLOSE);
+  EXPECT_EQ(CTestDoc::s_nLive, 1);
+  EXPECT_EQ(Caption(first), "Life1");
+  first->SendMessage(WM_CLOSE);
+  EXPECT_EQ(CTestDoc::s_nLive, 0);
+  EXPECT_EQ(mainFrame->MDIGetActive(), nullptr);
+}
+
+TEST_F(MdiTest, TheWindowMenuListsTheChildrenWithTheActiveOneChecked) {
+  CDocument* life = NewDoc(lifeTemplate);
+  NewDoc(sortTemplate);
+  const std::vector<platform::MenuItemState> bar = Menu();
+  const platform::MenuItemState* window = Popup(bar, "&Window");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Texts(*window), (std::vector<std::string>{"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "-",
+                                                       "&1 Life1", "&2 Sort1"}));
+  EXPECT_FALSE(window->items[5].checked);
+  EXPECT_TRUE(window->items[6].checked);
+
+  // Choosing an entry activates its window.
+  mainFrame->SendMessage(WM_COMMAND, AFX_IDM_FIRST_MDICHILD);
+  EXPECT_EQ(mainFrame->MDIGetActive(), FrameOf(life));
+  EXPECT_TRUE(Popup(Menu(), "&Window")->items[5].checked);
+}
+
+TEST_F(MdiTest, TheActiveChildBringsItsTemplatesMenuAndWithoutOneTheFramesShows) {
+  auto popups = [](const std::vector<platform::MenuItemState>& bar) {
+    std::vector<std::string> texts;
+    for (const platform::MenuItemState& popup : bar) texts.push_back(popup.text.str());
+    return texts;
+  };
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(popups(Menu()), (Texts{"&File", "&Window"}));
+  CDocument* life = NewDoc(lifeTemplate);
+  EXPECT_EQ(popups(Menu()), (Texts{"&File", "&Edit", "&Window"}));
+  CDocument* sort = NewDoc(sortTemplate);  // its template has no menu
+  EXPECT_EQ(popups(Menu()), (Texts{"&File", "&Window"}));
+  FrameOf(life)->MDIActivate();
+  EXPECT_EQ(popups(Menu()), (Texts{"&File", "&Edit", "&Window"}));
+  FrameOf(life)->SendMessage(WM_CLOSE);
+  FrameOf(sort)->SendMessage(WM_CLOSE);
+  EXPECT_EQ(popups(Menu()), (Texts{"&File", "&Window"}));
+}
+
+TEST_F(MdiTest, IdleRefreshEnablesExactlyTheItemsWithAReachableHandler) {
+  struct Row {
+    UINT id;
+    bool withoutDocument;
+    bool withDocument;
+  } rows[] = {
+      {ID_APP_EXIT, true, true},         // the application's
+      {ID_FILE_CLOSE, false, true},      // the document's
+      {ID_WINDOW_CASCADE, false, true},  // the main frame's, while a child exists
+      {ID_WINDOW_NEW, false, true},
+      {ID_FILE_NEW, false, false},       // nobody's here
+      {ID_FILE_PRINT, false, false},     // a view that does not print
+  };
+  std::vector<platform::MenuItemState> bar = Menu();
+  for (const Row& row : rows) {
+    ASSERT_NE(Item(bar, row.id), nullptr) << row.id;
+    EXPECT_EQ(Item(bar, row.id)->enabled, row.withoutDocument) << row.id;
+  }
+  NewDoc(lifeTemplate);
+  bar = Menu();
+  for (const Row& row : rows) EXPECT_EQ(Item(bar, row.id)->enabled, row.withDocument) << row.id;
+  EXPECT_FALSE(Item(bar, ID_EDIT_UNDO)->enabled);
+  // Without recent files the placeholder stays grayed, although the application handles its id.
+  EXPECT_FALSE(Item(bar, ID_FILE_MRU_FILE1)->enabled);
+  EXPECT_EQ(Item(bar, ID_FILE_MRU_FILE1)->text, "Recent File");
+}
+
+TEST_F(MdiTest, TheRecentFilesTakeThePlaceOfTheirPlaceholder) {
+  TempDir settings;
+  platform::SetSettingsFolderForTesting(CString(settings.path().string()));
+  app.LoadStdProfileSettings(4);
+  app.AddToRecentFileList("/data/first.lif");
+  app.AddToRecentFileList("/data/second.sor");
+  std::vector<platform::MenuItemState> bar = Menu();
+  EXPECT_EQ(Texts(*Popup(bar, "&File")), (std::vector<std::string>{"&New\tCtrl+N", "&Close", "&Print...", "-",
+                                                                     "&1 /data/second.sor", "&2 /data/first.lif",
+                                                                     "-", "E&xit"}));
+  EXPECT_TRUE(Item(bar, ID_FILE_MRU_FILE1)->enabled);
+  EXPECT_TRUE(Item(bar, ID_FILE_MRU_FILE1 + 1)->enabled);
+  app.LoadStdProfileSettings(0);  // no list: the placeholder comes back
+  EXPECT_EQ(Item(Menu(), ID_FILE_MRU_FILE1)->text, "Recent File");
+}
+
+TEST_F(MdiTest, AcceleratorsSendOnlyEnabledCommands) {
+  EXPECT_FALSE(platform::PressKeysForTesting(mainFrame, "Ctrl+W")) << "no document to close";
+  EXPECT_FALSE(platform::PressKeysForTesting(mainFrame, "Ctrl+Z")) << "undo has no handler";
+  EXPECT_FALSE(platform::PressKeysForTesting(mainFrame, "Ctrl+Q")) << "not in the table";
+  NewDoc(lifeTemplate);
+  EXPECT_TRUE(platform::PressKeysForTesting(mainFrame, "Ctrl+W"));
+  testing_support::DrainEvents();
+  EXPECT_EQ(CTestDoc::s_nLive, 0);
+}
+
+TEST_F(MdiTest, TileSeparatesTheChildrenAndCascadeOverlapsThem) {
+  CTestView* life = ViewOf(FrameOf(NewDoc(lifeTemplate)));
+  CTestView* sort = ViewOf(FrameOf(NewDoc(sortTemplate)));
+  auto overlap = [life, sort] {
+    CRect a, b;
+    life->GetClientRect(&a);
+    life->ClientToScreen(&a);
+    sort->GetClientRect(&b);
+    sort->ClientToScreen(&b);
+    return std::max(a.left, b.left) < std::min(a.right, b.right) && std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+  };
+  mainFrame->SendMessage(WM_COMMAND, ID_WINDOW_TILE_HORZ);
+  testing_support::DrainEvents();
+  EXPECT_FALSE(overlap());
+  mainFrame->SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
+  testing_support::DrainEvents();
+  EXPECT_TRUE(overlap());
+}
+
+TEST_F(MdiTest, DisplayChangesReachEveryView) {
+  CTestView* life = ViewOf(FrameOf(NewDoc(lifeTemplate)));
+  CTestView* sort = ViewOf(FrameOf(NewDoc(sortTemplate)));
+  mainFrame->SendMessage(WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
+  EXPECT_EQ(life->m_nDisplayChanges, 1);
+  EXPECT_EQ(sort->m_nDisplayChanges, 1);
+}
+
+TEST_F(MdiTest, ClosingTheMainFrameClosesEveryDocumentAndEndsTheEventLoop) {
+  NewDoc(lifeTemplate);
+  NewDoc(sortTemplate);
+  mainFrame->PostMessage(WM_CLOSE);
+  const int exitCode = QCoreApplication::exec();  // returns once the frame has gone
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(CTestDoc::s_nLive, 0);
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+}  // namespace
+}  // namespace frames_test
