@@ -55,11 +55,13 @@ class Display {
   bool Ready() const { return !m_name.empty(); }
   Environment Env() const { return {"DISPLAY=" + m_name}; }
 
-  // The id of a visible window of the named class, waiting for it up to `limit`.
-  std::optional<std::string> WaitForWindow(const std::string& className, std::chrono::milliseconds limit = 20s) const {
+  // The id of a visible window whose class (how = "--classname") or title (how = "--name", a
+  // regular expression) matches, waiting for it up to `limit`.
+  std::optional<std::string> WaitForWindow(const std::string& how, const std::string& pattern,
+                                           std::chrono::milliseconds limit = 20s) const {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
-      RunResult found = Run({"xdotool", "search", "--onlyvisible", "--classname", className}, Env());
+      RunResult found = Run({"xdotool", "search", "--onlyvisible", how, pattern}, Env());
       if (found.exitCode == 0 && !found.output.empty()) return found.output.substr(0, found.output.find('\n'));
       std::this_thread::sleep_for(100ms);
     }
@@ -124,7 +126,7 @@ TEST(EndToEnd, FileNewOpensSortAndLifeDocumentsThatShowTheirScenes) {
   env.push_back("QT_QPA_PLATFORM=xcb");
   env.push_back("XDG_CONFIG_HOME=" + dir.File("config"));
   ChildProcess program({KESTRUNE_BINARY}, env);
-  ASSERT_TRUE(display.WaitForWindow("kestrune")) << "the main window did not appear";
+  ASSERT_TRUE(display.WaitForWindow("--classname", "kestrune")) << "the main window did not appear";
 
   // An empty workspace: neither scene anywhere.
   const QImage empty = display.Screenshot(ShotPath(dir, "empty.png"));
@@ -134,15 +136,14 @@ TEST(EndToEnd, FileNewOpensSortAndLifeDocumentsThatShowTheirScenes) {
 
   // File > New: the chooser opens with Sort selected; Return takes it.
   display.Keys("ctrl+n");
-  ASSERT_TRUE(display.WaitForWindow("kestrune")) << "the chooser did not appear";
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(display.WaitForWindow("--name", "^New$")) << "the chooser did not appear";
   display.Keys("Return");
   const QImage sort = WaitForColour(display, ShotPath(dir, "sort.png"), kSortBars, 2000);
   EXPECT_GE(CountNear(sort, kSortBars), 2000) << "no Sort bars on the screen";
 
   // Then Life, the second entry.
   display.Keys("ctrl+n");
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(display.WaitForWindow("--name", "^New$")) << "the chooser did not appear again";
   display.Keys("Down");
   display.Keys("Return");
   const QImage life = WaitForColour(display, ShotPath(dir, "life.png"), kLifeCells, 500);
