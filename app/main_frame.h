@@ -1,9 +1,12 @@
 #pragma once
 // CMainFrame: the program's main window, an MDI frame whose client area holds the document
-// windows. InitInstance creates it directly (it is not dynamically creatable) and loads it from
-// resource 128: its menu, accelerators and icon, and its title, which is empty.
+// windows, with a dockable toolbar at the top and a status bar at the bottom. InitInstance
+// creates it directly (it is not dynamically creatable) and loads it from resource 128: its
+// menu, accelerators, toolbar and icon, and its title, which is empty.
 
 #include "platform/afx/mdi_frame_wnd.h"
+#include "platform/afx/status_bar.h"
+#include "platform/afx/tool_bar.h"
 
 class CMainFrame : public CMDIFrameWnd {
   DECLARE_DYNAMIC(CMainFrame)
@@ -14,8 +17,13 @@ class CMainFrame : public CMDIFrameWnd {
   // The platform's choice of window, unchanged.
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
+  CStatusBar m_wndStatusBar;
+  // Open to the documents, which show and hide the five calculation buttons.
+  CToolBar m_wndToolBar;
+
  protected:
-  // Creates the frame with its MDI client area; -1 when that fails.
+  // Creates the frame with its MDI client area, the toolbar (the calculation buttons hidden)
+  // and the status bar; -1 when any of them fails.
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
 
   DECLARE_MESSAGE_MAP()

@@ -1,36 +1,29 @@
 #include "doc/calc_buttons.h"
 
+#include "platform/afx/frame_wnd.h"
+#include "platform/afx/tool_bar.h"
 #include "platform/afx/winapp.h"
-#include "platform/win32/types.h"
+#include "res/resource.h"
 
 namespace calc_buttons {
 namespace {
 
-// Command ids of the five buttons.
-constexpr UINT kIdRandomInit = 32773;
-constexpr UINT kIdStart = 32774;
-constexpr UINT kIdSpeedUp = 32776;
-constexpr UINT kIdSlowDown = 32777;
-constexpr UINT kIdCellColor = 32779;
-
-// Hides (bHide TRUE) or shows one button of the main frame's toolbar.
-void HideToolbarButton(CWnd* pMainWnd, UINT nID, BOOL bHide) {
-  // The toolbar belongs to the main frame class, which this library does not see yet; until the
-  // frame offers it, a main window receives nothing here.
-  (void)pMainWnd;
-  (void)nID;
-  (void)bHide;
-}
-
 // The order in which the buttons are switched, as the program has always sent them.
 constexpr int kCount = 5;
-constexpr UINT kShowOrder[kCount] = {kIdSpeedUp, kIdSlowDown, kIdCellColor, kIdStart, kIdRandomInit};
-constexpr UINT kHideOrder[kCount] = {kIdStart, kIdRandomInit, kIdSpeedUp, kIdSlowDown, kIdCellColor};
+constexpr UINT kShowOrder[kCount] = {ID_SPEED_UP, ID_SLOW_DOWN, ID_CELL_COLOR, ID_START, ID_RANDOM_INIT};
+constexpr UINT kHideOrder[kCount] = {ID_START, ID_RANDOM_INIT, ID_SPEED_UP, ID_SLOW_DOWN, ID_CELL_COLOR};
+
+// The main frame's toolbar, found as the frame's control bar AFX_IDW_TOOLBAR; null while there
+// is no main window or it has no toolbar.
+CToolBar* MainToolBar() {
+  auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+  return frame ? dynamic_cast<CToolBar*>(frame->GetControlBar(AFX_IDW_TOOLBAR)) : nullptr;
+}
 
 void SendAll(const UINT (&order)[kCount], BOOL bHide) {
-  CWnd* pMainWnd = AfxGetMainWnd();
-  if (pMainWnd == nullptr) return;
-  for (UINT nID : order) HideToolbarButton(pMainWnd, nID, bHide);
+  CToolBar* toolBar = MainToolBar();
+  if (toolBar == nullptr) return;
+  for (UINT nID : order) toolBar->GetToolBarCtrl().HideButton(int(nID), bHide);
 }
 
 }  // namespace

@@ -29,8 +29,14 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     pHandlerInfo->pTarget = this;
     return TRUE;
   }
-  entry->pfn(this, AFX_MSGCALL{WM_COMMAND, WPARAM(nID), 0, pExtra});
-  return TRUE;
+  if (nCode == CN_UPDATE_COMMAND_UI) {
+    auto* ui = static_cast<CCmdUI*>(pExtra);
+    ui->m_bContinueRouting = FALSE;
+    entry->pfn(this, AFX_MSGCALL{WM_COMMAND, WPARAM(nID), 0, pExtra});
+    return !ui->m_bContinueRouting;
+  }
+  // A handler that may decline (ON_COMMAND_EX) answers FALSE to let the route go on.
+  return entry->pfn(this, AFX_MSGCALL{WM_COMMAND, WPARAM(nID), 0, pExtra}) != 0;
 }
 
 void CCmdUI::Enable(BOOL) { m_bEnableChanged = TRUE; }

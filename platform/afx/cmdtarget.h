@@ -36,6 +36,10 @@ class CCmdUI {
   virtual void Enable(BOOL bOn = TRUE);
   virtual void SetCheck(int nCheck = 1);  // 0 unchecked, 1 checked
   virtual void SetText(LPCTSTR lpszText);
+  // Called by an update handler that has nothing to say about this item here: the update goes on
+  // along the route, as if this target had no handler.
+  void ContinueRouting() { m_bContinueRouting = TRUE; }
+  BOOL m_bContinueRouting = FALSE;
 
   // Asks the target (and its route) for an update handler; when none sets the enabled state and
   // bDisableIfNoHandler is set, enables the item exactly when a command handler is reachable.

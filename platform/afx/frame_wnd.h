@@ -9,6 +9,7 @@
 #include "platform/afx/wnd.h"
 #include "platform/win32/frame_styles.h"
 
+class CControlBar;
 class CDocument;
 class CView;
 
@@ -73,6 +74,19 @@ class CFrameWnd : public CWnd {
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
+  // Control bars (frame_bars.cpp). Docking is allowed on the sides in dwDockStyle (CBRS_ALIGN_
+  // bits); DockControlBar docks pBar, which must allow docking too, on the side of its style
+  // (the top when it names none). GetControlBar finds the bar that is child window nID.
+  void EnableDocking(DWORD dwDockStyle);
+  void DockControlBar(CControlBar* pBar);
+  CControlBar* GetControlBar(UINT nID);
+  void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+  // The status bar's message pane shows lpszText, or the prompt of command nID.
+  void SetMessageText(LPCTSTR lpszText);
+  void SetMessageText(UINT nID);
+  // A command's prompt: the text before the newline of its string; empty without one.
+  virtual void GetMessageString(UINT nID, CString& rMessage) const;
+
   // Which of its document's windows this is: 0 when it is the only one, 1, 2, … when the document
   // has several (the caption then ends in ":n"), −1 before the document has counted. The document
   // sets it (UpdateFrameCounts) and then calls OnUpdateFrameTitle.
@@ -118,6 +132,14 @@ class CFrameWnd : public CWnd {
   CView* m_pViewActive = nullptr;
   DWORD m_dwStyle = 0;     // the style the window was created with (FWS_ADDTOTITLE)
   bool m_bLoading = false;  // LoadFrame is creating the window: a failure must not delete the frame
+  DWORD m_dwDockStyle = 0;  // the sides control bars may dock on
+
+  // ID_VIEW_TOOLBAR and ID_VIEW_STATUS_BAR show or hide the bar with that id, checked while it is
+  // shown; a frame without the bar leaves the command to the rest of the route.
+  BOOL OnBarCheck(UINT nID);
+  void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+  // WM_MENUSELECT: the highlighted item's prompt, or the idle text once the menu closes.
+  LRESULT OnMenuSelectMsg(WPARAM wParam, LPARAM lParam);
 
   DECLARE_MESSAGE_MAP()
 

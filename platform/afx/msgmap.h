@@ -66,6 +66,10 @@ LRESULT CommandRangeThunk(CCmdTarget* t, const AFX_MSGCALL& c) {
   return TRUE;
 }
 template <auto F>
+LRESULT CommandExThunk(CCmdTarget* t, const AFX_MSGCALL& c) {
+  return (Target<F>(t)->*F)(UINT(c.wParam));
+}
+template <auto F>
 LRESULT UpdateThunk(CCmdTarget* t, const AFX_MSGCALL& c) {
   (Target<F>(t)->*F)(static_cast<CCmdUI*>(c.pExtra));
   return TRUE;
@@ -99,6 +103,9 @@ LRESULT MessageThunk(CCmdTarget* t, const AFX_MSGCALL& c) {
 #define ON_COMMAND(id, memberFxn) {WM_COMMAND, CN_COMMAND, UINT(id), UINT(id), &afx::CommandThunk<memberFxn>},
 #define ON_COMMAND_RANGE(id, idLast, memberFxn) \
   {WM_COMMAND, CN_COMMAND, UINT(id), UINT(idLast), &afx::CommandRangeThunk<memberFxn>},
+// BOOL OnX(UINT nID): FALSE when it declines the command, which then goes on along the route.
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn) \
+  {WM_COMMAND, CN_COMMAND, UINT(id), UINT(idLast), &afx::CommandExThunk<memberFxn>},
 #define ON_UPDATE_COMMAND_UI(id, memberFxn) \
   {WM_COMMAND, CN_UPDATE_COMMAND_UI, UINT(id), UINT(id), &afx::UpdateThunk<memberFxn>},
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn) \
