@@ -1,0 +1,257 @@
+// Toolbars and status bars in a frame: loading from the resource store, hiding buttons, the idle
+// refresh along the command route, prompts and tooltips, the View toggles and docking.
+#include <gtest/gtest.h>
+
+#include <QToolBar>
+#include <cstdint>
+#include <vector>
+
+#include "platform/afx/control_bar_testing.h"
+#include "platform/afx/mdi_frame_wnd.h"
+#include "platform/afx/qt_tool_bar.h"
+#include "platform/afx/resources.h"
+#include "platform/afx/status_bar.h"
+#include "platform/afx/tool_bar.h"
+#include "platform/afx/winapp.h"
+#include "platform/win32/sys_colors.h"
+#include "platform/win32/window_testing.h"
+
+namespace {
+
+constexpr UINT kFrameId = 9310;
+constexpr UINT kBarId = 9311;  // toolbar layout and bitmap
+constexpr UINT kPlain = 9312;
+constexpr UINT kChecked = 9313;
+constexpr UINT kOrphan = 9314;  // no handler anywhere
+constexpr int kImage = 4;
+
+// Three 4 x 4 images side by side at 4 bits per pixel, each filled with one palette entry and
+// with a red pixel at (1, 1): black, dark grey, light grey. Light grey's bottom row is white.
+const std::vector<unsigned char>& BitmapFile() {
+  static const std::vector<unsigned char> file = [] {
+    constexpr std::uint32_t kPalette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                            0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                            0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    constexpr int kWidth = 3 * kImage, kHeight = kImage, kRow = 8;  // 6 bytes of pixels, padded to 4
+    std::vector<unsigned char> b;
+    auto u16 = [&](unsigned v) { b.insert(b.end(), {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)}); };
+    auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+    b.insert(b.end(), {'B', 'M'});
+    u32(14 + 40 + 64 + kRow * kHeight), u32(0), u32(14 + 40 + 64);
+    u32(40), u32(kWidth), u32(kHeight), u16(1), u16(4), u32(0), u32(kRow * kHeight), u32(0), u32(0), u32(16), u32(0);
+    for (std::uint32_t c : kPalette) u32(c);  // B, G, R, 0 read little-endian
+    for (int row = kHeight - 1; row >= 0; --row) {  // bottom row first
+      std::vector<unsigned> index(kWidth);
+      for (int x = 0; x < kWidth; ++x) {
+        const int image = x / kImage;
+        index[std::size_t(x)] = image == 0 ? 0 : image == 1 ? 8 : row == kHeight - 1 ? 15 : 7;
+        if (x % kImage == 1 && row == 1) index[std::size_t(x)] = 9;
+      }
+      for (int x = 0; x < kWidth; x += 2) b.push_back(static_cast<unsigned char>(index[std::size_t(x)] << 4 | index[std::size_t(x) + 1]));
+      b.insert(b.end(), kRow - kWidth / 2, 0);
+    }
+    return b;
+  }();
+  return file;
+}
+
+void RegisterResources() {
+  static const bool once = [] {
+    platform::RegisterString(kFrameId, "Bars");
+    platform::RegisterString(kPlain, "Plain prompt\nPlain tip");
+    platform::RegisterString(kChecked, "Checked prompt\n Checked tip");
+    platform::RegisterString(kOrphan, "Orphan prompt\nOrphan tip");
+    platform::RegisterToolBar(kBarId, {1, kImage, kImage, {kPlain, ID_SEPARATOR, kChecked, kOrphan}});
+    platform::RegisterPicture(platform::PictureKind::Bitmap, kBarId, BitmapFile());
+    return true;
+  }();
+  (void)once;
+}
+
+constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS};
+
+class CBarFrame : public CMDIFrameWnd {
+ public:
+  CToolBar m_wndToolBar;
+  CStatusBar m_wndStatusBar;
+  bool m_bChecked = false;
+  bool m_bDock = true;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY) ||
+        !m_wndToolBar.LoadToolBar(kBarId))
+      return -1;
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, 2)) return -1;
+    if (m_bDock) {
+      m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+      EnableDocking(CBRS_ALIGN_ANY);
+      DockControlBar(&m_wndToolBar);
+    }
+    return 0;
+  }
+  void OnPlain() {}
+  void OnChecked() {}
+  void OnUpdateChecked(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bChecked ? 1 : 0); }
+
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBarFrame, CMDIFrameWnd)
+  ON_WM_CREATE()
+  ON_COMMAND(kPlain, &CBarFrame::OnPlain)
+  ON_COMMAND(kChecked, &CBarFrame::OnChecked)
+  ON_UPDATE_COMMAND_UI(kChecked, &CBarFrame::OnUpdateChecked)
+END_MESSAGE_MAP()
+
+class ControlBarsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterResources();
+    m_nWindowsBefore = platform::LiveWindowCountForTesting();
+    frame = new CBarFrame;
+    ASSERT_TRUE(frame->LoadFrame(kFrameId));
+    app.m_pMainWnd = frame;
+    frame->ShowWindow(SW_SHOW);
+  }
+  void TearDown() override {
+    if (frame) frame->DestroyWindow();
+    EXPECT_EQ(platform::LiveWindowCountForTesting(), m_nWindowsBefore) << "a window was leaked";
+  }
+  std::vector<platform::ToolBarItemState> Items() { return platform::ToolBarForTesting(&frame->m_wndToolBar); }
+  static const platform::ToolBarItemState& Item(const std::vector<platform::ToolBarItemState>& items, UINT id) {
+    for (const auto& item : items)
+      if (item.id == id) return item;
+    static const platform::ToolBarItemState none;
+    ADD_FAILURE() << "no item " << id;
+    return none;
+  }
+  CString Message() { return frame->m_wndStatusBar.GetPaneText(0); }
+
+  CWinApp app{"Bars"};
+  CBarFrame* frame = nullptr;
+
+ private:
+  int m_nWindowsBefore = 0;
+};
+
+TEST_F(ControlBarsTest, LoadedButtonsAreTheirImagesPlusSevenWithTooltipsAfterTheNewline) {
+  const auto items = Items();
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[1].id, ID_SEPARATOR);
+  for (UINT id : {kPlain, kChecked, kOrphan}) {
+    const RECT r = Item(items, id).rect;
+    EXPECT_EQ(r.right - r.left, kImage + 7) << id;
+    EXPECT_EQ(r.bottom - r.top, kImage + 7) << id;
+  }
+  EXPECT_EQ(Item(items, kPlain).toolTip, "Plain tip");
+  EXPECT_EQ(Item(items, kChecked).toolTip, " Checked tip");
+  EXPECT_EQ(frame->m_wndToolBar.CommandToIndex(kChecked), 2);
+  EXPECT_EQ(frame->m_wndToolBar.GetItemID(3), kOrphan);
+}
+
+TEST_F(ControlBarsTest, ImagesTakeTheButtonColoursForBlackGreysAndWhiteAndKeepTheOthers) {
+  struct Case {
+    UINT id;
+    int x, y;
+    COLORREF expected;
+  } cases[] = {
+      {kPlain, 0, 0, GetSysColor(COLOR_BTNTEXT)},     {kChecked, 0, 0, GetSysColor(COLOR_BTNSHADOW)},
+      {kOrphan, 0, 0, GetSysColor(COLOR_BTNFACE)},    {kOrphan, 0, 3, GetSysColor(COLOR_BTNHIGHLIGHT)},
+      {kPlain, 1, 1, RGB(0xFF, 0, 0)},               {kOrphan, 1, 1, RGB(0xFF, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    const platform::Bitmap image = platform::ToolBarButtonImageForTesting(&frame->m_wndToolBar, c.id);
+    ASSERT_EQ(image.width, kImage);
+    const COLORREF cr = c.expected;  // 0x00BBGGRR; the image is 0x00RRGGBB
+    const std::uint32_t rgb = (GetRValue(cr) << 16) | (GetGValue(cr) << 8) | GetBValue(cr);
+    EXPECT_EQ(image.At(c.x, c.y), rgb) << c.id << " at " << c.x << "," << c.y;
+  }
+}
+
+TEST_F(ControlBarsTest, HiddenButtonTakesNoRoomAndTheMessageAnswersWhetherThereIsSuchAButton) {
+  std::vector<std::pair<UINT, bool>> seen;
+  platform::SetToolBarMessageObserverForTesting([&](HWND, UINT id, bool hide) { seen.emplace_back(id, hide); });
+  CToolBarCtrl& ctrl = frame->m_wndToolBar.GetToolBarCtrl();
+  const LONG checkedLeft = Item(Items(), kChecked).rect.left;
+  EXPECT_TRUE(ctrl.HideButton(int(kChecked), TRUE));
+  EXPECT_TRUE(ctrl.IsButtonHidden(int(kChecked)));
+  EXPECT_TRUE(Item(Items(), kChecked).hidden);
+  EXPECT_EQ(Item(Items(), kOrphan).rect.left, checkedLeft) << "the next button moves into the room";
+  EXPECT_FALSE(ctrl.HideButton(4242, TRUE));
+  EXPECT_EQ(frame->m_wndToolBar.SendMessage(TB_HIDEBUTTON, kChecked, 0), TRUE);
+  EXPECT_FALSE(Item(Items(), kChecked).hidden);
+  EXPECT_EQ(Item(Items(), kChecked).rect.left, checkedLeft);
+  platform::SetToolBarMessageObserverForTesting(nullptr);
+  EXPECT_EQ(seen, (std::vector<std::pair<UINT, bool>>{{kChecked, true}, {4242, true}, {kChecked, false}}));
+}
+
+TEST_F(ControlBarsTest, IdleRefreshFollowsTheRouteAndDisablesCommandsWithoutAHandler) {
+  frame->m_bChecked = true;
+  app.OnIdle(0);
+  auto items = Items();
+  EXPECT_TRUE(Item(items, kPlain).enabled);
+  EXPECT_FALSE(Item(items, kPlain).checked);
+  EXPECT_TRUE(Item(items, kChecked).enabled);
+  EXPECT_TRUE(Item(items, kChecked).checked);
+  EXPECT_FALSE(Item(items, kOrphan).enabled);
+  frame->m_bChecked = false;
+  app.OnIdle(0);
+  EXPECT_FALSE(Item(Items(), kChecked).checked);
+  EXPECT_FALSE(platform::ClickToolBarButtonForTesting(&frame->m_wndToolBar, kOrphan));
+}
+
+TEST_F(ControlBarsTest, StatusBarShowsReadyThePromptUnderThePointerAndOfTheHighlightedMenuItem) {
+  EXPECT_EQ(frame->m_wndStatusBar.GetCount(), 2);
+  EXPECT_EQ(Message(), "Ready");
+  EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(1), "CAP");
+  ASSERT_TRUE(platform::PointAtToolBarButtonForTesting(&frame->m_wndToolBar, kChecked));
+  EXPECT_EQ(Message(), "Checked prompt");
+  platform::PointAtToolBarButtonForTesting(&frame->m_wndToolBar, 0);
+  EXPECT_EQ(Message(), "Ready");
+  frame->SendMessage(WM_MENUSELECT, kPlain, 0);
+  EXPECT_EQ(Message(), "Plain prompt");
+  frame->SendMessage(WM_MENUSELECT, WPARAM(0xFFFF0000u), 0);
+  EXPECT_EQ(Message(), "Ready");
+  const UINT noString[] = {ID_SEPARATOR, 4243};
+  EXPECT_FALSE(frame->m_wndStatusBar.SetIndicators(noString, 2));
+}
+
+TEST_F(ControlBarsTest, ViewTogglesShowAndHideTheirBarCheckedWhileShown) {
+  struct Case {
+    UINT id;
+    CControlBar* bar;
+  } cases[] = {{ID_VIEW_TOOLBAR, &frame->m_wndToolBar}, {ID_VIEW_STATUS_BAR, &frame->m_wndStatusBar}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(frame->GetControlBar(c.id), c.bar);
+    for (bool shown : {false, true}) {
+      frame->SendMessage(WM_COMMAND, c.id, 0);
+      EXPECT_EQ(c.bar->IsVisible() != FALSE, shown) << c.id;
+      struct Probe : CCmdUI {
+        int check = -1;
+        void SetCheck(int n) override { check = n; }
+      } probe;
+      probe.m_nID = c.id;
+      probe.DoUpdate(frame, TRUE);
+      EXPECT_EQ(probe.check, shown ? 1 : 0) << c.id;
+    }
+  }
+}
+
+TEST_F(ControlBarsTest, DockedBarMovesAndFloatsWhileAnUndockedOneStaysPut) {
+  QToolBar* docked = platform::qt::QtToolBarHost::Of(frame->m_wndToolBar.m_hWnd)->Bar();
+  EXPECT_TRUE(docked->isMovable());
+  EXPECT_TRUE(docked->isFloatable());
+  EXPECT_EQ(docked->allowedAreas(), Qt::AllToolBarAreas);
+
+  auto* fixed = new CBarFrame;
+  fixed->m_bDock = false;
+  ASSERT_TRUE(fixed->LoadFrame(kFrameId));
+  QToolBar* bar = platform::qt::QtToolBarHost::Of(fixed->m_wndToolBar.m_hWnd)->Bar();
+  EXPECT_FALSE(bar->isMovable());
+  EXPECT_FALSE(bar->isFloatable());
+  fixed->DestroyWindow();
+}
+
+}  // namespace
