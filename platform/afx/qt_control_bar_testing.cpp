@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLayout>
-#include <QPainter>
 
 #include "platform/afx/control_bar_testing.h"
 #include "platform/afx/qt_tool_bar.h"
