@@ -54,8 +54,8 @@ INT_PTR CFileDialog::DoModal() {
     if (answer.result != IDOK || answer.path.IsEmpty()) return IDCANCEL;
     path = answer.path;
   } else {
-    platform::qt::FileDialogSpec spec{request.title, m_filters, m_strFileName, m_strDefExt, m_bOpenFileDialog, m_dwFlags};
-    if (!platform::qt::RunFileDialog(spec, path)) return IDCANCEL;
+    platform::qt::FileDialogParams params{request.title, m_filters, m_strFileName, m_strDefExt, m_bOpenFileDialog, m_dwFlags};
+    if (!platform::qt::RunFileDialog(params, path)) return IDCANCEL;
   }
   // A name saved without an extension gets the default one.
   const CString name = path.Mid(path.ReverseFind('/') + 1);

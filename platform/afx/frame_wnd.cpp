@@ -38,6 +38,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
   }
   // A frame without a document gives its windows their initial update now.
   if (!pContext) SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);
+  OnUpdateFrameTitle(TRUE);
   return TRUE;
 }
 

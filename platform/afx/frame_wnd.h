@@ -108,7 +108,7 @@ class CFrameWnd : public CWnd {
   void ShowMenu(UINT nIDMenu, UINT nIDAccel);
   // The File menu's recent files follow the application's list.
   void RefreshRecentFiles();
-  // The frame's menu resource and accelerators; an MDI frame shows its active child's instead.
+  // The frame's menu resource, 0 when it has none; an MDI frame shows its active child's instead.
   UINT m_nIDMenu = 0;
   // The menu bar and shortcuts of this frame's window; null for frames shown inside another
   // (MDI children).
@@ -116,18 +116,15 @@ class CFrameWnd : public CWnd {
 
   CString m_strTitle;
   CView* m_pViewActive = nullptr;
-  DWORD m_dwStyle = 0;  // the style the window was created with (FWS_ADDTOTITLE)
+  DWORD m_dwStyle = 0;     // the style the window was created with (FWS_ADDTOTITLE)
+  bool m_bLoading = false;  // LoadFrame is creating the window: a failure must not delete the frame
 
   DECLARE_MESSAGE_MAP()
 
  private:
-  friend class CView;
   LRESULT OnCloseMsg(WPARAM, LPARAM);
   LRESULT OnIdleUpdateMsg(WPARAM, LPARAM);
   bool IsLastFrameOf(CDocument* pDoc) const;
 
   platform::FrameMenu* m_pMenu = nullptr;  // owned by the window's host
-  bool m_bLoading = false;                 // LoadFrame is creating the window
-  friend class CMDIFrameWnd;
-  friend class CMDIChildWnd;
 };

@@ -92,8 +92,11 @@ void DialogHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
   dialog->setFont(font);
   WidgetHost* owner = WidgetHost::Of(owner_);
   QWidget* ownerWindow = owner && owner->Frame() ? owner->Frame()->window() : nullptr;
-  if (ownerWindow) dialog->setParent(ownerWindow, Qt::Dialog);
-  dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  // A modal frame has a caption and, with a system menu, a close box; it cannot be resized.
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (template_.style & WS_SYSMENU) flags |= Qt::WindowCloseButtonHint;
+  if (ownerWindow) dialog->setParent(ownerWindow, flags);
+  else dialog->setWindowFlags(flags);
   dialog->setFixedSize(placed.cx, placed.cy);
   for (const DialogItemTemplate& item : template_.items) AddControl(item, units);
 

@@ -22,19 +22,19 @@ QString NameFilter(const CFileDialog::Filter& filter) {
 
 }  // namespace
 
-bool RunFileDialog(const FileDialogSpec& spec, CString& path) {
-  QFileDialog dialog(QApplication::activeWindow(), Q(spec.title));
-  dialog.setAcceptMode(spec.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  dialog.setFileMode(spec.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  if (!spec.bOpen && !(spec.dwFlags & OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+bool RunFileDialog(const FileDialogParams& params, CString& path) {
+  QFileDialog dialog(QApplication::activeWindow(), Q(params.title));
+  dialog.setAcceptMode(params.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(params.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (!params.bOpen && !(params.dwFlags & OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   QStringList filters;
-  for (const CFileDialog::Filter& filter : spec.filters) filters << NameFilter(filter);
+  for (const CFileDialog::Filter& filter : params.filters) filters << NameFilter(filter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.front());
   }
-  if (!spec.defaultExt.IsEmpty()) dialog.setDefaultSuffix(Q(spec.defaultExt));
-  if (!spec.fileName.IsEmpty()) dialog.selectFile(Q(spec.fileName));
+  if (!params.defaultExt.IsEmpty()) dialog.setDefaultSuffix(Q(params.defaultExt));
+  if (!params.fileName.IsEmpty()) dialog.selectFile(Q(params.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   path = CString(dialog.selectedFiles().front().toStdString());
   return true;

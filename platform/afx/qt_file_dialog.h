@@ -7,7 +7,7 @@
 
 namespace platform::qt {
 
-struct FileDialogSpec {
+struct FileDialogParams {
   CString title;
   const std::vector<CFileDialog::Filter>& filters;  // the first is selected
   CString fileName;                                 // proposed at first
@@ -17,6 +17,6 @@ struct FileDialogSpec {
 };
 
 // true with the chosen path, false when the user cancelled.
-bool RunFileDialog(const FileDialogSpec& spec, CString& path);
+bool RunFileDialog(const FileDialogParams& params, CString& path);
 
 }  // namespace platform::qt

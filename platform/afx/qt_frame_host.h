@@ -1,12 +1,8 @@
 #pragma once
-// Frames hosted in Qt widgets: a top-level frame in a QMainWindow (menu bar, room for toolbars and
-// a status bar, the client area its central widget), the MDI client in a QMdiArea, and an MDI child
-// frame in a QMdiSubWindow of that area.
+// Top-level frames hosted in Qt widgets: a QMainWindow with the menu bar, room for toolbars and a
+// status bar around the client area, which is its central widget. The MDI hosts are in qt_mdi.h.
 
 #include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
 #include <memory>
 
 #include "platform/afx/frame_host.h"
@@ -41,51 +37,6 @@ class FrameHost : public WidgetHost {
 
  private:
   std::unique_ptr<QtFrameMenu> menu_;
-};
-
-class MdiClientHost : public WidgetHost, public MdiArea {
- public:
-  MdiClientHost();
-  ~MdiClientHost() override;
-
-  QMdiArea* Area() const;
-  static MdiClientHost* Of(HWND hWnd);
-
-  void Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) override;
-
-  void SetActivationHandler(std::function<void(HWND)> handler) override;
-  HWND Active() const override;
-  void Activate(HWND hWndChild) override;
-  void ChildGoing(HWND hWndChild) override;
-  std::vector<HWND> Children() const override;
-  bool IsMaximized(HWND hWndChild) const override;
-  bool IsMinimized(HWND hWndChild) const override;
-  void Cascade() override;
-  void Tile() override;
-  void ArrangeIcons() override;
-
- private:
-  explicit MdiClientHost(QMdiArea* area);
-  void OnSubWindowActivated(QMdiSubWindow* sub);
-
-  std::function<void(HWND)> handler_;
-  QMetaObject::Connection connection_;
-  HWND reported_ = nullptr;  // the child last reported active
-  HWND going_ = nullptr;     // the child being destroyed, never reported again
-};
-
-class MdiChildHost : public WidgetHost {
- public:
-  MdiChildHost();
-  ~MdiChildHost() override;
-
-  QMdiSubWindow* SubWindow() const;
-  static MdiChildHost* Of(HWND hWnd);
-
-  // Places the sub-window in the parent MDI client's area.
-  void Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) override;
-  void Show(int nCmdShow) override;
-  UINT SizeType() const override;
 };
 
 }  // namespace platform::qt

@@ -165,7 +165,8 @@ void QtFrameMenu::RebuildWindowList() {
     CString text;
     text.Format("&%d %s", i + 1, LPCTSTR(windows_[std::size_t(i)]));
     QAction* action = AddCommand(windowMenu_, text, AFX_IDM_FIRST_MDICHILD + UINT(i));
-    action->setCheckable(true);
+    // Only the active window's entry carries a mark.
+    action->setCheckable(i == activeWindow_);
     action->setChecked(i == activeWindow_);
     windowList_.emplace_back(action);
   }

@@ -1,7 +1,11 @@
 // The MDI main frame and its children: captions, activation, menus, the Window menu and closing.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <algorithm>
 
 #include "frames_fixture.h"
@@ -32,6 +36,36 @@ TEST_F(MdiTest, CaptionsFollowTheActiveDocument) {
   EXPECT_EQ(Caption(mainFrame), "Main - Sort1");
   FrameOf(sort)->SendMessage(WM_CLOSE);
   EXPECT_EQ(Caption(mainFrame), "Main");
+}
+
+TEST_F(MdiTest, AChildsCloseBoxClosesItsDocumentAndNothingElse) {
+  NewDoc(lifeTemplate);
+  NewDoc(sortTemplate);
+  QMdiSubWindow* sort = nullptr;
+  for (QWidget* widget : QApplication::allWidgets())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(widget); sub && sub->windowTitle() == "Sort1") sort = sub;
+  ASSERT_NE(sort, nullptr);
+  // A click on the close button of the title bar, as the user makes it.
+  QStyleOptionTitleBar bar;
+  bar.initFrom(sort);
+  bar.subControls = QStyle::SC_All;
+  bar.titleBarFlags = sort->windowFlags();
+  bar.titleBarState = int(sort->windowState());
+  bar.rect = QRect(0, 0, sort->width(), sort->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sort));
+  const QPointF button =
+      sort->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, sort).center();
+  QMouseEvent move(QEvent::MouseMove, button, sort->mapToGlobal(button), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, button, sort->mapToGlobal(button), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, button, sort->mapToGlobal(button), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(sort, &move);  // the title bar acts on the button under the pointer
+  QApplication::sendEvent(sort, &press);
+  QApplication::sendEvent(sort, &release);
+  testing_support::DrainEvents();
+  EXPECT_EQ(CTestDoc::s_nLive, 1);
+  EXPECT_TRUE(mainFrame->IsWindowVisible());
+  EXPECT_EQ(Caption(mainFrame), "Main - Life1");
 }
 
 TEST_F(MdiTest, AMaximisedChildIsNamedInBracketsInsteadOfAddedToTheTitle) {
@@ -217,7 +251,7 @@ TEST_F(MdiTest, ClosingTheMainFrameClosesEveryDocumentAndEndsTheEventLoop) {
   NewDoc(lifeTemplate);
   NewDoc(sortTemplate);
   mainFrame->PostMessage(WM_CLOSE);
-  const int exitCode = QCoreApplication::exec();  // returns once the frame has gone
+  const int exitCode = QApplication::exec();  // returns once the frame has gone
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(CTestDoc::s_nLive, 0);
   EXPECT_EQ(app.m_pMainWnd, nullptr);
