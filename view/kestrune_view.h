@@ -91,19 +91,22 @@ class CKestruneView : public CView {
   void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
   // Mouse editing: the left button toggles the Life cell under the pointer, a drag each new cell it
-  // enters, with the cell geometry the Life scene is painted with. Neither tests the mode.
+  // enters, with the cell geometry the Life scene is painted with. Neither tests the mode. A client
+  // area narrower or lower than 50 pixels has no cells: there a click or drag does nothing at all.
   void OnLButtonDown(UINT nFlags, CPoint point);
   void OnMouseMove(UINT nFlags, CPoint point);
 
   // Run control. Start switches generations on and, when no calculation runs (m_nTimer 0), starts
   // the repaint timer and a worker for the view's mode; Stop switches generations off and nothing
-  // else. A sort ignores both. The speed commands change the delay and store it as the
-  // document's speed.
+  // else. A sort ignores both. A Start that cannot make its timer or worker leaves the view idle
+  // with generations off. The speed commands change the delay and store it as the document's
+  // speed.
   void OnStart();
   void OnStop();
   void OnSpeedUp();
   void OnSlowDown();
-  // In a Sort view with no calculation running: the quick sort, from now on the view's sort.
+  // In a Sort view with no calculation running: the quick sort, from now on the view's sort (a
+  // start that fails changes nothing).
   void OnRButtonDown(UINT nFlags, CPoint point);
   // Each tick of the repaint timer paints at once.
   void OnTimer(UINT_PTR nIDEvent);
