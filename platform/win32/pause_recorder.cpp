@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 
@@ -24,7 +25,7 @@ Installed& Current() {
 
 }  // namespace
 
-PauseRecorder::PauseRecorder(Mode mode) : mode_(mode) {
+PauseRecorder::PauseRecorder(Mode mode, Observer observer) : mode_(mode), observer_(std::move(observer)) {
   std::lock_guard lock(Current().mutex);
   previous_ = Current().recorder;
   Current().recorder = this;
@@ -54,12 +55,19 @@ BOOL PauseRecorder::WaitForCount(std::size_t count, DWORD timeoutMs) const {
 }
 
 bool PauseRecorder::RecordPause(DWORD milliseconds) {
-  std::lock_guard lock(Current().mutex);
-  PauseRecorder* recorder = Current().recorder;
-  if (recorder == nullptr) return true;
-  recorder->durations_.push_back(milliseconds);
-  Current().recorded.notify_all();
-  return recorder->mode_ == Mode::kWaitForReal;
+  Observer observer;
+  bool wait;
+  {
+    std::lock_guard lock(Current().mutex);
+    PauseRecorder* recorder = Current().recorder;
+    if (recorder == nullptr) return true;
+    recorder->durations_.push_back(milliseconds);
+    Current().recorded.notify_all();
+    observer = recorder->observer_;
+    wait = recorder->mode_ == Mode::kWaitForReal;
+  }
+  if (observer) observer(milliseconds);
+  return wait;
 }
 
 }  // namespace platform

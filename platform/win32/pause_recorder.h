@@ -3,6 +3,7 @@
 // for, without waiting for them in real time.
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/win32/sleep.h"
@@ -22,7 +23,12 @@ class PauseRecorder {
     kWaitForReal,   // record, then pause as usual
   };
 
-  explicit PauseRecorder(Mode mode = Mode::kReturnAtOnce);
+  // Called on the pausing thread for each pause it records, after recording it, outside the
+  // recorder's lock and before the pause is taken: a test can look there at what the thread has
+  // done up to that pause (or change what it does after it).
+  using Observer = std::function<void(DWORD milliseconds)>;
+
+  explicit PauseRecorder(Mode mode = Mode::kReturnAtOnce, Observer observer = nullptr);
   ~PauseRecorder();
   PauseRecorder(const PauseRecorder&) = delete;
   PauseRecorder& operator=(const PauseRecorder&) = delete;
@@ -41,6 +47,7 @@ class PauseRecorder {
   static bool RecordPause(DWORD milliseconds);
 
   Mode mode_;
+  Observer observer_;
   std::vector<DWORD> durations_;
   PauseRecorder* previous_;
 };

@@ -7,6 +7,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/win32/closed_thread_log.h"
 #include "platform/win32/thread_record.h"
 
 using platform::detail::ThreadExit;
@@ -91,7 +92,10 @@ BOOL GetExitCodeThread(HANDLE hThread, DWORD* exitCode) {
   return TRUE;
 }
 
-BOOL CloseHandle(HANDLE hObject) { return Handles().Remove(hObject) ? TRUE : FALSE; }
+BOOL CloseHandle(HANDLE hObject) {
+  if (auto record = Handles().Find(hObject)) platform::ClosedThreadLog::Record(hObject, record->ExitCode());
+  return Handles().Remove(hObject) ? TRUE : FALSE;
+}
 
 BOOL TerminateThread(HANDLE hThread, DWORD exitCode) {
   auto record = Handles().Find(hThread);

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win32/closed_thread_log.h"
 #include "platform/win32/critical_section.h"
 #include "platform/win32/pause_recorder.h"
 #include "platform/win32/sleep.h"
@@ -308,6 +309,59 @@ TEST(PauseRecorder, RemovedRecorderRecordsNoMoreAndTheOlderOneIsBack) {
   }
   Sleep(222);
   EXPECT_EQ(outer.Durations(), std::vector<DWORD>{222});
+}
+
+// The observer runs on the pausing thread, between what the thread did before the pause and after.
+std::atomic<int> g_steps{0};
+unsigned StepAndPauseTwice(void*) {
+  for (DWORD ms : {7u, 9u}) {
+    ++g_steps;
+    Sleep(ms);
+  }
+  return 0;
+}
+
+TEST(PauseRecorder, ObserverSeesEachPauseOnThePausingThread) {
+  g_steps = 0;
+  std::vector<int> seen;  // steps done at the pause × 1000 + its duration
+  const std::thread::id testThread = std::this_thread::get_id();
+  bool onTestThread = false;
+  platform::PauseRecorder recorder(platform::PauseRecorder::Mode::kReturnAtOnce, [&](DWORD ms) {
+    seen.push_back(g_steps * 1000 + int(ms));
+    onTestThread |= std::this_thread::get_id() == testThread;
+  });
+  HANDLE h = Start(StepAndPauseTwice, nullptr);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(Finish(h), 0u);
+  EXPECT_EQ(seen, (std::vector<int>{1007, 2009}));
+  EXPECT_FALSE(onTestThread);
+  EXPECT_EQ(recorder.Durations(), (std::vector<DWORD>{7, 9}));
+}
+
+std::atomic<bool> g_mayEnd{false};
+unsigned PauseUntilMayEnd(void*) {
+  while (!g_mayEnd) Sleep(1);
+  return 0;
+}
+
+TEST(ClosedThreadLog, KeepsTheExitCodeOfEachClosedThreadHandle) {
+  g_mayEnd = false;
+  platform::ClosedThreadLog log;
+  HANDLE ended = Start(Return7, nullptr);
+  HANDLE running = Start(PauseUntilMayEnd, nullptr);
+  ASSERT_NE(ended, nullptr);
+  ASSERT_NE(running, nullptr);
+  ASSERT_EQ(WaitForSingleObject(ended, 10000), WAIT_OBJECT_0);
+  EXPECT_TRUE(CloseHandle(ended));
+  EXPECT_TRUE(CloseHandle(running));
+  EXPECT_FALSE(CloseHandle(running));  // no longer a thread's handle: not recorded again
+  g_mayEnd = true;
+  const auto entries = log.Entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].handle, ended);
+  EXPECT_EQ(entries[0].exitCode, 7u);
+  EXPECT_EQ(entries[1].handle, running);
+  EXPECT_EQ(entries[1].exitCode, STILL_ACTIVE);
 }
 
 TEST(Sleep, OnAThreadOfItsOwnJustSleeps) {
