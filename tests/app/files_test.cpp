@@ -5,10 +5,12 @@
 
 #include "app_fixture.h"
 #include "file_bytes.h"
-#include "size_limit.h"
+#include "support/file_size_limit.h"
 
 namespace app_test {
 namespace {
+
+using test_support::FileSizeLimit;
 
 TEST_F(AppTest, SavedDocumentReopensWithEveryField) {
   ASSERT_TRUE(Start());

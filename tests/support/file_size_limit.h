@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-namespace app_test {
+namespace test_support {
 
 class FileSizeLimit {
  public:
@@ -28,4 +28,4 @@ class FileSizeLimit {
   void (*m_oldHandler)(int);
 };
 
-}  // namespace app_test
+}  // namespace test_support
