@@ -69,6 +69,31 @@ class Display {
   }
   void Keys(const std::string& keys) const { Run({"xdotool", "key", "--delay", "50", keys}, Env()); }
 
+  // Waits up to `limit` until the window has the keyboard focus: keys sent before that go nowhere,
+  // which on a loaded machine can take a moment after the window is first shown.
+  bool WaitForActive(const std::string& window, std::chrono::milliseconds limit = 10s) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      RunResult active = Run({"xdotool", "getactivewindow"}, Env());
+      if (active.exitCode == 0 && active.output.substr(0, active.output.find('\n')) == window) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+
+  // Presses keys that open a window and waits for it, pressing again (a few times) when the
+  // first press was lost; the window's id once it is shown and has the focus.
+  std::optional<std::string> OpenWithKeys(const std::string& keys, const std::string& title) const {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      Keys(keys);
+      if (std::optional<std::string> window = WaitForWindow("--name", title, 4s)) {
+        if (WaitForActive(*window)) return window;
+        return std::nullopt;
+      }
+    }
+    return std::nullopt;
+  }
+
   // The whole screen as an image.
   QImage Screenshot(const std::string& path) const {
     Run({"import", "-window", "root", path}, Env());
@@ -126,7 +151,9 @@ TEST(EndToEnd, FileNewOpensSortAndLifeDocumentsThatShowTheirScenes) {
   env.push_back("QT_QPA_PLATFORM=xcb");
   env.push_back("XDG_CONFIG_HOME=" + dir.File("config"));
   ChildProcess program({KESTRUNE_BINARY}, env);
-  ASSERT_TRUE(display.WaitForWindow("--classname", "kestrune")) << "the main window did not appear";
+  const std::optional<std::string> mainWindow = display.WaitForWindow("--classname", "kestrune");
+  ASSERT_TRUE(mainWindow) << "the main window did not appear";
+  display.WaitForActive(*mainWindow);  // OpenWithKeys presses again if the first keys were lost
 
   // An empty workspace: neither scene anywhere.
   const QImage empty = display.Screenshot(ShotPath(dir, "empty.png"));
@@ -135,15 +162,13 @@ TEST(EndToEnd, FileNewOpensSortAndLifeDocumentsThatShowTheirScenes) {
   EXPECT_EQ(CountNear(empty, kLifeCells), 0);
 
   // File > New: the chooser opens with Sort selected; Return takes it.
-  display.Keys("ctrl+n");
-  ASSERT_TRUE(display.WaitForWindow("--name", "^New$")) << "the chooser did not appear";
+  ASSERT_TRUE(display.OpenWithKeys("ctrl+n", "^New$")) << "the chooser did not appear";
   display.Keys("Return");
   const QImage sort = WaitForColour(display, ShotPath(dir, "sort.png"), kSortBars, 2000);
   EXPECT_GE(CountNear(sort, kSortBars), 2000) << "no Sort bars on the screen";
 
   // Then Life, the second entry.
-  display.Keys("ctrl+n");
-  ASSERT_TRUE(display.WaitForWindow("--name", "^New$")) << "the chooser did not appear again";
+  ASSERT_TRUE(display.OpenWithKeys("ctrl+n", "^New$")) << "the chooser did not appear again";
   display.Keys("Down");
   display.Keys("Return");
   const QImage life = WaitForColour(display, ShotPath(dir, "life.png"), kLifeCells, 500);
