@@ -2,7 +2,7 @@
 // CAboutDlg: the About box, built entirely from dialog template 100; OK, Escape and the close box
 // end it.
 
-#include "platform/afx/dialog.h"
+#include "platform/afx/dialogs/dialog.h"
 #include "res/resource.h"
 
 class CAboutDlg : public CDialog {

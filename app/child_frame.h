@@ -3,7 +3,7 @@
 // templates create it through its run-time class and load it from their resource id, so it
 // takes that template's menu and icon; its caption is the document's title.
 
-#include "platform/afx/mdi_child_wnd.h"
+#include "platform/afx/frames/mdi_child_wnd.h"
 
 class CChildFrame : public CMDIChildWnd {
   DECLARE_DYNCREATE(CChildFrame)

@@ -4,8 +4,8 @@
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "doc/kestrune_doc.h"
-#include "platform/afx/control_container.h"
-#include "platform/afx/doc_template.h"
+#include "platform/afx/core/control_container.h"
+#include "platform/afx/docmgr/doc_template.h"
 #include "res/resource.h"
 #include "view/kestrune_view.h"
 

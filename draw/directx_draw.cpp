@@ -1,7 +1,7 @@
 // The presenter's life cycle: building and giving back the DirectDraw objects, and the blit.
 #include "draw/directx_draw.h"
 
-#include "platform/afx/message_box.h"
+#include "platform/afx/dialogs/message_box.h"
 #include "platform/win32/window.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Dialog 100, the About box.
 
-#include "platform/afx/resources.h"
+#include "platform/afx/resources/resources.h"
 #include "platform/win32/messages.h"
 #include "res/resource.h"
 

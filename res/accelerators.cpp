@@ -1,7 +1,7 @@
 // Accelerator table 128, the main frame's; the Life type uses the same table and the Sort
 // type, having none of its own, falls back on it.
 
-#include "platform/afx/resources.h"
+#include "platform/afx/resources/resources.h"
 #include "platform/win32/messages.h"
 #include "res/resource.h"
 

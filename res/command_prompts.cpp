@@ -1,8 +1,8 @@
 // Prompts and tooltips of the commands: the status bar shows the text before the newline, the
 // button's tooltip is the text after it. The spaces are part of the texts.
 
-#include "platform/afx/resources.h"
-#include "platform/afx/standard_strings.h"
+#include "platform/afx/resources/resources.h"
+#include "platform/afx/resources/standard_strings.h"
 #include "res/resource.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // fields separated by newlines: window title, document name, File New name, filter name,
 // filter extension, file type id, file type name.
 
-#include "platform/afx/resources.h"
+#include "platform/afx/resources/resources.h"
 #include "res/resource.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // active and each document window brings its type's. The program's own commands are on the
 // toolbar only, so none of them is here.
 
-#include "platform/afx/resources.h"
+#include "platform/afx/resources/resources.h"
 #include "platform/win32/messages.h"
 #include "res/resource.h"
 

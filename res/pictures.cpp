@@ -1,7 +1,7 @@
 // The pictures, registered as the bytes of their files. They are drawn by
 // tools/draw_pictures.py, which also describes each of them.
 
-#include "platform/afx/resources.h"
+#include "platform/afx/resources/resources.h"
 #include "platform/win32/cursor.h"
 #include "res/embedded_pictures.h"
 #include "res/resource.h"

@@ -2,10 +2,10 @@
 // indicators, the system-menu prompts, the file dialogs and the New chooser, and the document
 // machinery's messages (%1 is the file's name), one per cause of a file error.
 
-#include "platform/afx/exception.h"
-#include "platform/afx/framework_strings.h"
-#include "platform/afx/resources.h"
-#include "platform/afx/standard_strings.h"
+#include "platform/afx/core/exception.h"
+#include "platform/afx/resources/framework_strings.h"
+#include "platform/afx/resources/resources.h"
+#include "platform/afx/resources/standard_strings.h"
 #include "platform/win32/messages.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Toolbar 128: the button layout over bitmap 128, one 24 x 24 image per button in order.
 
-#include "platform/afx/resources.h"
+#include "platform/afx/resources/resources.h"
 #include "platform/win32/messages.h"
 #include "res/resource.h"
 

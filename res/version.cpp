@@ -1,6 +1,6 @@
 // The version block: version 1.0.0.1, US English with the Unicode code page.
 
-#include "platform/afx/resources.h"
+#include "platform/afx/resources/resources.h"
 #include "res/resource.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "view/kestrune_view.h"
 
 #include "doc/kestrune_doc.h"
-#include "platform/afx/resources.h"
+#include "platform/afx/resources/resources.h"
 #include "platform/gdi/dc.h"
 #include "platform/win32/window.h"
 #include "res/resource.h"

@@ -14,7 +14,7 @@
 #include <atomic>
 
 #include "draw/directx_draw.h"
-#include "platform/afx/view.h"
+#include "platform/afx/frames/view.h"
 #include "platform/win32/types.h"
 
 class CKestruneDoc;

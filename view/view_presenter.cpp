@@ -2,7 +2,7 @@
 // display change and every non-empty resize, since a back buffer always has the client size of the
 // moment it was made.
 #include "doc/kestrune_doc.h"
-#include "platform/afx/message_box.h"
+#include "platform/afx/dialogs/message_box.h"
 #include "view/kestrune_view.h"
 
 namespace {

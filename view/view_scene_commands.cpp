@@ -2,7 +2,7 @@
 // the toolbar's Start, Stop and Show/Hide Grid. Each command invalidates only this view; the other
 // views of the document pick the change up at their next paint.
 #include "doc/kestrune_doc.h"
-#include "platform/afx/color_dialog.h"
+#include "platform/afx/dialogs/color_dialog.h"
 #include "res/resource.h"
 #include "view/kestrune_view.h"
 

@@ -1,6 +1,6 @@
 #include "platform/gdi/paint_dc.h"
 
-#include "platform/afx/wnd.h"
+#include "platform/afx/frames/wnd.h"
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->GetSafeHwnd() : nullptr) {
   if (HDC hdc = ::BeginPaint(m_hWnd, &m_ps)) Attach(hdc);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "platform/afx/control_bar_testing.h"
-#include "platform/afx/frame_testing.h"
-#include "platform/afx/resources.h"
+#include "platform/afx/bars/control_bar_testing.h"
+#include "platform/afx/frames/frame_testing.h"
+#include "platform/afx/resources/resources.h"
 #include "platform/win32/sys_colors.h"
 
 namespace app_test {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "doc_fixture.h"
-#include "platform/afx/archive.h"
+#include "platform/afx/files/archive.h"
 #include "support/temp_dir.h"
 
 namespace {

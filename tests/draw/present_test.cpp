@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/ddraw/ddraw.h"
-#include "platform/win32/qt_window_host.h"
+#include "platform/qt/win32/qt_window_host.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "draw/directx_draw.h"
-#include "platform/afx/message_box.h"
+#include "platform/afx/dialogs/message_box.h"
 #include "platform/ddraw/ddraw_testing.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/gdi_testing.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/win32/crt_rand.h"
-#include "platform/win32/qt_window_host.h"
+#include "platform/qt/win32/qt_window_host.h"
 #include "tests/draw/presenter_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/afx/resources.h"
+#include "platform/afx/resources/resources.h"
 #include "res/resource.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/afx/resources.h"
+#include "platform/afx/resources/resources.h"
 #include "res/resource.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/afx/exception.h"
-#include "platform/afx/resources.h"
+#include "platform/afx/core/exception.h"
+#include "platform/afx/resources/resources.h"
 #include "res/resource.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/afx/resources.h"
+#include "platform/afx/resources/resources.h"
 #include "res/resource.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/afx/wnd.h"
+#include "platform/afx/frames/wnd.h"
 #include "platform/win32/window_testing.h"
 #include "support/event_loop.h"
 

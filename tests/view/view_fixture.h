@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "doc/kestrune_doc.h"
-#include "platform/afx/frame_wnd.h"
-#include "platform/afx/message_box.h"
+#include "platform/afx/frames/frame_wnd.h"
+#include "platform/afx/dialogs/message_box.h"
 #include "platform/ddraw/ddraw_testing.h"
-#include "platform/win32/qt_window_host.h"
+#include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/window_testing.h"
 #include "view/kestrune_view.h"
 

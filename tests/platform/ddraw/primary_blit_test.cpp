@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "ddraw_fixture.h"
-#include "platform/afx/geometry.h"
-#include "platform/afx/wnd.h"
+#include "platform/afx/core/geometry.h"
+#include "platform/afx/frames/wnd.h"
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_testing.h"
 

@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/afx/wnd.h"
+#include "platform/afx/frames/wnd.h"
 #include "platform/win32/cursor.h"
-#include "platform/win32/qt_window_host.h"
+#include "platform/qt/win32/qt_window_host.h"
 #include "support/window_test.h"
 
 namespace {

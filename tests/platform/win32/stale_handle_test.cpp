@@ -3,7 +3,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/afx/wnd.h"
+#include "platform/afx/frames/wnd.h"
 #include "platform/win32/window_display.h"
 #include "support/window_test.h"
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/afx/wnd.h"
+#include "platform/afx/frames/wnd.h"
 #include "support/window_test.h"
 
 namespace {

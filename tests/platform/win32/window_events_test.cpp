@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "platform/afx/wnd.h"
-#include "platform/win32/qt_window_host.h"
+#include "platform/afx/frames/wnd.h"
+#include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/window_display.h"
 #include "support/window_test.h"
 

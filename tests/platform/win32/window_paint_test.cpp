@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/afx/wnd.h"
+#include "platform/afx/frames/wnd.h"
 #include "platform/win32/window_display.h"
 #include "support/window_test.h"
 

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/afx/control_bar_testing.h"
-#include "platform/afx/mdi_frame_wnd.h"
-#include "platform/afx/qt_tool_bar.h"
-#include "platform/afx/resources.h"
-#include "platform/afx/status_bar.h"
-#include "platform/afx/tool_bar.h"
-#include "platform/afx/winapp.h"
+#include "platform/afx/bars/control_bar_testing.h"
+#include "platform/afx/frames/mdi_frame_wnd.h"
+#include "platform/qt/afx/bars/qt_tool_bar.h"
+#include "platform/afx/resources/resources.h"
+#include "platform/afx/bars/status_bar.h"
+#include "platform/afx/bars/tool_bar.h"
+#include "platform/afx/app/winapp.h"
 #include "platform/win32/sys_colors.h"
 #include "platform/win32/window_testing.h"
 

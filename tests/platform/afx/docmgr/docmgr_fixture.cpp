@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/afx/archive.h"
-#include "platform/afx/profile_store.h"
+#include "platform/afx/files/archive.h"
+#include "platform/afx/app/profile_store.h"
+#include "platform/afx/resources/resources.h"
 #include "platform/win32/window_testing.h"
 #include "support/event_loop.h"
 
@@ -36,7 +37,36 @@ void CDmDoc::Serialize(CArchive& ar) {
   }
 }
 
+namespace {
+
+using platform::MenuItem;
+
+// The main frame's menu: the File commands of the document machinery, with the placeholder that
+// the recent-file list replaces, and the Window menu that lists the document windows.
+void RegisterMainFrameResources() {
+  static const bool registered = [] {
+    platform::RegisterString(kMainFrameId, kLifeStrings);
+    platform::RegisterMenu(kMainFrameId,
+                           {{MenuItem::Popup("&File", {MenuItem::Command("&New\tCtrl+N", ID_FILE_NEW),
+                                                       MenuItem::Command("&Open...\tCtrl+O", ID_FILE_OPEN),
+                                                       MenuItem::Command("&Close", ID_FILE_CLOSE),
+                                                       MenuItem::Command("&Save\tCtrl+S", ID_FILE_SAVE),
+                                                       MenuItem::Command("Save &As...", ID_FILE_SAVE_AS),
+                                                       MenuItem::Separator(),
+                                                       MenuItem::Command("Recent File", ID_FILE_MRU_FILE1, MF_GRAYED),
+                                                       MenuItem::Separator(),
+                                                       MenuItem::Command("E&xit", ID_APP_EXIT)}),
+                             MenuItem::Popup("&Window", {MenuItem::Command("&New Window", ID_WINDOW_NEW),
+                                                         MenuItem::Command("&Cascade", ID_WINDOW_CASCADE)})}});
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
 void DocManagerTest::SetUp() {
+  RegisterMainFrameResources();
   m_nWindowsBefore = platform::LiveWindowCountForTesting();
   CDmDoc::s_nLoads = 0;
   CDmDoc::s_storeFault = CDmDoc::StoreFault::kNone;
@@ -53,7 +83,7 @@ void DocManagerTest::SetUp() {
   });
 
   mainFrame = new CMDIFrameWnd;
-  ASSERT_TRUE(mainFrame->LoadFrame(128));
+  ASSERT_TRUE(mainFrame->LoadFrame(kMainFrameId));
   app.m_pMainWnd = mainFrame;
   mainFrame->ShowWindow(SW_SHOW);
   sortTemplate = new DmTemplate(129, kSortStrings);

@@ -10,18 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/afx/doc_template.h"
-#include "platform/afx/document.h"
-#include "platform/afx/mdi_child_wnd.h"
-#include "platform/afx/mdi_frame_wnd.h"
-#include "platform/afx/message_box.h"
-#include "platform/afx/modal_seam.h"
-#include "platform/afx/view.h"
-#include "platform/afx/winapp.h"
+#include "platform/afx/docmgr/doc_template.h"
+#include "platform/afx/docmgr/document.h"
+#include "platform/afx/frames/mdi_child_wnd.h"
+#include "platform/afx/frames/mdi_frame_wnd.h"
+#include "platform/afx/dialogs/message_box.h"
+#include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/frames/view.h"
+#include "platform/afx/app/winapp.h"
 #include "support/temp_dir.h"
 
 namespace docmgr_test {
 
+inline constexpr UINT kMainFrameId = 128;  // the main frame's menu, as the Life type's id names it in the program
 inline constexpr const char* kSortStrings = "\nSort\nSort\nSort Files (*.sor)\n.sor\nSorts.Document\nSorts Document";
 inline constexpr const char* kLifeStrings = "\nLife\nLife\nLife Files (*.lif)\n.lif\nLifes.Document\nLifes Document";
 

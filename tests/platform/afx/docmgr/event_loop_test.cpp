@@ -4,8 +4,8 @@
 
 #include <QTimer>
 
-#include "platform/afx/winapp.h"
-#include "platform/afx/wnd.h"
+#include "platform/afx/app/winapp.h"
+#include "platform/afx/frames/wnd.h"
 #include "platform/win32/quit.h"
 #include "support/window_test.h"
 

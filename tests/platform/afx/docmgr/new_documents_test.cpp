@@ -1,6 +1,6 @@
 // New documents: their titles, the File New chooser, and closing.
 #include "docmgr_fixture.h"
-#include "platform/afx/frame_testing.h"
+#include "platform/afx/frames/frame_testing.h"
 
 namespace docmgr_test {
 namespace {

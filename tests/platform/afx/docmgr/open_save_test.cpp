@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "docmgr_fixture.h"
-#include "platform/afx/frame_testing.h"
+#include "platform/afx/frames/frame_testing.h"
 #include "platform/win32/window_testing.h"
 
 namespace docmgr_test {

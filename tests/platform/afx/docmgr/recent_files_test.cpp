@@ -2,8 +2,8 @@
 #include <QSettings>
 
 #include "docmgr_fixture.h"
-#include "platform/afx/profile_store.h"
-#include "platform/afx/recent_file_list.h"
+#include "platform/afx/app/profile_store.h"
+#include "platform/afx/docmgr/recent_file_list.h"
 
 namespace docmgr_test {
 namespace {

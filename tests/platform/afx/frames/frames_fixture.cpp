@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/afx/resources.h"
+#include "platform/afx/resources/resources.h"
 #include "platform/win32/window_testing.h"
 #include "support/event_loop.h"
 

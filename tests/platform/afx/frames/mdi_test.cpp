@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "frames_fixture.h"
-#include "platform/afx/profile_store.h"
+#include "platform/afx/app/profile_store.h"
 #include "support/temp_dir.h"
 #include "support/event_loop.h"
 

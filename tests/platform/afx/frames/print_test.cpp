@@ -10,7 +10,7 @@
 #include <iterator>
 
 #include "frames_fixture.h"
-#include "platform/afx/print_setup.h"
+#include "platform/afx/print/print_setup.h"
 #include "platform/gdi/dc.h"
 #include "support/temp_dir.h"
 

@@ -1,0 +1,40 @@
+#pragma once
+// What tests observe of toolbars and status bars, and how they act on them as a user would.
+
+#include <functional>
+#include <vector>
+
+#include "platform/afx/core/cstring.h"
+#include "platform/gdi/bitmap.h"
+#include "platform/win32/types.h"
+
+class CToolBar;
+class CStatusBar;
+
+namespace platform {
+
+// One item of a toolbar as it is shown.
+struct ToolBarItemState {
+  UINT id = 0;  // 0 for a separator
+  bool hidden = false;
+  bool enabled = true;
+  bool checked = false;
+  CString toolTip;
+  RECT rect{0, 0, 0, 0};  // in the bar, after laying it out; empty while hidden
+};
+// The toolbar's items left to right, the bar laid out first.
+std::vector<ToolBarItemState> ToolBarForTesting(CToolBar* bar);
+// The picture button id shows while enabled, as drawn on the screen (empty without such a button).
+Bitmap ToolBarButtonImageForTesting(CToolBar* bar, UINT id);
+// The pointer comes to rest on button id, or (id 0) leaves the buttons. False without such a button.
+bool PointAtToolBarButtonForTesting(CToolBar* bar, UINT id);
+// Clicks button id as the user would; false when it is hidden, disabled or missing.
+bool ClickToolBarButtonForTesting(CToolBar* bar, UINT id);
+
+// While set, every TB_HIDEBUTTON a toolbar receives is reported, in the order received.
+using ToolBarMessageObserver = std::function<void(HWND hWndToolBar, UINT id, bool hide)>;
+void SetToolBarMessageObserverForTesting(ToolBarMessageObserver observer);
+// Reports a TB_HIDEBUTTON to the observer; called by the toolbar.
+void NoteToolBarMessageForTesting(HWND hWndToolBar, UINT id, bool hide);
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/afx/bars/status_bar.h"
+
+#include "platform/afx/bars/control_bar_host.h"
+#include "platform/afx/resources/resources.h"
+
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+CStatusBar::CStatusBar() = default;
+
+CStatusBar::~CStatusBar() = default;
+
+platform::WindowHost* CStatusBar::CreateHost(const CREATESTRUCT&) { return platform::CreateStatusBarHost(); }
+
+platform::StatusBarHost* CStatusBar::StatusBarHost() const {
+  return dynamic_cast<platform::StatusBarHost*>(BarHost());
+}
+
+BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+  if (!pParentWnd || !pParentWnd->m_hWnd) return FALSE;
+  m_dwStyle = dwStyle & ~(WS_CHILD | WS_VISIBLE);
+  return CWnd::CreateEx(0, nullptr, nullptr, dwStyle | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID);
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
+  platform::StatusBarHost* host = StatusBarHost();
+  if (!host || nIDCount < 0 || (nIDCount > 0 && !lpIDArray)) return FALSE;
+  std::vector<CString> texts;
+  for (int i = 0; i < nIDCount; ++i) {
+    const UINT id = lpIDArray[i];
+    const std::string* text = platform::FindString(id == ID_SEPARATOR ? AFX_IDS_IDLEMESSAGE : id);
+    if (!text && id != ID_SEPARATOR) return FALSE;
+    texts.emplace_back(text ? text->c_str() : "");
+  }
+  m_ids.assign(lpIDArray, lpIDArray + nIDCount);
+  host->SetPanes(texts);
+  return TRUE;
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL) {
+  platform::StatusBarHost* host = StatusBarHost();
+  return host && host->SetPaneText(nIndex, CString(lpszNewText ? lpszNewText : ""));
+}
+
+CString CStatusBar::GetPaneText(int nIndex) const {
+  platform::StatusBarHost* host = StatusBarHost();
+  return host ? host->PaneText(nIndex) : CString();
+}
+
+UINT CStatusBar::GetItemID(int nIndex) const {
+  return nIndex >= 0 && std::size_t(nIndex) < m_ids.size() ? m_ids[std::size_t(nIndex)] : ID_SEPARATOR;
+}
+
+void CStatusBar::OnUpdateCmdUI(CFrameWnd*, BOOL) {}

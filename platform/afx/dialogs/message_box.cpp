@@ -1,0 +1,29 @@
+#include "platform/afx/dialogs/message_box.h"
+
+#include "platform/afx/dialogs/common_dialog_host.h"
+
+namespace platform {
+namespace {
+MessageBoxHandler& Handler() {
+  static MessageBoxHandler handler;
+  return handler;
+}
+}  // namespace
+
+CString& Caption() {
+  static CString caption;
+  return caption;
+}
+
+int ShowMessageBox(const MessageBoxCall& call) {
+  if (Handler()) return Handler()(call);
+  return RunMessageBox(call);
+}
+
+void SetMessageBoxHandlerForTesting(MessageBoxHandler handler) { Handler() = std::move(handler); }
+void SetMessageBoxCaption(const CString& caption) { Caption() = caption; }
+}  // namespace platform
+
+int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
+  return platform::ShowMessageBox(MessageBoxCall{CString(lpszText), platform::Caption(), nType});
+}

@@ -1,5 +1,0 @@
-// The program's main. It is built apart from the platform library (as platform_main), which only
-// the program links; test programs bring their own.
-#include "platform/afx/winapp.h"
-
-int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

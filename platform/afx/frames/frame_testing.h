@@ -1,0 +1,38 @@
+#pragma once
+// What tests observe of frames, menus, dialogs and printing.
+
+#include <functional>
+#include <vector>
+
+#include "platform/afx/core/cstring.h"
+#include "platform/gdi/bitmap.h"
+#include "platform/win32/types.h"
+
+class CWnd;
+class CFrameWnd;
+
+namespace platform {
+
+// One item of the menu bar a frame's window shows, as the user would see it.
+struct MenuItemState {
+  CString text;  // with its '&' and "\t" shortcut, as in the resource
+  UINT id = 0;   // 0 for separators and popups
+  bool separator = false;
+  bool enabled = true;
+  bool checked = false;
+  std::vector<MenuItemState> items;  // a popup's items
+};
+// The menu bar of a top-level frame (an MDI frame shows its active child's menu).
+std::vector<MenuItemState> MenuBarForTesting(CFrameWnd* frame);
+// The caption the window's title bar shows.
+CString CaptionForTesting(CWnd* wnd);
+// Presses a key combination on the frame's window, as the accelerators see it: Qt key names such
+// as "Ctrl+N" or "Shift+Insert". True when an accelerator took it.
+bool PressKeysForTesting(CFrameWnd* frame, const char* keys);
+
+// While set, every page a print job or print preview makes is handed to the observer as it was
+// drawn, with its page number from 1.
+using PrintedPageObserver = std::function<void(int page, const Bitmap& image)>;
+void SetPrintedPageObserverForTesting(PrintedPageObserver observer);
+
+}  // namespace platform

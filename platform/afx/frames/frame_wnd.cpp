@@ -1,0 +1,196 @@
+#include "platform/afx/frames/frame_wnd.h"
+
+#include "platform/afx/docmgr/document.h"
+#include "platform/afx/frames/frame_host.h"
+#include "platform/afx/frames/frame_menu.h"
+#include "platform/afx/resources/resources.h"
+#include "platform/afx/frames/view.h"
+#include "platform/afx/app/winapp.h"
+#include "platform/win32/quit.h"
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+  ON_WM_CREATE()
+  ON_MESSAGE(WM_CLOSE, &CFrameWnd::OnCloseMsg)
+  ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateMsg)
+  ON_MESSAGE(WM_INITMENUPOPUP, &CFrameWnd::OnIdleUpdateMsg)
+  ON_MESSAGE(WM_MENUSELECT, &CFrameWnd::OnMenuSelectMsg)
+  ON_COMMAND_EX_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CFrameWnd::OnBarCheck)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu)
+END_MESSAGE_MAP()
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd() = default;
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+  m_nIDHelp = nIDResource;
+  m_strTitle = FrameTitleOf(nIDResource);
+  m_nIDMenu = platform::FindMenu(nIDResource) ? nIDResource : 0;
+  m_bLoading = true;
+  const BOOL created =
+      CreateEx(0, nullptr, m_strTitle, dwDefaultStyle, CRect(0, 0, 0, 0), pParentWnd, 0, pContext);
+  m_bLoading = false;
+  if (!created) return FALSE;
+  platform::SetWindowIcon(m_hWnd, nIDResource);
+  if ((m_pMenu = platform::FrameMenuOf(m_hWnd))) {
+    m_pMenu->SetCommandGate([this](UINT nID) { return IsCommandEnabled(nID); });
+    ShowMenu(m_nIDMenu, nIDResource);
+    RefreshRecentFiles();
+  }
+  // A frame without a document gives its windows their initial update now.
+  if (!pContext) SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);
+  OnUpdateFrameTitle(TRUE);
+  return TRUE;
+}
+
+CString CFrameWnd::FrameTitleOf(UINT nIDResource) {
+  CString title;
+  if (const std::string* text = platform::FindString(nIDResource))
+    AfxExtractSubString(title, text->c_str(), 0, '\n');
+  return title;
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) { return CWnd::PreCreateWindow(cs); }
+
+platform::WindowHost* CFrameWnd::CreateHost(const CREATESTRUCT&) { return platform::CreateFrameHost(); }
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  m_dwStyle = DWORD(lpCreateStruct->style);
+  auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
+  return OnCreateClient(lpCreateStruct, context) ? 0 : -1;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
+  if (!pContext || !pContext->m_pNewViewClass) return TRUE;
+  return CreateView(pContext, AFX_IDW_PANE_FIRST) != nullptr;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
+  if (!pContext || !pContext->m_pNewViewClass) return nullptr;
+  CObject* object = pContext->m_pNewViewClass->CreateObject();
+  auto* view = dynamic_cast<CView*>(object);
+  if (!view) {
+    delete object;
+    return nullptr;
+  }
+  CRect client;
+  GetClientRect(&client);
+  if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, client, this, nID, pContext)) {
+    delete view;  // a view whose creation failed has not deleted itself
+    return nullptr;
+  }
+  return view;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
+  CView* view = m_pViewActive;
+  if (!view) {
+    for (HWND child : platform::ChildWindows(m_hWnd)) {
+      if (::GetDlgCtrlID(child) != int(AFX_IDW_PANE_FIRST)) continue;
+      if ((view = dynamic_cast<CView*>(CWnd::FromHandle(child)))) SetActiveView(view, FALSE);
+      break;
+    }
+  }
+  SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);
+  if (bMakeVisible) {
+    ActivateFrame();
+    if (view && IsWindow(view->m_hWnd)) view->OnActivateView(TRUE, view, view);
+  }
+  if (pDoc) pDoc->UpdateFrameCounts();
+  OnUpdateFrameTitle(TRUE);
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow) {
+  if (nCmdShow == -1) nCmdShow = IsWindowVisible() ? SW_SHOW : SW_SHOWNORMAL;
+  ShowWindow(nCmdShow);
+  platform::BringWindowToFront(m_hWnd);
+}
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
+  CView* old = m_pViewActive;
+  if (pViewNew == old) return;
+  m_pViewActive = pViewNew;
+  if (!bNotify) return;
+  if (old) old->OnActivateView(FALSE, pViewNew, old);
+  if (pViewNew) pViewNew->OnActivateView(TRUE, pViewNew, old);
+}
+
+CDocument* CFrameWnd::GetActiveDocument() { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
+
+CFrameWnd* CFrameWnd::GetActiveFrame() { return this; }
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  CWinApp* app = AfxGetApp();
+  return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+  CDocument* doc = GetActiveDocument();
+  if (!bAddToTitle || !(m_dwStyle & FWS_ADDTOTITLE) || !doc) {
+    SetWindowText(m_strTitle);
+    return;
+  }
+  CString text = m_strTitle + " - " + doc->GetTitle();
+  if (m_nWindow > 0) {
+    CString number;
+    number.Format(":%d", m_nWindow);
+    text += number;
+  }
+  SetWindowText(text);
+}
+
+void CFrameWnd::SetWindowText(LPCTSTR lpszString) { platform::SetWindowCaption(m_hWnd, CString(lpszString)); }
+
+void CFrameWnd::GetWindowText(CString& rString) const { rString = platform::WindowCaption(m_hWnd); }
+
+LRESULT CFrameWnd::OnCloseMsg(WPARAM, LPARAM) {
+  OnClose();
+  return 0;
+}
+
+void CFrameWnd::OnClose() {
+  CWinApp* app = AfxGetApp();
+  if (app && app->m_pMainWnd == this) {
+    // Ending the program: every document closes first; one that must stay keeps it running.
+    if (!CloseDocumentWindows()) return;
+    DestroyWindow();
+    return;
+  }
+  CDocument* doc = GetActiveDocument();
+  if (doc && !doc->CanCloseFrame(this)) return;
+  if (doc && doc->m_bAutoDelete && IsLastFrameOf(doc)) {
+    doc->OnCloseDocument();  // destroys this frame with the document's other windows
+    return;
+  }
+  if (doc) doc->PreCloseFrame(this);
+  DestroyWindow();
+}
+
+BOOL CFrameWnd::CloseDocumentWindows() {
+  CWinApp* app = AfxGetApp();
+  if (!app->SaveAllModified()) return FALSE;
+  app->CloseAllDocuments(FALSE);
+  return TRUE;
+}
+
+bool CFrameWnd::IsLastFrameOf(CDocument* pDoc) const {
+  POSITION pos = pDoc->GetFirstViewPosition();
+  while (pos) {
+    CView* view = pDoc->GetNextView(pos);
+    if (view->GetParentFrame() != this) return false;
+  }
+  return true;
+}
+
+void CFrameWnd::PostNcDestroy() {
+  CWinApp* app = AfxGetApp();
+  if (app && app->m_pMainWnd == this) {
+    app->m_pMainWnd = nullptr;
+    PostQuitMessage(0);
+  }
+  if (!m_bLoading) delete this;
+}

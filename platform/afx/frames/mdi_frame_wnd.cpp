@@ -1,0 +1,195 @@
+#include "platform/afx/frames/mdi_frame_wnd.h"
+
+#include "platform/afx/docmgr/doc_template.h"
+#include "platform/afx/docmgr/document.h"
+#include "platform/afx/frames/frame_host.h"
+#include "platform/afx/frames/frame_menu.h"
+#include "platform/afx/frames/mdi_child_wnd.h"
+#include "platform/afx/resources/resources.h"
+#include "platform/afx/frames/view.h"
+
+IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+  ON_WM_DESTROY()
+  ON_COMMAND(ID_WINDOW_NEW, &CMDIFrameWnd::OnWindowNew)
+  ON_COMMAND(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnWindowCascade)
+  ON_COMMAND(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnWindowTile)
+  ON_COMMAND(ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnWindowArrange)
+  ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, &CMDIFrameWnd::OnUpdateMDIWindowCmd)
+  ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnUpdateMDIWindowCmd)
+  ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnUpdateMDIWindowCmd)
+  ON_UPDATE_COMMAND_UI(ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnUpdateMDIWindowCmd)
+  ON_COMMAND_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + 8, &CMDIFrameWnd::OnWindowListCommand)
+END_MESSAGE_MAP()
+
+// The MDI client window: a plain window in a QMdiArea-like host, deleted with its window.
+class CMDIFrameWnd::MDIClient : public CWnd {
+ protected:
+  platform::WindowHost* CreateHost(const CREATESTRUCT&) override { return platform::CreateMdiClientHost(); }
+  void PostNcDestroy() override { delete this; }
+};
+
+CMDIFrameWnd::CMDIFrameWnd() = default;
+
+CMDIFrameWnd::~CMDIFrameWnd() = default;
+
+BOOL CMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs) { return CFrameWnd::PreCreateWindow(cs); }
+
+BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
+  auto* client = new MDIClient;
+  CRect area;
+  GetClientRect(&area);
+  if (!client->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, area, this, AFX_IDW_PANE_FIRST)) return FALSE;
+  m_hWndMDIClient = client->m_hWnd;
+  if (platform::MdiArea* mdi = Area()) mdi->SetActivationHandler([this](HWND hWnd) { OnChildActivated(hWnd); });
+  return TRUE;
+}
+
+platform::MdiArea* CMDIFrameWnd::Area() const { return platform::MdiAreaOf(m_hWndMDIClient); }
+
+void CMDIFrameWnd::OnDestroy() {
+  // From here on the children go one by one; none of them becomes active any more.
+  if (platform::MdiArea* mdi = Area()) mdi->SetActivationHandler(nullptr);
+  m_pActiveChild = nullptr;
+  m_bDestroying = true;
+  Default();
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const {
+  if (pbMaximized) {
+    platform::MdiArea* mdi = Area();
+    *pbMaximized = m_pActiveChild && mdi && mdi->IsMaximized(m_pActiveChild->m_hWnd);
+  }
+  return m_pActiveChild;
+}
+
+void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
+  if (platform::MdiArea* mdi = Area(); mdi && pWndActivate) mdi->Activate(pWndActivate->m_hWnd);
+}
+
+void CMDIFrameWnd::MDICascade() {
+  if (platform::MdiArea* mdi = Area()) mdi->Cascade();
+}
+
+void CMDIFrameWnd::MDITile() {
+  if (platform::MdiArea* mdi = Area()) mdi->Tile();
+}
+
+void CMDIFrameWnd::MDIIconArrange() {
+  if (platform::MdiArea* mdi = Area()) mdi->ArrangeIcons();
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
+  if (m_pActiveChild) return m_pActiveChild;
+  return this;
+}
+
+CDocument* CMDIFrameWnd::GetActiveDocument() {
+  return m_pActiveChild ? m_pActiveChild->GetActiveDocument() : CFrameWnd::GetActiveDocument();
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (m_pActiveChild && m_pActiveChild->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+  BOOL maximized = FALSE;
+  CMDIChildWnd* child = MDIGetActive(&maximized);
+  CString text = m_strTitle;
+  if (child && maximized) {
+    // A maximised child shares the main window's title bar, which names it in brackets.
+    CString caption;
+    child->GetWindowText(caption);
+    text += " - [" + caption + "]";
+  } else if (child && bAddToTitle && (m_dwStyle & FWS_ADDTOTITLE)) {
+    if (CDocument* doc = child->GetActiveDocument()) text += " - " + doc->GetTitle();
+  }
+  SetWindowText(text);
+}
+
+void CMDIFrameWnd::OnIdleUpdateCmdUI() {
+  RefreshMenu();
+  CFrameWnd::OnIdleUpdateCmdUI();
+}
+
+void CMDIFrameWnd::RefreshMenu() {
+  if (!Menu() || m_bDestroying) return;
+  // The active child brings its template's menu and accelerators; without accelerators of its
+  // own it keeps the frame's.
+  UINT menuId = m_nIDMenu;
+  UINT accelId = m_nIDHelp;
+  if (m_pActiveChild) {
+    if (m_pActiveChild->m_nIDMenu) menuId = m_pActiveChild->m_nIDMenu;
+    if (platform::FindAccelerators(m_pActiveChild->m_nIDHelp)) accelId = m_pActiveChild->m_nIDHelp;
+  }
+  ShowMenu(menuId, accelId);
+
+  std::vector<CString> captions;
+  int active = -1;
+  if (platform::MdiArea* mdi = Area()) {
+    for (HWND hWnd : mdi->Children()) {
+      auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(hWnd));
+      if (!child) continue;
+      if (child == m_pActiveChild) active = int(captions.size());
+      CString caption;
+      child->GetWindowText(caption);
+      captions.push_back(caption);
+    }
+  }
+  Menu()->SetWindowList(captions, active);
+}
+
+void CMDIFrameWnd::OnChildActivated(HWND hWndActive) {
+  auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(hWndActive));
+  if (child == m_pActiveChild) return;
+  CMDIChildWnd* old = m_pActiveChild;
+  m_pActiveChild = child;
+  CView* oldView = old ? old->GetActiveView() : nullptr;
+  CView* newView = child ? child->GetActiveView() : nullptr;
+  if (oldView) oldView->OnActivateView(FALSE, newView, oldView);
+  if (newView) newView->OnActivateView(TRUE, newView, oldView);
+  RefreshMenu();
+  OnUpdateFrameTitle(TRUE);
+}
+
+void CMDIFrameWnd::OnChildGoing(CMDIChildWnd* pChild) {
+  if (platform::MdiArea* mdi = Area()) mdi->ChildGoing(pChild->m_hWnd);
+  // When no other child was there to take over, the area has reported none.
+  if (m_pActiveChild == pChild) OnChildActivated(nullptr);
+  RefreshMenu();
+}
+
+void CMDIFrameWnd::OnChildCaptionChanged() {
+  if (m_bDestroying) return;
+  RefreshMenu();
+  OnUpdateFrameTitle(TRUE);
+}
+
+void CMDIFrameWnd::OnWindowNew() {
+  CMDIChildWnd* active = MDIGetActive();
+  CDocument* doc = active ? active->GetActiveDocument() : nullptr;
+  CDocTemplate* tmpl = doc ? doc->GetDocTemplate() : nullptr;
+  if (!tmpl) return;
+  CFrameWnd* frame = tmpl->CreateNewFrame(doc, active);
+  if (!frame) return;
+  tmpl->InitialUpdateFrame(frame, doc);
+}
+
+void CMDIFrameWnd::OnWindowCascade() { MDICascade(); }
+void CMDIFrameWnd::OnWindowTile() { MDITile(); }
+void CMDIFrameWnd::OnWindowArrange() { MDIIconArrange(); }
+
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pActiveChild != nullptr); }
+
+void CMDIFrameWnd::OnWindowListCommand(UINT nID) {
+  platform::MdiArea* mdi = Area();
+  if (!mdi) return;
+  const std::vector<HWND> children = mdi->Children();
+  const std::size_t index = nID - AFX_IDM_FIRST_MDICHILD;
+  if (index >= children.size()) return;
+  // Choosing a minimised window from the list brings it back.
+  if (mdi->IsMinimized(children[index])) ::ShowWindow(children[index], SW_RESTORE);
+  mdi->Activate(children[index]);
+}

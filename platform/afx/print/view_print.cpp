@@ -1,0 +1,84 @@
+// The view's printing commands: the job's preparation, the page loop and the print preview.
+#include <algorithm>
+
+#include "platform/afx/frames/frame_testing.h"
+#include "platform/afx/print/print_target.h"
+#include "platform/afx/frames/view.h"
+#include "platform/afx/frames/view_command.h"
+#include "platform/gdi/dc.h"
+
+namespace platform {
+namespace {
+PrintedPageObserver& Observer() {
+  static PrintedPageObserver observer;
+  return observer;
+}
+}  // namespace
+
+void SetPrintedPageObserverForTesting(PrintedPageObserver observer) { Observer() = std::move(observer); }
+
+void PagePrinted(int page, const Bitmap& image) {
+  if (Observer()) Observer()(page, image);
+}
+
+}  // namespace platform
+
+CPrintInfo::CPrintInfo() = default;
+CPrintInfo::~CPrintInfo() = default;
+
+UINT CPrintInfo::GetFromPage() const { return m_pTarget && m_pTarget->fromPage ? m_pTarget->fromPage : m_nMinPage; }
+UINT CPrintInfo::GetToPage() const { return m_pTarget && m_pTarget->toPage ? m_pTarget->toPage : m_nMaxPage; }
+
+void CView::OnFilePrint() {
+  CPrintInfo info;
+  info.m_bDirect = afx::CurrentCommand() == ID_FILE_PRINT_DIRECT;
+  if (!OnPreparePrinting(&info) || !info.m_pTarget) return;
+  PrintPages(info, *info.m_pTarget);
+}
+
+void CView::OnFilePrintPreview() {
+  CPrintInfo info;
+  info.m_bPreview = TRUE;
+  if (!OnPreparePrinting(&info)) return;
+  platform::RunPrintPreview([this, &info](platform::PrintTarget& target) { PrintPages(info, target); });
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+  if (pInfo->m_bPreview) return TRUE;  // the preview brings its own pages
+  pInfo->m_pTarget = platform::ChoosePrintTarget(pInfo->m_bDirect != FALSE);
+  return pInfo->m_pTarget != nullptr;
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
+
+void CView::PrintPages(CPrintInfo& info, platform::PrintTarget& target) {
+  const SIZE size = target.PageSize();
+  constexpr std::uint32_t kPaper = 0x00FFFFFF;
+  platform::Bitmap page(size.cx, size.cy, kPaper);
+  const HDC hdc = platform::CreateBitmapDC(&page);
+  CDC dc;
+  dc.Attach(hdc);
+  const CRect whole(0, 0, page.width, page.height);
+  info.m_rectDraw = whole;
+  OnBeginPrinting(&dc, &info);
+  if (target.Begin()) {
+    for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= info.GetToPage(); ++info.m_nCurPage) {
+      std::fill(page.pixels.begin(), page.pixels.end(), kPaper);
+      info.m_bContinuePrinting = TRUE;
+      OnPrepareDC(&dc, &info);
+      if (!info.m_bContinuePrinting) break;
+      info.m_rectDraw = whole;
+      OnPrint(&dc, &info);
+      if (!target.AddPage(page)) break;
+      platform::PagePrinted(int(info.m_nCurPage), page);
+    }
+    target.End();
+  }
+  OnEndPrinting(&dc, &info);
+  dc.Detach();
+  platform::DeleteBitmapDC(hdc);
+}

@@ -1,0 +1,84 @@
+// What tests observe of toolbars: their buttons as shown, and the pointer and clicks on them.
+#include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLayout>
+
+#include "platform/afx/bars/control_bar_testing.h"
+#include "platform/qt/afx/bars/qt_tool_bar.h"
+#include "platform/afx/bars/tool_bar.h"
+
+namespace platform {
+namespace {
+
+qt::QtToolBarHost* HostOf(CToolBar* bar) { return bar ? qt::QtToolBarHost::Of(bar->m_hWnd) : nullptr; }
+
+}  // namespace
+
+std::vector<ToolBarItemState> ToolBarForTesting(CToolBar* bar) {
+  std::vector<ToolBarItemState> items;
+  qt::QtToolBarHost* host = HostOf(bar);
+  if (!host || !host->Bar()) return items;
+  QToolBar* qbar = host->Bar();
+  qbar->resize(qbar->sizeHint().expandedTo(qbar->size()));
+  if (QLayout* layout = qbar->layout()) layout->activate();
+  const std::vector<UINT> ids = host->Items();
+  const QList<QAction*> actions = qbar->actions();
+  for (std::size_t i = 0; i < ids.size() && i < std::size_t(actions.size()); ++i) {
+    QAction* action = actions[qsizetype(i)];
+    ToolBarItemState item;
+    item.id = ids[i];
+    item.hidden = !action->isVisible();
+    item.enabled = action->isEnabled();
+    item.checked = action->isChecked();
+    item.toolTip = CString(action->toolTip().toStdString());
+    if (QWidget* widget = qbar->widgetForAction(action); widget && !item.hidden) {
+      const QRect r = widget->geometry();
+      item.rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    }
+    items.push_back(item);
+  }
+  return items;
+}
+
+Bitmap ToolBarButtonImageForTesting(CToolBar* bar, UINT id) {
+  qt::QtToolBarHost* host = HostOf(bar);
+  QAction* action = host ? host->ActionOf(id) : nullptr;
+  if (!action) return Bitmap();
+  const QSize size = host->Bar()->iconSize();
+  const QImage image = action->icon().pixmap(size, QIcon::Normal).toImage().convertToFormat(QImage::Format_RGB32);
+  Bitmap out(image.width(), image.height(), 0);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) out.At(x, y) = image.pixel(x, y) & 0x00FFFFFFu;
+  return out;
+}
+
+bool PointAtToolBarButtonForTesting(CToolBar* bar, UINT id) {
+  qt::QtToolBarHost* host = HostOf(bar);
+  if (!host || !host->Bar()) return false;
+  if (id == 0) {
+    for (QAction* action : host->Bar()->actions()) {
+      if (QWidget* widget = host->Bar()->widgetForAction(action)) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(widget, &leave);
+      }
+    }
+    return true;
+  }
+  QAction* action = host->ActionOf(id);
+  QWidget* widget = action ? host->Bar()->widgetForAction(action) : nullptr;
+  if (!widget) return false;
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)));
+  QApplication::sendEvent(widget, &enter);
+  return true;
+}
+
+bool ClickToolBarButtonForTesting(CToolBar* bar, UINT id) {
+  qt::QtToolBarHost* host = HostOf(bar);
+  QAction* action = host ? host->ActionOf(id) : nullptr;
+  if (!action || !action->isVisible() || !action->isEnabled()) return false;
+  action->trigger();
+  return true;
+}
+
+}  // namespace platform

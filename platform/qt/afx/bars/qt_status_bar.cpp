@@ -1,0 +1,102 @@
+#include "platform/qt/afx/bars/qt_status_bar.h"
+
+#include <QFontMetrics>
+#include <QMainWindow>
+
+#include "platform/qt/afx/frames/qt_frame_host.h"
+#include "platform/qt/win32/qt_window_events.h"
+#include "platform/win32/window_record.h"
+
+namespace platform::qt {
+namespace {
+
+constexpr int kIndicatorMargin = 12;
+
+QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
+
+}  // namespace
+
+QtStatusBarHost::QtStatusBarHost() : bar_(new QStatusBar) {}
+
+QtStatusBarHost::~QtStatusBarHost() {
+  if (!bar_) return;
+  bar_->hide();
+  if (window_ && window_->statusBar() == bar_) {
+    window_->setStatusBar(nullptr);  // takes the bar out and deletes it once its events are done
+    return;
+  }
+  if (EventTranslator::Translating())
+    bar_->deleteLater();
+  else
+    delete bar_.data();
+}
+
+QtStatusBarHost* QtStatusBarHost::Of(HWND hWnd) {
+  WindowRecord* record = FindWindowRecord(hWnd);
+  return record ? dynamic_cast<QtStatusBarHost*>(record->host.get()) : nullptr;
+}
+
+void QtStatusBarHost::Attach(HWND, WindowHost* parent, const CREATESTRUCT&) {
+  if (auto* frame = dynamic_cast<FrameHost*>(parent)) {
+    window_ = frame->MainWindow();
+    window_->setStatusBar(bar_);
+  } else if (auto* widgetParent = dynamic_cast<WidgetHost*>(parent)) {
+    bar_->setParent(widgetParent->Client());
+  }
+}
+
+void QtStatusBarHost::Show(int nCmdShow) {
+  if (bar_) bar_->setVisible(nCmdShow != SW_HIDE);
+}
+
+bool QtStatusBarHost::IsVisible() const { return bar_ && bar_->isVisible(); }
+
+bool QtStatusBarHost::IsShown() const {
+  if (!bar_) return false;
+  return window_ ? bar_->isVisibleTo(window_) : !bar_->isHidden();
+}
+
+SIZE QtStatusBarHost::ClientSize() const { return bar_ ? SIZE{bar_->width(), bar_->height()} : SIZE{0, 0}; }
+
+POINT QtStatusBarHost::ClientOrigin() const {
+  const QPoint origin = bar_ ? bar_->mapToGlobal(QPoint(0, 0)) : QPoint();
+  return POINT{origin.x(), origin.y()};
+}
+
+void QtStatusBarHost::SetPanes(const std::vector<CString>& texts) {
+  if (!bar_) return;
+  for (QPointer<QLabel>& pane : panes_) delete pane.data();
+  panes_.clear();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    auto* label = new QLabel(ToQString(texts[i]));
+    label->setTextFormat(Qt::PlainText);
+    if (i == 0) {
+      bar_->addWidget(label, 1);
+    } else {
+      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      label->setAlignment(Qt::AlignCenter);
+      label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + kIndicatorMargin);
+      // The toolkit cannot tell whether a key lock is on, so an indicator only names its key.
+      label->setEnabled(false);
+      bar_->addPermanentWidget(label);
+    }
+    panes_.emplace_back(label);
+  }
+}
+
+bool QtStatusBarHost::SetPaneText(int index, const CString& text) {
+  if (index < 0 || std::size_t(index) >= panes_.size() || !panes_[std::size_t(index)]) return false;
+  panes_[std::size_t(index)]->setText(ToQString(text));
+  return true;
+}
+
+CString QtStatusBarHost::PaneText(int index) const {
+  if (index < 0 || std::size_t(index) >= panes_.size() || !panes_[std::size_t(index)]) return CString();
+  return CString(panes_[std::size_t(index)]->text().toStdString());
+}
+
+}  // namespace platform::qt
+
+namespace platform {
+StatusBarHost* CreateStatusBarHost() { return new qt::QtStatusBarHost; }
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+// Status bars as the QStatusBar of their frame's QMainWindow: the message pane is a stretching
+// label, each indicator a sunken label as wide as its text.
+
+#include <QLabel>
+#include <QPointer>
+#include <QStatusBar>
+#include <vector>
+
+#include "platform/afx/bars/control_bar_host.h"
+#include "platform/win32/window_styles.h"
+
+class QMainWindow;
+
+namespace platform::qt {
+
+class QtStatusBarHost : public StatusBarHost {
+ public:
+  QtStatusBarHost();
+  ~QtStatusBarHost() override;
+
+  static QtStatusBarHost* Of(HWND hWnd);
+  QStatusBar* Bar() const { return bar_; }
+
+  void Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) override;
+  void Show(int nCmdShow) override;
+  bool IsVisible() const override;
+  SIZE ClientSize() const override;
+  UINT SizeType() const override { return SIZE_RESTORED; }
+  POINT ClientOrigin() const override;
+  void ShownImageChanged() override {}
+
+  bool IsShown() const override;
+  // A status bar stays at the bottom.
+  void SetDocking(DWORD, bool) override {}
+  void DockAt(DWORD) override {}
+
+  void SetPanes(const std::vector<CString>& texts) override;
+  int PaneCount() const override { return int(panes_.size()); }
+  bool SetPaneText(int index, const CString& text) override;
+  CString PaneText(int index) const override;
+
+ private:
+  QPointer<QStatusBar> bar_;
+  QPointer<QMainWindow> window_;
+  std::vector<QPointer<QLabel>> panes_;
+};
+
+}  // namespace platform::qt

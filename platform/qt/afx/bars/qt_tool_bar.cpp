@@ -1,0 +1,180 @@
+#include "platform/qt/afx/bars/qt_tool_bar.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMainWindow>
+
+#include "platform/afx/bars/control_bar.h"
+#include "platform/qt/afx/frames/qt_frame_host.h"
+#include "platform/qt/afx/resources/qt_resource_images.h"
+#include "platform/qt/win32/qt_window_events.h"
+#include "platform/win32/window.h"
+#include "platform/win32/window_record.h"
+
+namespace platform::qt {
+namespace {
+
+constexpr char kButtonId[] = "platform.toolButtonId";
+
+QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
+
+Qt::ToolBarArea AreaOf(DWORD align) {
+  if (align & CBRS_ALIGN_TOP) return Qt::TopToolBarArea;
+  if (align & CBRS_ALIGN_BOTTOM) return Qt::BottomToolBarArea;
+  if (align & CBRS_ALIGN_LEFT) return Qt::LeftToolBarArea;
+  if (align & CBRS_ALIGN_RIGHT) return Qt::RightToolBarArea;
+  return Qt::TopToolBarArea;
+}
+
+Qt::ToolBarAreas AreasOf(DWORD align) {
+  Qt::ToolBarAreas areas;
+  if (align & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
+  if (align & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
+  if (align & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
+  if (align & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
+  return areas;
+}
+
+}  // namespace
+
+QtToolBarHost::QtToolBarHost() : bar_(new QToolBar) {
+  // Until the frame docks it, the bar stays where it was put.
+  bar_->setMovable(false);
+  bar_->setFloatable(false);
+}
+
+QtToolBarHost::~QtToolBarHost() {
+  if (!bar_) return;
+  bar_->hide();
+  if (window_) window_->removeToolBar(bar_);
+  // Deleting a widget inside one of its own events would pull it out from under Qt.
+  if (EventTranslator::Translating())
+    bar_->deleteLater();
+  else
+    delete bar_.data();
+}
+
+QtToolBarHost* QtToolBarHost::Of(HWND hWnd) {
+  WindowRecord* record = FindWindowRecord(hWnd);
+  return record ? dynamic_cast<QtToolBarHost*>(record->host.get()) : nullptr;
+}
+
+QAction* QtToolBarHost::ActionOf(UINT id) const {
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    if (items_[i] == id && id != 0) return actions_[i];
+  return nullptr;
+}
+
+void QtToolBarHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
+  hWnd_ = hWnd;
+  if (cs.lpszName) bar_->setWindowTitle(QString::fromUtf8(cs.lpszName));
+  if (auto* frame = dynamic_cast<FrameHost*>(parent)) {
+    window_ = frame->MainWindow();
+    window_->addToolBar(Qt::TopToolBarArea, bar_);
+  } else if (auto* widgetParent = dynamic_cast<WidgetHost*>(parent)) {
+    bar_->setParent(widgetParent->Client());
+  }
+}
+
+void QtToolBarHost::Show(int nCmdShow) {
+  if (bar_) bar_->setVisible(nCmdShow != SW_HIDE);
+}
+
+bool QtToolBarHost::IsVisible() const { return bar_ && bar_->isVisible(); }
+
+bool QtToolBarHost::IsShown() const {
+  if (!bar_) return false;
+  return window_ ? bar_->isVisibleTo(window_) : !bar_->isHidden();
+}
+
+SIZE QtToolBarHost::ClientSize() const { return bar_ ? SIZE{bar_->width(), bar_->height()} : SIZE{0, 0}; }
+
+POINT QtToolBarHost::ClientOrigin() const {
+  const QPoint origin = bar_ ? bar_->mapToGlobal(QPoint(0, 0)) : QPoint();
+  return POINT{origin.x(), origin.y()};
+}
+
+void QtToolBarHost::SetDocking(DWORD alignAllowed, bool floating) {
+  if (!bar_) return;
+  bar_->setAllowedAreas(AreasOf(alignAllowed));
+  bar_->setMovable(alignAllowed != 0);
+  bar_->setFloatable(floating);
+}
+
+void QtToolBarHost::DockAt(DWORD align) {
+  if (!bar_ || !window_) return;
+  const bool hidden = bar_->isHidden();
+  window_->addToolBar(AreaOf(align), bar_);
+  bar_->setHidden(hidden);
+}
+
+bool QtToolBarHost::Load(const ToolBarTemplate& layout, UINT bitmapId, const std::function<CString(UINT)>& tipOf) {
+  if (!bar_) return false;
+  for (QPointer<QAction>& action : actions_) delete action.data();
+  actions_.clear();
+  items_.clear();
+  int images = 0;
+  for (UINT id : layout.items)
+    if (id != 0) ++images;
+  const QImage strip = ToolBarBitmap(bitmapId);
+  if (strip.isNull() || layout.imageWidth <= 0 || layout.imageHeight <= 0 ||
+      strip.width() < images * layout.imageWidth || strip.height() < layout.imageHeight)
+    return false;
+
+  const QSize imageSize(layout.imageWidth, layout.imageHeight);
+  const SIZE button = layout.ButtonSize();
+  bar_->setIconSize(imageSize);
+  for (std::size_t i = 0; i < layout.items.size(); ++i) {
+    const UINT id = layout.items[i];
+    items_.push_back(id);
+    if (id == 0) {
+      actions_.emplace_back(bar_->addSeparator());
+      continue;
+    }
+    const QImage image = strip.copy(layout.ImageOf(i) * layout.imageWidth, 0, layout.imageWidth, layout.imageHeight);
+    QAction* action = bar_->addAction(QIcon(QPixmap::fromImage(image)), QString());
+    action->setToolTip(ToQString(tipOf(id)));
+    const HWND hWnd = hWnd_;
+    connect(action, &QAction::triggered, this, [hWnd, id] { PostMessage(GetParent(hWnd), WM_COMMAND, id, 0); });
+    if (QWidget* widget = bar_->widgetForAction(action)) {
+      widget->setFixedSize(button.cx, button.cy);
+      widget->setProperty(kButtonId, QVariant(id));
+      widget->installEventFilter(this);
+    }
+    actions_.emplace_back(action);
+  }
+  return true;
+}
+
+bool QtToolBarHost::HideButton(UINT id, bool hide) {
+  QAction* action = ActionOf(id);
+  if (!action) return false;
+  action->setVisible(!hide);
+  return true;
+}
+
+bool QtToolBarHost::IsButtonHidden(UINT id) const {
+  QAction* action = ActionOf(id);
+  return action && !action->isVisible();
+}
+
+void QtToolBarHost::SetButtonState(UINT id, bool enabled, bool checked) {
+  QAction* action = ActionOf(id);
+  if (!action) return;
+  if (action->isEnabled() != enabled) action->setEnabled(enabled);
+  if (checked) action->setCheckable(true);
+  if (action->isCheckable() && action->isChecked() != checked) action->setChecked(checked);
+}
+
+bool QtToolBarHost::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Enter && event->type() != QEvent::Leave) return false;
+  const QVariant id = watched->property(kButtonId);
+  if (hover_ && id.isValid()) hover_(event->type() == QEvent::Enter ? id.toUInt() : 0);
+  return false;
+}
+
+}  // namespace platform::qt
+
+namespace platform {
+ToolBarHost* CreateToolBarHost() { return new qt::QtToolBarHost; }
+}  // namespace platform

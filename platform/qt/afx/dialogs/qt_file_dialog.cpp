@@ -1,0 +1,43 @@
+#include "platform/afx/dialogs/common_dialog_host.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QStringList>
+
+namespace platform {
+namespace {
+
+QString Q(const CString& text) { return QString::fromStdString(text.str()); }
+
+// Qt takes a filter's patterns from the parentheses at its end. "*.*" means every file on the
+// platform the program comes from, but only names with a dot here, so it becomes "*".
+QString NameFilter(const CFileDialog::Filter& filter) {
+  QString patterns = Q(filter.patterns).replace(';', ' ');
+  if (patterns == "*.*") patterns = "*";
+  QString name = Q(filter.name);
+  int open = name.lastIndexOf('(');
+  if (open > 0 && name.endsWith(')')) name = name.left(open).trimmed();
+  return name + " (" + patterns + ")";
+}
+
+}  // namespace
+
+bool RunFileDialog(const FileDialogParams& params, CString& path) {
+  QFileDialog dialog(QApplication::activeWindow(), Q(params.title));
+  dialog.setAcceptMode(params.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(params.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (!params.bOpen && !(params.dwFlags & OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  QStringList filters;
+  for (const CFileDialog::Filter& filter : params.filters) filters << NameFilter(filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.front());
+  }
+  if (!params.defaultExt.IsEmpty()) dialog.setDefaultSuffix(Q(params.defaultExt));
+  if (!params.fileName.IsEmpty()) dialog.selectFile(Q(params.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  path = CString(dialog.selectedFiles().front().toStdString());
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include "platform/qt/afx/frames/qt_frame_host.h"
+
+#include <QChildEvent>
+#include <QLayout>
+#include <QResizeEvent>
+
+#include "platform/qt/afx/frames/qt_frame_menu.h"
+#include "platform/qt/afx/resources/qt_resource_images.h"
+
+namespace platform::qt {
+namespace {
+
+constexpr QSize kDefaultFrameSize(900, 650);
+// Qt shows the application's name in a top-level window whose title is empty; a zero-width space
+// keeps an empty caption empty on the screen.
+const QChar kEmptyTitle(0x200B);
+
+QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
+
+}  // namespace
+
+PaneWidget::PaneWidget() { setAutoFillBackground(false); }
+
+void PaneWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  for (QObject* child : children())
+    if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) widget->setGeometry(rect());
+}
+
+void PaneWidget::childEvent(QChildEvent* event) {
+  QWidget::childEvent(event);
+  if (event->type() != QEvent::ChildPolished) return;
+  if (auto* widget = qobject_cast<QWidget*>(event->child()); widget && !widget->isWindow()) widget->setGeometry(rect());
+}
+
+FrameHost::FrameHost() : WidgetHost(new QMainWindow, new PaneWidget) {
+  MainWindow()->setCentralWidget(Client());
+}
+
+FrameHost::~FrameHost() = default;
+
+QMainWindow* FrameHost::MainWindow() const { return static_cast<QMainWindow*>(Frame()); }
+
+FrameHost* FrameHost::Of(HWND hWnd) { return dynamic_cast<FrameHost*>(WidgetHost::Of(hWnd)); }
+
+void FrameHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
+  CREATESTRUCT placed = cs;
+  const bool defaultSize = cs.cx <= 0 || cs.cy <= 0;
+  if (defaultSize) {
+    placed.cx = kDefaultFrameSize.width();
+    placed.cy = kDefaultFrameSize.height();
+  }
+  WidgetHost::Attach(hWnd, parent, placed);
+  // Without a place of its own the window manager places the frame, as the platform would.
+  if (defaultSize) MainWindow()->setAttribute(Qt::WA_Moved, false);
+  menu_ = std::make_unique<QtFrameMenu>(hWnd, MainWindow());
+  // Lay the main window out now, so the client area has its size before the frame is first shown.
+  if (QLayout* layout = MainWindow()->layout()) layout->activate();
+}
+
+}  // namespace platform::qt
+
+namespace platform {
+
+WindowHost* CreateFrameHost() { return new qt::FrameHost; }
+
+void SetWindowCaption(HWND hWnd, const CString& caption) {
+  qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
+  if (!host || !host->Frame()) return;
+  QString text = qt::ToQString(caption);
+  if (text.isEmpty() && host->Frame()->isWindow()) text = qt::kEmptyTitle;
+  if (host->Frame()->windowTitle() != text) host->Frame()->setWindowTitle(text);
+}
+
+CString WindowCaption(HWND hWnd) {
+  qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
+  if (!host || !host->Frame()) return CString();
+  const QString text = host->Frame()->windowTitle();
+  return text == qt::kEmptyTitle ? CString() : CString(text.toStdString());
+}
+
+void SetWindowIcon(HWND hWnd, UINT iconId) {
+  qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
+  if (!host || !host->Frame()) return;
+  QIcon icon = qt::IconResource(iconId);
+  if (!icon.isNull()) host->Frame()->setWindowIcon(icon);
+}
+
+void BringWindowToFront(HWND hWnd) {
+  qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
+  if (!host || !host->Frame() || !host->Frame()->isWindow()) return;
+  host->Frame()->raise();
+  host->Frame()->activateWindow();
+}
+
+FrameMenu* FrameMenuOf(HWND hWnd) {
+  qt::FrameHost* host = qt::FrameHost::Of(hWnd);
+  return host ? host->Menu() : nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// The menu bar and accelerators of a top-level frame, as a QMenuBar of its QMainWindow and
+// window-wide QShortcuts. Commands are posted to the frame (WM_COMMAND), so that a command which
+// closes the frame never deletes the menu that is still delivering it.
+
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+#include "platform/afx/frames/frame_menu.h"
+#include "platform/afx/frames/frame_testing.h"
+
+class QAction;
+class QMenu;
+class QShortcut;
+
+namespace platform::qt {
+
+class QtFrameMenu : public QObject, public FrameMenu {
+ public:
+  QtFrameMenu(HWND hWnd, QMainWindow* window);
+  ~QtFrameMenu() override;
+
+  void SetMenu(const MenuTemplate* menu, const AcceleratorTable* accelerators) override;
+  void SetRecentFiles(const std::vector<CString>& names) override;
+  void SetWindowList(const std::vector<CString>& captions, int active) override;
+  std::vector<UINT> CommandIds() const override;
+  void SetCommandState(UINT id, const MenuCommandState& state) override;
+  void SetCommandText(UINT id, const CString& text) override;
+  void SetCommandGate(std::function<bool(UINT id)> canRun) override;
+
+  // The accelerator for keys, as if pressed: true when it sent its command.
+  bool PressKeys(const QKeySequence& keys);
+  std::vector<MenuItemState> Snapshot() const;
+
+ private:
+  void Rebuild();
+  void Fill(QMenu* menu, const std::vector<MenuItem>& items);
+  QAction* AddCommand(QMenu* menu, const CString& text, UINT id);
+  void RebuildWindowList();
+  void RebuildShortcuts();
+  bool RunAccelerator(UINT id);
+
+  HWND hWnd_;
+  QPointer<QMainWindow> window_;
+  bool hasMenu_ = false;
+  MenuTemplate menu_;
+  AcceleratorTable accelerators_;
+  std::vector<CString> recent_;
+  std::vector<CString> windows_;
+  int activeWindow_ = -1;
+  std::function<bool(UINT)> gate_;
+
+  std::vector<QPointer<QMenu>> popups_;          // the bar's menus, owned here
+  std::vector<QPointer<QAction>> commands_;      // items whose state CCmdUI sets
+  QPointer<QMenu> windowMenu_;                   // the popup the window list ends
+  std::vector<QPointer<QAction>> windowList_;    // its separator and entries
+  std::vector<std::pair<QPointer<QShortcut>, UINT>> shortcuts_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,20 @@
+#pragma once
+// Qt side of the picture resources: the decoded images as QImage and QIcon, for the
+// toolbar, window icons and the About box.
+
+#include <QIcon>
+#include <QImage>
+
+#include "platform/afx/resources/resource_images.h"
+
+namespace platform::qt {
+
+QImage ToQImage(const Bitmap& image);     // opaque
+QImage ToQImage(const IconImage& image);  // transparent where the mask is set
+// Bitmap id with the toolbar colours mapped to the current palette (GetSysColor); null when
+// there is no such bitmap or it cannot be decoded.
+QImage ToolBarBitmap(UINT id);
+// Every image of icon id; a null icon when there is none.
+QIcon IconResource(UINT id);
+
+}  // namespace platform::qt

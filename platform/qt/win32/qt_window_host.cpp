@@ -1,0 +1,120 @@
+#include "platform/qt/win32/qt_window_host.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/win32/messages.h"
+#include "platform/qt/win32/qt_display.h"
+#include "platform/qt/win32/qt_window_events.h"
+#include "platform/win32/window_display.h"
+#include "platform/win32/window_record.h"
+#include "platform/win32/window_styles.h"
+
+namespace platform::qt {
+namespace {
+constexpr char kWindowProperty[] = "platform.hwnd";
+}
+
+WidgetHost::WidgetHost(QWidget* frame, QWidget* client) : frame_(frame), client_(client) { WatchDisplays(); }
+
+WidgetHost::~WidgetHost() {
+  if (client_) client_->setProperty(kWindowProperty, QVariant());
+  if (!frame_) return;
+  frame_->hide();
+  // Deleting a widget inside one of its own events would pull it out from under Qt.
+  if (EventTranslator::Translating())
+    frame_->deleteLater();
+  else
+    delete frame_.data();
+}
+
+HWND WidgetHost::WindowOfWidget(const QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    QVariant value = widget->property(kWindowProperty);
+    if (value.isValid()) return reinterpret_cast<HWND>(value.value<quintptr>());
+  }
+  return nullptr;
+}
+
+WidgetHost* WidgetHost::Of(HWND hWnd) {
+  WindowRecord* record = FindWindowRecord(hWnd);
+  return record ? dynamic_cast<WidgetHost*>(record->host.get()) : nullptr;
+}
+
+void WidgetHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
+  hWnd_ = hWnd;
+  client_->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(hWnd)));
+  client_->setMouseTracking(true);  // mouse moves without a button held are messages too
+  auto* translator = new EventTranslator(hWnd, client_, frame_);  // a child of the frame: goes with it
+  client_->installEventFilter(translator);
+  if (frame_ != client_) frame_->installEventFilter(translator);
+  if (auto* parentHost = dynamic_cast<WidgetHost*>(parent)) frame_->setParent(parentHost->Client());
+  frame_->setGeometry(cs.x, cs.y, cs.cx > 0 ? cs.cx : 0, cs.cy > 0 ? cs.cy : 0);
+  if (cs.lpszName) frame_->setWindowTitle(QString::fromUtf8(cs.lpszName));
+}
+
+void WidgetHost::Show(int nCmdShow) {
+  if (!frame_) return;
+  const bool window = frame_->isWindow();
+  switch (nCmdShow) {
+    case SW_HIDE: frame_->hide(); break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED: window ? frame_->showMinimized() : frame_->show(); break;
+    case SW_SHOWMAXIMIZED: window ? frame_->showMaximized() : frame_->show(); break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE: window ? frame_->showNormal() : frame_->show(); break;
+    default: frame_->show(); break;
+  }
+}
+
+bool WidgetHost::IsVisible() const { return client_ && client_->isVisible(); }
+
+SIZE WidgetHost::ClientSize() const {
+  if (!client_) return SIZE{0, 0};
+  return SIZE{client_->width(), client_->height()};
+}
+
+UINT WidgetHost::SizeType() const {
+  if (!frame_ || !frame_->isWindow()) return SIZE_RESTORED;
+  if (frame_->isMinimized()) return SIZE_MINIMIZED;
+  if (frame_->isMaximized()) return SIZE_MAXIMIZED;
+  return SIZE_RESTORED;
+}
+
+POINT WidgetHost::ClientOrigin() const {
+  QPoint origin = client_ ? client_->mapToGlobal(QPoint(0, 0)) : QPoint();
+  return POINT{origin.x(), origin.y()};
+}
+
+void WidgetHost::ShownImageChanged() {
+  if (client_) client_->update();
+}
+
+ImageWidget::ImageWidget() {
+  setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers the widget; nothing to clear first
+  setAutoFillBackground(false);
+}
+
+void ImageWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const Bitmap* shown = ShownImage(WidgetHost::WindowOfWidget(this));
+  if (!shown || shown->width == 0 || shown->height == 0) {
+    painter.fillRect(event->rect(), Qt::white);
+    return;
+  }
+  // The pixels are 0x00RRGGBB, which Qt reads as an opaque RGB32 image.
+  QImage image(reinterpret_cast<const uchar*>(shown->pixels.data()), shown->width, shown->height,
+               shown->width * 4, QImage::Format_RGB32);
+  if (shown->width < width() || shown->height < height()) painter.fillRect(rect(), Qt::white);
+  painter.drawImage(QPoint(0, 0), image);
+}
+
+}  // namespace platform::qt
+
+namespace platform {
+WindowHost* CreatePlainHost() {
+  auto* widget = new qt::ImageWidget;
+  return new qt::WidgetHost(widget, widget);
+}
+}  // namespace platform

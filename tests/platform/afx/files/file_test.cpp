@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/afx/files/file.h"
+#include "support/file_size_limit.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+constexpr UINT kSaveFlags = CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary;
+constexpr UINT kReadFlags = CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary;
+
+// The cause of the CFileException that action raises, or -1 when it raises none.
+template <class Action>
+int CauseRaisedBy(Action action, CString* fileName = nullptr) {
+  try {
+    action();
+  } catch (CFileException& e) {
+    if (fileName) *fileName = e.m_strFileName;
+    return e.m_cause;
+  }
+  return -1;
+}
+
+TEST(CFile, SaveThenReadGivesTheBytesAndLength) {
+  TempDir dir;
+  const std::string path = dir.File("a.lif");
+  {
+    CFile file(path.c_str(), kSaveFlags);
+    file.Write("\x01\x02\x03", 3);
+    file.Write("\xFF", 1);
+    EXPECT_EQ(file.GetLength(), 4u);
+    file.Close();
+  }
+  CFile file(path.c_str(), kReadFlags);
+  EXPECT_EQ(file.GetLength(), 4u);
+  unsigned char buffer[8] = {};
+  EXPECT_EQ(file.Read(buffer, 8), 4u);
+  EXPECT_EQ(Bytes(buffer, buffer + 4), (Bytes{1, 2, 3, 0xFF}));
+  EXPECT_EQ(file.Read(buffer, 8), 0u);
+}
+
+TEST(CFile, OpenFailuresCarryTheirCauseAndTheFileName) {
+  TempDir dir;
+  struct Row {
+    const char* what;
+    std::string path;
+    UINT flags;
+    int cause;
+  } rows[] = {
+      {"missing file", dir.File("missing.lif"), kReadFlags, CFileException::fileNotFound},
+      {"missing folder, read", dir.File("no/such.lif"), kReadFlags, CFileException::badPath},
+      {"missing folder, save", dir.File("no/such.lif"), kSaveFlags, CFileException::badPath},
+      {"folder read as a file", dir.path().string(), kReadFlags, CFileException::accessDenied},
+      {"folder saved over", dir.path().string(), kSaveFlags, CFileException::accessDenied},
+      // Denied even to root: the kernel's attribute file system takes no new files (EACCES when
+      // mounted writable, EROFS when read-only).
+      {"unwritable folder", "/sys/kestrune.lif", kSaveFlags, CFileException::accessDenied},
+  };
+  for (const Row& row : rows) {
+    CFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(row.path.c_str(), row.flags, &error)) << row.what;
+    EXPECT_EQ(error.m_cause, row.cause) << row.what;
+    EXPECT_EQ(error.m_strFileName, row.path.c_str()) << row.what;
+    EXPECT_FALSE(file.IsOpen()) << row.what;
+
+    CString raisedName;
+    EXPECT_EQ(CauseRaisedBy([&] { CFile raising(row.path.c_str(), row.flags); }, &raisedName), row.cause) << row.what;
+    EXPECT_EQ(raisedName, row.path.c_str()) << row.what;
+  }
+}
+
+TEST(CFile, ErrnoMapsToThePlatformsCauses) {
+  struct Row {
+    int osError;
+    int cause;
+  } rows[] = {
+      {ENOENT, CFileException::fileNotFound}, {EACCES, CFileException::accessDenied},
+      {EPERM, CFileException::accessDenied},  {EROFS, CFileException::accessDenied},
+      {ENOSPC, CFileException::diskFull},     {EDQUOT, CFileException::diskFull},
+      {EMFILE, CFileException::tooManyOpenFiles}, {EIO, CFileException::hardIO},
+      {ENOTDIR, CFileException::badPath},     {0, CFileException::none},
+  };
+  for (const Row& row : rows) EXPECT_EQ(CFileException::OsErrorToException(row.osError), row.cause) << row.osError;
+}
+
+// A save over an existing file, ended in each of the ways that must keep the old file.
+TEST(CFile, UnfinishedSaveLeavesTheOldFileAndNoLeftovers) {
+  enum Ending { abort, destroy };
+  for (Ending ending : {abort, destroy}) {
+    TempDir dir;
+    const std::string path = dir.File("a.lif");
+    WriteBytes(path, {'o', 'l', 'd'});
+    {
+      CFile file(path.c_str(), kSaveFlags);
+      file.Write("new contents", 12);
+      if (ending == abort) file.Abort();
+    }
+    EXPECT_EQ(ReadBytes(path), (Bytes{'o', 'l', 'd'})) << ending;
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.lif"}) << ending;
+  }
+}
+
+TEST(CFile, CompletedSaveReplacesTheOldFile) {
+  TempDir dir;
+  const std::string path = dir.File("a.lif");
+  WriteBytes(path, {'o', 'l', 'd', '!', '!'});
+  CFile file(path.c_str(), kSaveFlags);
+  file.Write("ab", 2);
+  EXPECT_EQ(ReadBytes(path).size(), 5u);  // nothing visible before Close
+  file.Close();
+  EXPECT_EQ(ReadBytes(path), (Bytes{'a', 'b'}));
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.lif"});
+}
+
+using test_support::FileSizeLimit;
+
+TEST(CFile, SaveThatCannotBeWrittenFailsAtCloseAndKeepsTheOldFile) {
+  TempDir dir;
+  const std::string path = dir.File("a.lif");
+  WriteBytes(path, {'o', 'l', 'd'});
+  const std::vector<char> contents(3000, 'x');
+  int cause = -1;
+  {
+    FileSizeLimit limit(1000);
+    cause = CauseRaisedBy([&] {
+      CFile file(path.c_str(), kSaveFlags);
+      file.Write(contents.data(), UINT(contents.size()));
+      file.Close();
+    });
+  }
+  EXPECT_EQ(cause, CFileException::diskFull);
+  EXPECT_EQ(ReadBytes(path), (Bytes{'o', 'l', 'd'}));
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.lif"});
+}
+
+TEST(CFile, WrongDirectionAndClosedFileRaise) {
+  TempDir dir;
+  const std::string path = dir.File("a.lif");
+  WriteBytes(path, {1});
+  char byte = 0;
+  CFile reading(path.c_str(), kReadFlags);
+  EXPECT_EQ(CauseRaisedBy([&] { reading.Write(&byte, 1); }), CFileException::accessDenied);
+  CFile saving(dir.File("b.lif").c_str(), kSaveFlags);
+  EXPECT_EQ(CauseRaisedBy([&] { saving.Read(&byte, 1); }), CFileException::accessDenied);
+  CFile closed;
+  EXPECT_EQ(CauseRaisedBy([&] { closed.Read(&byte, 1); }), CFileException::invalidFile);
+}
+
+}  // namespace
