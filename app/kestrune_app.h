@@ -3,8 +3,8 @@
 // frame and view class for both), makes the main frame and opens only what the command line
 // names. Its own commands open a new document of one type, and show the About box.
 
-#include "platform/afx/core/cstring.h"
 #include "platform/afx/app/winapp.h"
+#include "platform/afx/core/cstring.h"
 
 class CKestruneApp : public CWinApp {
  public:

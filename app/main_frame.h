@@ -4,9 +4,9 @@
 // creates it directly (it is not dynamically creatable) and loads it from resource 128: its
 // menu, accelerators, toolbar and icon, and its title, which is empty.
 
-#include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/afx/bars/status_bar.h"
 #include "platform/afx/bars/tool_bar.h"
+#include "platform/afx/frames/mdi_frame_wnd.h"
 
 class CMainFrame : public CMDIFrameWnd {
   DECLARE_DYNAMIC(CMainFrame)

@@ -46,7 +46,8 @@ void SortFrame(benchmark::State& state) {
   const int pitch = kHeight / 30, thickness = int(pitch * 0.8);
   for (auto _ : state) {
     dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
-    for (int i = 0; i < 30; ++i) dc.FillSolidRect(0, i * pitch, int((i + 1) / 30.0 * kWidth), thickness, RGB(255, 0, 0));
+    for (int i = 0; i < 30; ++i)
+      dc.FillSolidRect(0, i * pitch, int((i + 1) / 30.0 * kWidth), thickness, RGB(255, 0, 0));
     benchmark::DoNotOptimize(image.pixels.data());
   }
   platform::DeleteBitmapDC(hdc);

@@ -1,8 +1,8 @@
 #include "doc/calc_buttons.h"
 
-#include "platform/afx/frames/frame_wnd.h"
-#include "platform/afx/bars/tool_bar.h"
 #include "platform/afx/app/winapp.h"
+#include "platform/afx/bars/tool_bar.h"
+#include "platform/afx/frames/frame_wnd.h"
 #include "res/resource.h"
 
 namespace calc_buttons {

@@ -11,8 +11,7 @@ END_MESSAGE_MAP()
 
 int CKestruneDoc::s_nDocCount = 0;
 
-CKestruneDoc::CKestruneDoc()
-    : m_bShowGrid(0), m_nSpeed(20), m_crSortColor(0x00500AFF), m_crLifeColor(0x0050FF0A) {
+CKestruneDoc::CKestruneDoc() : m_bShowGrid(0), m_nSpeed(20), m_crSortColor(0x00500AFF), m_crLifeColor(0x0050FF0A) {
   InitializeCriticalSection(&m_csLock);
   RandomizeValues(m_nValues, VALUE_COUNT);
   RandomizeCells();

@@ -8,8 +8,8 @@
 // for their whole change or read; painters hold it while they read. The other fields belong to the
 // user-interface thread.
 
-#include "platform/afx/files/archive.h"
 #include "platform/afx/docmgr/document.h"
+#include "platform/afx/files/archive.h"
 #include "platform/win32/critical_section.h"
 #include "platform/win32/types.h"
 

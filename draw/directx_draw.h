@@ -56,9 +56,9 @@ class CDirectXDraw {
   static constexpr int kMaxBlitRepeats = 3;
 
   // The state, as the view's paint and rebuild paths and the tests see it.
-  int m_nWidth = 0;   // client width at the last Init: the back buffer's and every blit's width
-  int m_nHeight = 0;  // client height at the last Init
-  CBrush m_brush;     // the Life cells' brush, re-created on every Life paint
+  int m_nWidth = 0;       // client width at the last Init: the back buffer's and every blit's width
+  int m_nHeight = 0;      // client height at the last Init
+  CBrush m_brush;         // the Life cells' brush, re-created on every Life paint
   BOOL m_bReady = FALSE;  // TRUE only after a complete Init
   IDirectDraw7* m_pDD = nullptr;
   IDirectDrawSurface7* m_pPrimary = nullptr;  // the whole screen

@@ -43,8 +43,7 @@ void CDirectXDraw::DrawLife(const BYTE* pCells, COLORREF crColor, const RECT* lp
   }
   for (int x = 0; x < kLifeColumns; ++x)
     for (int y = 0; y < kLifeColumns; ++y)
-      if (pCells[x * kLifeColumns + y] != 0)
-        pDC->Ellipse(x * g.cw, y * g.ch, (x + 1) * g.cw, (y + 1) * g.ch);
+      if (pCells[x * kLifeColumns + y] != 0) pDC->Ellipse(x * g.cw, y * g.ch, (x + 1) * g.cw, (y + 1) * g.ch);
 
   m_pBack->ReleaseDC(hdc);
 }

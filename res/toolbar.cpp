@@ -7,17 +7,29 @@
 namespace {
 
 const platform::ResourceRegistration registration([] {
-  platform::RegisterToolBar(IDR_LIFETYPE, {1, 24, 24, {
-      ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE,
-      ID_SEPARATOR,
-      ID_OPEN_LIFE, ID_OPEN_SORT,
-      ID_SEPARATOR,
-      ID_RANDOM_INIT, ID_START, ID_STOP, ID_CLEAR_ALL, ID_SHOW_GRID,
-      ID_SEPARATOR,
-      ID_SLOW_DOWN, ID_SPEED_UP, ID_CELL_COLOR,
-      ID_SEPARATOR,
-      ID_APP_ABOUT,
-  }});
+  platform::RegisterToolBar(IDR_LIFETYPE, {1,
+                                           24,
+                                           24,
+                                           {
+                                               ID_FILE_NEW,
+                                               ID_FILE_OPEN,
+                                               ID_FILE_SAVE,
+                                               ID_SEPARATOR,
+                                               ID_OPEN_LIFE,
+                                               ID_OPEN_SORT,
+                                               ID_SEPARATOR,
+                                               ID_RANDOM_INIT,
+                                               ID_START,
+                                               ID_STOP,
+                                               ID_CLEAR_ALL,
+                                               ID_SHOW_GRID,
+                                               ID_SEPARATOR,
+                                               ID_SLOW_DOWN,
+                                               ID_SPEED_UP,
+                                               ID_CELL_COLOR,
+                                               ID_SEPARATOR,
+                                               ID_APP_ABOUT,
+                                           }});
 });
 
 }  // namespace

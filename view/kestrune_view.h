@@ -70,18 +70,18 @@ class CKestruneView : public CView {
   // One Life generation of the document; NextGeneration holds the lock itself.
   void StepLife();
 
-  HANDLE m_hThread;               // the calculation worker, or null
-  std::atomic<int> m_nTimer;      // the running repaint timer, 0 while no calculation runs
-  CDirectXDraw m_draw;            // the view's presenter
-  BOOL m_bDrawReady;              // the last Init of m_draw succeeded
-  BOOL m_bInitialized;            // the initial update has run; size changes now rebuild m_draw
-  std::atomic<int> m_nMode;       // MODE_LIFE, MODE_BUBBLE or MODE_QUICK
-  std::atomic<int> m_nDelay;      // pause after each calculation step, in milliseconds
-  std::atomic<int> m_bQuit;       // asks the worker's Life loop to end
-  std::atomic<int> m_bRunning;    // Life generations are wanted
-  int m_nLastX;                   // cell last toggled by the mouse, −1 for none
+  HANDLE m_hThread;             // the calculation worker, or null
+  std::atomic<int> m_nTimer;    // the running repaint timer, 0 while no calculation runs
+  CDirectXDraw m_draw;          // the view's presenter
+  BOOL m_bDrawReady;            // the last Init of m_draw succeeded
+  BOOL m_bInitialized;          // the initial update has run; size changes now rebuild m_draw
+  std::atomic<int> m_nMode;     // MODE_LIFE, MODE_BUBBLE or MODE_QUICK
+  std::atomic<int> m_nDelay;    // pause after each calculation step, in milliseconds
+  std::atomic<int> m_bQuit;     // asks the worker's Life loop to end
+  std::atomic<int> m_bRunning;  // Life generations are wanted
+  int m_nLastX;                 // cell last toggled by the mouse, −1 for none
   int m_nLastY;
-  RECT m_rcClient;                // the client rectangle, read anew before each paint
+  RECT m_rcClient;  // the client rectangle, read anew before each paint
 
  protected:
   // Printing and print preview run through the platform; the pages stay blank because the scene

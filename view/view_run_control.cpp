@@ -4,8 +4,8 @@
 #include "view/kestrune_view.h"
 
 namespace {
-constexpr int kFastDelayMs = 30;   // above it Speed up takes 10 ms off
-constexpr int kLeastDelayMs = 2;   // Speed up goes no lower, 1 ms at a time
+constexpr int kFastDelayMs = 30;  // above it Speed up takes 10 ms off
+constexpr int kLeastDelayMs = 2;  // Speed up goes no lower, 1 ms at a time
 constexpr int kDelayStepMs = 10;
 }  // namespace
 

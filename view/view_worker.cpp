@@ -14,8 +14,8 @@ BOOL CKestruneView::StartWorker() {
   // The previous worker has ended or is on its way out; nothing waits for it.
   if (m_hThread) CloseHandle(m_hThread);
   // Suspended, so the thread starts only once its handle is in the view.
-  m_hThread = reinterpret_cast<HANDLE>(
-      _beginthreadex(nullptr, 0, &CKestruneView::WorkerProc, this, CREATE_SUSPENDED, nullptr));
+  m_hThread =
+      reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &CKestruneView::WorkerProc, this, CREATE_SUSPENDED, nullptr));
   if (!m_hThread) return FALSE;
   ResumeThread(m_hThread);
   return TRUE;

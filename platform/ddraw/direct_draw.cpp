@@ -60,9 +60,7 @@ HRESULT DirectDraw::CreateClipper(DWORD dwFlags, IDirectDrawClipper** lplpClippe
 
 HRESULT DirectDrawCreateEx(GUID* lpGUID, void** lplpDD, REFIID iid, IUnknown* pUnkOuter) {
   using namespace platform::ddraw;
-  auto result = [](HRESULT hr) {
-    return HRESULT(Recorded(ObjectKind::DirectDraw, nullptr, "DirectDrawCreateEx", hr));
-  };
+  auto result = [](HRESULT hr) { return HRESULT(Recorded(ObjectKind::DirectDraw, nullptr, "DirectDrawCreateEx", hr)); };
   if (!lplpDD) return result(DDERR_INVALIDPARAMS);
   *lplpDD = nullptr;
   if (HRESULT planned = PlannedFailure(Step::DirectDrawCreate); planned != DD_OK) return result(planned);

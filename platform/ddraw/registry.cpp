@@ -83,8 +83,10 @@ std::vector<ObjectKind> FinalReleases() {
 
 void FailStep(Step step, HRESULT code, int times) {
   std::lock_guard lock(R().mutex);
-  if (times == 0) R().failures.erase(step);
-  else R().failures[step] = {code, times};
+  if (times == 0)
+    R().failures.erase(step);
+  else
+    R().failures[step] = {code, times};
 }
 
 void MarkAllSurfacesLost() {

@@ -11,7 +11,9 @@ Area AreaOf(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 Surface* Surface::NewPrimary() { return new Surface(ObjectKind::PrimarySurface, 0, 0); }
 
-Surface* Surface::NewOffscreen(int width, int height) { return new Surface(ObjectKind::OffscreenSurface, width, height); }
+Surface* Surface::NewOffscreen(int width, int height) {
+  return new Surface(ObjectKind::OffscreenSurface, width, height);
+}
 
 Surface::Surface(ObjectKind kind, int width, int height)
     : ComObject(kind, IID_IDirectDrawSurface7), image_(width, height, 0x00000000) {}

@@ -95,8 +95,10 @@ CGdiObject* WrapperOf(HGDIOBJ h) {
   if (!record) return nullptr;
   if (record->attached) return record->attached;
   if (!record->temporary) {
-    if (record->kind == ObjectRecord::Kind::Pen) record->temporary = std::make_unique<CPen>();
-    else record->temporary = std::make_unique<CBrush>();
+    if (record->kind == ObjectRecord::Kind::Pen)
+      record->temporary = std::make_unique<CPen>();
+    else
+      record->temporary = std::make_unique<CBrush>();
     record->temporary->m_hObject = h;
   }
   return record->temporary.get();
@@ -213,7 +215,9 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ h) {
   HGDIOBJ previous = object->kind == ObjectRecord::Kind::Pen ? HGDIOBJ(record.pen) : HGDIOBJ(record.brush);
   if (ObjectRecord* old = platform::gdi::FindObjectLocked(t, platform::gdi::Id(previous))) --old->selections;
   ++object->selections;
-  if (object->kind == ObjectRecord::Kind::Pen) record.pen = static_cast<HPEN>(h);
-  else record.brush = static_cast<HBRUSH>(h);
+  if (object->kind == ObjectRecord::Kind::Pen)
+    record.pen = static_cast<HPEN>(h);
+  else
+    record.brush = static_cast<HBRUSH>(h);
   return previous;
 }

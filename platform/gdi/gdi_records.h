@@ -18,9 +18,9 @@ struct ObjectRecord {
   Kind kind = Kind::Pen;
   std::uint32_t pixel = 0;  // the colour in the display's format
   bool stock = false;
-  int selections = 0;                      // device contexts it is selected into
-  CGdiObject* attached = nullptr;          // the wrapper object that owns the handle, if any
-  std::unique_ptr<CGdiObject> temporary;   // made by FromHandle, lives as long as the handle
+  int selections = 0;                     // device contexts it is selected into
+  CGdiObject* attached = nullptr;         // the wrapper object that owns the handle, if any
+  std::unique_ptr<CGdiObject> temporary;  // made by FromHandle, lives as long as the handle
   ~ObjectRecord();
 };
 
@@ -30,8 +30,8 @@ struct DcRecord {
   POINT position{0, 0};  // current position, logical
   HPEN pen = nullptr;
   HBRUSH brush = nullptr;
-  CDC* attached = nullptr;          // a CDC that wraps the handle for good (Attach)
-  std::unique_ptr<CDC> temporary;   // made by CDC::FromHandle, lives as long as the handle
+  CDC* attached = nullptr;         // a CDC that wraps the handle for good (Attach)
+  std::unique_ptr<CDC> temporary;  // made by CDC::FromHandle, lives as long as the handle
   ~DcRecord();
 };
 

@@ -38,8 +38,10 @@ int64_t HalfSpan(int64_t ax, int64_t ay, int64_t j) {
     while (k < ax && inside(k + 1)) ++k;
     while (k > 0 && !inside(k)) --k;
   };
-  if (a < (int64_t(1) << 15) && b < (int64_t(1) << 15)) correct(int64_t(0));
-  else if (a < (int64_t(1) << 31) && b < (int64_t(1) << 31)) correct(__int128(0));
+  if (a < (int64_t(1) << 15) && b < (int64_t(1) << 15))
+    correct(int64_t(0));
+  else if (a < (int64_t(1) << 31) && b < (int64_t(1) << 31))
+    correct(__int128(0));
   return k;
 }
 
@@ -84,8 +86,10 @@ void Line(Bitmap& image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, std::ui
   const int64_t dx = x1 - x0, dy = y1 - y0;
   if (dx == 0 && dy == 0) return;
   if (dy == 0) {
-    if (dx > 0) Span(image, y0, x0, x1 - 1, pixel);
-    else Span(image, y0, x1 + 1, x0, pixel);
+    if (dx > 0)
+      Span(image, y0, x0, x1 - 1, pixel);
+    else
+      Span(image, y0, x1 + 1, x0, pixel);
     return;
   }
   if (dx == 0) {  // vertical: the commonest line after horizontal ones (grid lines)
@@ -123,8 +127,8 @@ void Ellipse(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bo
              std::uint32_t fill) {
   if (right <= left || bottom <= top) return;
   const int64_t ax = (right - left - 1) / 2, ay = (bottom - top - 1) / 2;
-  const int64_t cx_left = left + ax, cx_right = right - 1 - ax;   // equal for odd widths
-  const int64_t cy_top = top + ay, cy_bottom = bottom - 1 - ay;   // equal for odd heights
+  const int64_t cx_left = left + ax, cx_right = right - 1 - ax;  // equal for odd widths
+  const int64_t cy_top = top + ay, cy_bottom = bottom - 1 - ay;  // equal for odd heights
   struct Run {
     bool empty;
     int64_t from, to;

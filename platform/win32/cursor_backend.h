@@ -9,7 +9,7 @@ struct HCURSOR__ {
   UINT id = 0;            // the resource id, or the IDC_ value of a standard cursor
   bool standard = false;  // the toolkit's own arrow rather than an image
   platform::CursorImage image;
-  unsigned version = 0;   // counts re-registrations, so the toolkit's copy can be renewed
+  unsigned version = 0;  // counts re-registrations, so the toolkit's copy can be renewed
 };
 
 namespace platform {

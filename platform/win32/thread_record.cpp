@@ -9,8 +9,7 @@ namespace {
 thread_local ThreadRecord* t_current = nullptr;
 }  // namespace
 
-ThreadRecord::ThreadRecord(Start start, void* arg, bool suspended)
-    : start_(start), arg_(arg), suspended_(suspended) {}
+ThreadRecord::ThreadRecord(Start start, void* arg, bool suspended) : start_(start), arg_(arg), suspended_(suspended) {}
 
 ThreadRecord* ThreadRecord::Current() { return t_current; }
 

@@ -33,9 +33,9 @@ class ThreadRecord {
   void Pause(DWORD milliseconds);
 
   // From any thread.
-  DWORD Resume();  // previous suspend count
+  DWORD Resume();                           // previous suspend count
   bool WaitUntilEnded(DWORD milliseconds);  // true once ended
-  DWORD ExitCode();  // STILL_ACTIVE until ended
+  DWORD ExitCode();                         // STILL_ACTIVE until ended
   // Leaves a request to end with `code` (the first request's code counts); false when the
   // thread has already ended.
   bool AskToEnd(DWORD code);

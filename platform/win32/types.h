@@ -2,8 +2,8 @@
 // Fixed-width basic types of the platform. Linux is LP64, so every width is spelled out:
 // a LONG here is 32 bits, as the program and its file format expect.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 typedef std::int32_t BOOL;
 typedef std::uint8_t BYTE;
@@ -84,9 +84,7 @@ inline bool operator==(const GUID& a, const GUID& b) {
   return true;
 }
 
-constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
-  return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16);
-}
+constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) { return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16); }
 constexpr BYTE GetRValue(COLORREF c) { return BYTE(c & 0xFF); }
 constexpr BYTE GetGValue(COLORREF c) { return BYTE((c >> 8) & 0xFF); }
 constexpr BYTE GetBValue(COLORREF c) { return BYTE((c >> 16) & 0xFF); }

@@ -58,8 +58,7 @@ void Free(HWND hWnd) {
   SendMessage(hWnd, WM_NCDESTROY, 0, 0);
   std::unique_ptr<WindowRecord> gone = Remove(hWnd);
   if (!gone) return;
-  if (WindowRecord* parent = FindWindowRecord(gone->parent))
-    std::erase(parent->children, hWnd);
+  if (WindowRecord* parent = FindWindowRecord(gone->parent)) std::erase(parent->children, hWnd);
   // The host goes last, after its children's, so no widget outlives the one it lies in.
   gone->host.reset();
 }

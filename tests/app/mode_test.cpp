@@ -28,8 +28,8 @@ TEST_F(AppTest, OpenedFilesShowTheSceneTheirNameGives) {
     const char* type;
     int mode;
   } rows[] = {
-      {"bars.sor", "Sort", MODE_LIFE},    {"sort1.sor", "Sort", MODE_LIFE}, {"Sorted.lif", "Life", MODE_BUBBLE},
-      {"Sort.lif", "Life", MODE_BUBBLE},  {"Sort", "Sort", MODE_BUBBLE},
+      {"bars.sor", "Sort", MODE_LIFE},   {"sort1.sor", "Sort", MODE_LIFE}, {"Sorted.lif", "Life", MODE_BUBBLE},
+      {"Sort.lif", "Life", MODE_BUBBLE}, {"Sort", "Sort", MODE_BUBBLE},
   };
   for (const Row& row : rows) {
     WriteBytes(m_files.File(row.name), FileBytes(SampleFields()));

@@ -102,7 +102,8 @@ TEST_F(AppTest, OpenDocumentOfTypeMatchesTheDocumentNameExactly) {
   const struct Row {
     const char* name;
     BOOL found;
-  } rows[] = {{"Life", TRUE}, {"Sort", TRUE}, {"life", FALSE}, {"Lif", FALSE}, {"Lifes", FALSE}, {"SORT", FALSE}, {"", FALSE}};
+  } rows[] = {{"Life", TRUE},   {"Sort", TRUE},  {"life", FALSE}, {"Lif", FALSE},
+              {"Lifes", FALSE}, {"SORT", FALSE}, {"", FALSE}};
   size_t documents = 0;
   for (const Row& row : rows) {
     EXPECT_EQ(m_app->OpenDocumentOfType(row.name), row.found) << row.name;

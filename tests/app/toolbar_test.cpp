@@ -22,7 +22,8 @@ class ToolBarTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    platform::SetToolBarMessageObserverForTesting([this](HWND, UINT id, bool hide) { m_messages.emplace_back(id, hide); });
+    platform::SetToolBarMessageObserverForTesting(
+        [this](HWND, UINT id, bool hide) { m_messages.emplace_back(id, hide); });
   }
   void TearDown() override {
     platform::SetToolBarMessageObserverForTesting(nullptr);
@@ -44,11 +45,27 @@ class ToolBarTest : public AppTest {
   Messages m_messages;
 };
 
-constexpr UINT kAtStart[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_OPEN_LIFE, ID_OPEN_SORT, 0,
-                             ID_STOP,     ID_CLEAR_ALL, ID_SHOW_GRID, 0, 0, ID_APP_ABOUT};
-constexpr UINT kAll[] = {ID_FILE_NEW,  ID_FILE_OPEN,  ID_FILE_SAVE, 0, ID_OPEN_LIFE, ID_OPEN_SORT,
-                         0,            ID_RANDOM_INIT, ID_START,    ID_STOP, ID_CLEAR_ALL, ID_SHOW_GRID,
-                         0,            ID_SLOW_DOWN,  ID_SPEED_UP,  ID_CELL_COLOR, 0, ID_APP_ABOUT};
+constexpr UINT kAtStart[] = {
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_OPEN_LIFE, ID_OPEN_SORT, 0, ID_STOP, ID_CLEAR_ALL, ID_SHOW_GRID, 0,
+    0,           ID_APP_ABOUT};
+constexpr UINT kAll[] = {ID_FILE_NEW,
+                         ID_FILE_OPEN,
+                         ID_FILE_SAVE,
+                         0,
+                         ID_OPEN_LIFE,
+                         ID_OPEN_SORT,
+                         0,
+                         ID_RANDOM_INIT,
+                         ID_START,
+                         ID_STOP,
+                         ID_CLEAR_ALL,
+                         ID_SHOW_GRID,
+                         0,
+                         ID_SLOW_DOWN,
+                         ID_SPEED_UP,
+                         ID_CELL_COLOR,
+                         0,
+                         ID_APP_ABOUT};
 
 TEST_F(ToolBarTest, AtStartNineButtonsShowInARowWithoutRoomForTheHiddenOnes) {
   ASSERT_TRUE(Start());
@@ -74,31 +91,38 @@ TEST_F(ToolBarTest, AtStartNineButtonsShowInARowWithoutRoomForTheHiddenOnes) {
     previous = &item;
   }
   EXPECT_EQ(enabled, (std::vector<std::pair<UINT, bool>>{{ID_FILE_NEW, true},
-                                                          {ID_FILE_OPEN, true},
-                                                          {ID_FILE_SAVE, false},
-                                                          {ID_OPEN_LIFE, true},
-                                                          {ID_OPEN_SORT, true},
-                                                          {ID_STOP, false},
-                                                          {ID_CLEAR_ALL, false},
-                                                          {ID_SHOW_GRID, false},
-                                                          {ID_APP_ABOUT, true}}));
+                                                         {ID_FILE_OPEN, true},
+                                                         {ID_FILE_SAVE, false},
+                                                         {ID_OPEN_LIFE, true},
+                                                         {ID_OPEN_SORT, true},
+                                                         {ID_STOP, false},
+                                                         {ID_CLEAR_ALL, false},
+                                                         {ID_SHOW_GRID, false},
+                                                         {ID_APP_ABOUT, true}}));
 }
 
 TEST_F(ToolBarTest, CalculationButtonsFollowTheLiveDocumentsInTheirMessageOrder) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(TakeMessages(), (Messages{{ID_RANDOM_INIT, true}, {ID_START, true}, {ID_SPEED_UP, true},
-                                      {ID_SLOW_DOWN, true}, {ID_CELL_COLOR, true}}));
+  EXPECT_EQ(
+      TakeMessages(),
+      (Messages{
+          {ID_RANDOM_INIT, true}, {ID_START, true}, {ID_SPEED_UP, true}, {ID_SLOW_DOWN, true}, {ID_CELL_COLOR, true}}));
   Command(ID_OPEN_LIFE);
-  EXPECT_EQ(TakeMessages(), (Messages{{ID_SPEED_UP, false}, {ID_SLOW_DOWN, false}, {ID_CELL_COLOR, false},
-                                      {ID_START, false}, {ID_RANDOM_INIT, false}}));
+  EXPECT_EQ(TakeMessages(), (Messages{{ID_SPEED_UP, false},
+                                      {ID_SLOW_DOWN, false},
+                                      {ID_CELL_COLOR, false},
+                                      {ID_START, false},
+                                      {ID_RANDOM_INIT, false}}));
   EXPECT_EQ(ShownIds(), std::vector<UINT>(std::begin(kAll), std::end(kAll)));
   Command(ID_OPEN_SORT);
   ASSERT_EQ(Documents().size(), 2u);
   Documents()[0]->OnCloseDocument();
   EXPECT_EQ(TakeMessages(), Messages{}) << "a second document and closing one of two change nothing";
   Documents()[0]->OnCloseDocument();
-  EXPECT_EQ(TakeMessages(), (Messages{{ID_START, true}, {ID_RANDOM_INIT, true}, {ID_SPEED_UP, true},
-                                      {ID_SLOW_DOWN, true}, {ID_CELL_COLOR, true}}));
+  EXPECT_EQ(
+      TakeMessages(),
+      (Messages{
+          {ID_START, true}, {ID_RANDOM_INIT, true}, {ID_SPEED_UP, true}, {ID_SLOW_DOWN, true}, {ID_CELL_COLOR, true}}));
   EXPECT_EQ(ShownIds(), std::vector<UINT>(std::begin(kAtStart), std::end(kAtStart)));
 }
 
@@ -124,8 +148,10 @@ TEST_F(ToolBarTest, StatusBarHasTheMessagePaneAndTheThreeKeyIndicators) {
   EXPECT_EQ(MainFrame()->GetControlBar(AFX_IDW_TOOLBAR), &MainFrame()->m_wndToolBar);
   std::vector<std::pair<UINT, std::string>> panes;
   for (int i = 0; i < bar.GetCount(); ++i) panes.emplace_back(bar.GetItemID(i), bar.GetPaneText(i).str());
-  EXPECT_EQ(panes, (std::vector<std::pair<UINT, std::string>>{
-                       {ID_SEPARATOR, "Ready"}, {ID_INDICATOR_CAPS, "CAP"}, {ID_INDICATOR_NUM, "NUM"}, {ID_INDICATOR_SCRL, "SCRL"}}));
+  EXPECT_EQ(panes, (std::vector<std::pair<UINT, std::string>>{{ID_SEPARATOR, "Ready"},
+                                                              {ID_INDICATOR_CAPS, "CAP"},
+                                                              {ID_INDICATOR_NUM, "NUM"},
+                                                              {ID_INDICATOR_SCRL, "SCRL"}}));
 }
 
 TEST_F(ToolBarTest, ButtonImagesStandOnTheButtonFaceInTheirOrder) {
@@ -187,7 +213,8 @@ TEST_F(ToolBarTest, EditItemsAndTheirKeysNeverDoAnything) {
     }
   }
   EXPECT_EQ(editItems, 4);
-  for (const char* keys : {"Ctrl+Z", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Alt+Backspace", "Shift+Del", "Ctrl+Ins", "Shift+Ins"})
+  for (const char* keys :
+       {"Ctrl+Z", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Alt+Backspace", "Shift+Del", "Ctrl+Ins", "Shift+Ins"})
     EXPECT_FALSE(platform::PressKeysForTesting(MainFrame(), keys)) << keys;
 }
 

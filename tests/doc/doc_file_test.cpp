@@ -76,7 +76,8 @@ TEST_F(DocFileTest, SaveAndOpenKeepEveryFieldUnchecked) {
   EXPECT_EQ(opened->m_nSpeed, -7);
   EXPECT_EQ(opened->m_crLifeColor, 0x00123456u);
   EXPECT_EQ(opened->m_crSortColor, 0x00ABCDEFu);
-  EXPECT_EQ(std::vector<int>(opened->m_nValues, opened->m_nValues + 30), std::vector<int>(saved->m_nValues, saved->m_nValues + 30));
+  EXPECT_EQ(std::vector<int>(opened->m_nValues, opened->m_nValues + 30),
+            std::vector<int>(saved->m_nValues, saved->m_nValues + 30));
   EXPECT_EQ(0, std::memcmp(opened->m_cells, saved->m_cells, CKestruneDoc::CELL_COUNT));
   EXPECT_EQ(opened->m_cells[CKestruneDoc::CellIndex(49, 49)], 9);
   EXPECT_EQ(opened->m_bShowGrid, 1);

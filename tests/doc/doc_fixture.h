@@ -14,9 +14,7 @@
 using DocPtr = std::unique_ptr<CKestruneDoc>;
 
 // A document created through its run-time class, as a document template creates it.
-inline DocPtr NewDoc() {
-  return DocPtr(static_cast<CKestruneDoc*>(RUNTIME_CLASS(CKestruneDoc)->CreateObject()));
-}
+inline DocPtr NewDoc() { return DocPtr(static_cast<CKestruneDoc*>(RUNTIME_CLASS(CKestruneDoc)->CreateObject())); }
 
 using Cells = std::set<std::pair<int, int>>;  // live cells as (x, y)
 

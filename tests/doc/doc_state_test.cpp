@@ -63,7 +63,10 @@ TEST(DocState, DrawsGoToTheValuesFirstThenToTheCellsInOrder) {
 }
 
 TEST(DocState, ValueDrawsMapToOneToTwentyNine) {
-  struct Row { int draw; int value; } rows[] = {{0, 1}, {30, 1}, {1, 1}, {2, 2}, {29, 29}, {59, 29}, {32767, 7}};
+  struct Row {
+    int draw;
+    int value;
+  } rows[] = {{0, 1}, {30, 1}, {1, 1}, {2, 2}, {29, 29}, {59, 29}, {32767, 7}};
   DocPtr doc = NewDoc();
   for (const Row& row : rows) {
     ScriptedDraws draws({row.draw});

@@ -58,8 +58,10 @@ TEST(LifeRule, GliderThatReachesTheBorderDoesNotReappearOpposite) {
 TEST(LifeRule, CountNeighboursCountsAnyNonZeroByteAndNothingOutside) {
   DocPtr doc = NewDoc();
   std::memset(doc->m_cells, 5, sizeof doc->m_cells);
-  struct Row { int x, y, count; } rows[] = {
-      {0, 0, 3}, {49, 0, 3}, {0, 49, 3}, {49, 49, 3}, {0, 20, 5}, {20, 0, 5}, {49, 20, 5}, {20, 49, 5}, {20, 20, 8}};
+  struct Row {
+    int x, y, count;
+  } rows[] = {{0, 0, 3},  {49, 0, 3},  {0, 49, 3},  {49, 49, 3}, {0, 20, 5},
+              {20, 0, 5}, {49, 20, 5}, {20, 49, 5}, {20, 20, 8}};
   for (const Row& row : rows) EXPECT_EQ(doc->CountNeighbours(row.x, row.y), row.count) << row.x << "," << row.y;
   SetLive(*doc, {{10, 10}});
   EXPECT_EQ(doc->CountNeighbours(10, 10), 0);  // never itself
@@ -115,7 +117,10 @@ TEST(LifeRule, ToggleFlipsInsideTheGridAndIgnoresOutside) {
 }
 
 TEST(LifeRule, RandomCellIsAliveFromTheTopTenthOfTheDraws) {
-  struct Row { int draw; BYTE cell; } rows[] = {{0, 0}, {29490, 0}, {29491, 1}, {32767, 1}};
+  struct Row {
+    int draw;
+    BYTE cell;
+  } rows[] = {{0, 0}, {29490, 0}, {29491, 1}, {32767, 1}};
   DocPtr doc = NewDoc();
   for (const Row& row : rows) {
     ScriptedDraws draws({row.draw});

@@ -45,8 +45,8 @@ RECT PaintedBox(const platform::Bitmap& image) {
 
 struct CellCase {
   int width, height;
-  int x, y;        // the one live cell
-  RECT box;        // the device pixels it must fill: left..right−1, top..bottom−1
+  int x, y;  // the one live cell
+  RECT box;  // the device pixels it must fill: left..right−1, top..bottom−1
 };
 
 const CellCase kCells[] = {

@@ -1,10 +1,9 @@
 // The blit of the back buffer onto the window, lost surfaces, and a presenter that is not ready.
-#include "tests/draw/presenter_fixture.h"
-
 #include <array>
 
 #include "platform/ddraw/ddraw.h"
 #include "platform/qt/win32/qt_window_host.h"
+#include "tests/draw/presenter_fixture.h"
 
 namespace {
 
@@ -100,12 +99,11 @@ TEST_P(BlitResultTest, RepeatsOnlyLostAndBusyBlitsAndOnlyBoundedly) {
   EXPECT_EQ(AreaOf(window.Shown(), kRed) == (Box{0, 0, 120, 80}), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, BlitResultTest, ::testing::ValuesIn(kBlitCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Results, BlitResultTest, ::testing::ValuesIn(kBlitCases), [](const auto& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+});
 
 TEST_F(PresentTest, ALostSurfaceRestoresThePrimaryThenTheBackBufferAndBlitsAgain) {
   TestWindow window(120, 80);

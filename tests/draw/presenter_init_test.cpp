@@ -1,7 +1,6 @@
 // Building and giving back the presenter's DirectDraw objects.
-#include "tests/draw/presenter_fixture.h"
-
 #include "platform/ddraw/ddraw.h"
+#include "tests/draw/presenter_fixture.h"
 
 namespace {
 
@@ -56,11 +55,27 @@ class InitFailureTest : public PresenterTest, public ::testing::WithParamInterfa
 
 const FailureCase kFailures[] = {
     {"DirectDrawObject", Step::DirectDrawCreate, DDERR_GENERIC, "Failed to create directdraw object.", {0, 0, 0, 0}},
-    {"CooperativeLevel", Step::SetCooperativeLevel, DDERR_GENERIC, "Failed to set directdraw display behavior.", {1, 0, 0, 0}},
+    {"CooperativeLevel",
+     Step::SetCooperativeLevel,
+     DDERR_GENERIC,
+     "Failed to set directdraw display behavior.",
+     {1, 0, 0, 0}},
     // Anything but DD_OK from the cooperative level is a failure, a success code too.
-    {"CooperativeLevelSuccessCode", Step::SetCooperativeLevel, HRESULT(1), "Failed to set directdraw display behavior.", {1, 0, 0, 0}},
-    {"PrimarySurface", Step::CreatePrimarySurface, DDERR_OUTOFMEMORY, "Failed to create primary surface.", {1, 0, 0, 0}},
-    {"BackBuffer", Step::CreateOffscreenSurface, DDERR_OUTOFMEMORY, "Failed to create back buffer surface.", {1, 1, 0, 0}},
+    {"CooperativeLevelSuccessCode",
+     Step::SetCooperativeLevel,
+     HRESULT(1),
+     "Failed to set directdraw display behavior.",
+     {1, 0, 0, 0}},
+    {"PrimarySurface",
+     Step::CreatePrimarySurface,
+     DDERR_OUTOFMEMORY,
+     "Failed to create primary surface.",
+     {1, 0, 0, 0}},
+    {"BackBuffer",
+     Step::CreateOffscreenSurface,
+     DDERR_OUTOFMEMORY,
+     "Failed to create back buffer surface.",
+     {1, 1, 0, 0}},
     {"Clipper", Step::CreateClipper, DDERR_GENERIC, "Failed to create clipper.", {1, 1, 1, 0}},
     {"BindClipper", Step::SetHWnd, DDERR_INVALIDPARAMS, "Failed to create primary surface.", {1, 1, 1, 0}},
     {"AttachClipper", Step::SetClipper, DDERR_INVALIDOBJECT, "Failed to create primary surface.", {1, 1, 1, 0}},
@@ -129,8 +144,8 @@ TEST_F(PresenterInitTest, ReleaseGivesBackBackBufferClipperPrimaryThenDirectDraw
   std::vector<std::pair<const void*, long>> releases;
   for (const auto& call : platform::ddraw::Calls())
     if (call.name == "Release") releases.emplace_back(call.object, call.result);
-  EXPECT_EQ(releases, (std::vector<std::pair<const void*, long>>{
-                          {back, 0}, {clipper, 1}, {primary, 0}, {clipper, 0}, {dd, 0}}));
+  EXPECT_EQ(releases,
+            (std::vector<std::pair<const void*, long>>{{back, 0}, {clipper, 1}, {primary, 0}, {clipper, 0}, {dd, 0}}));
   EXPECT_FALSE(draw.m_bReady);
   EXPECT_EQ(HeldPointers(draw), (std::vector<int>{0, 0, 0, 0}));
   // Release keeps the size and the window.

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "platform/win32/crt_rand.h"
 #include "platform/qt/win32/qt_window_host.h"
+#include "platform/win32/crt_rand.h"
 #include "tests/draw/presenter_fixture.h"
 
 namespace {

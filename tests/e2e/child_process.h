@@ -33,7 +33,7 @@ class ChildProcess {
 };
 
 struct RunResult {
-  int exitCode = -1;  // −1 when it could not be run or was killed for running too long
+  int exitCode = -1;   // −1 when it could not be run or was killed for running too long
   std::string output;  // standard output
 };
 // Runs a program to its end, for at most `limit`.

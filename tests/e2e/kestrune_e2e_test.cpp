@@ -1,8 +1,7 @@
 // The real program on a real X server: it starts with an empty main window, and File > New opens
 // Sort and Life documents whose views show their scenes on the screen.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QImage>
@@ -36,9 +35,9 @@ class Display {
     if (pipe2(fds, O_CLOEXEC) != 0) return;
     // The write end must survive exec for Xvfb to report its display number on it.
     fcntl(fds[1], F_SETFD, 0);
-    m_xvfb = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-        Environment{}, fds[1]);
+    m_xvfb = std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
+                                                                     "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                                            Environment{}, fds[1]);
     close(fds[1]);
     std::string number;
     char c;

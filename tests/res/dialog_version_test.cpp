@@ -58,9 +58,8 @@ TEST(VersionBlock, NumbersTranslationAndStrings) {
     const char* name;
     const char* value;
   } strings[] = {
-      {"FileDescription", "Kestrune  Application"}, {"InternalName", "Kestrune"},
-      {"OriginalFilename", "Kestrune.EXE"},         {"ProductName", "Kestrune Application"},
-      {"FileVersion", "1, 0, 0, 1"},                {"ProductVersion", "1, 0, 0, 1"},
+      {"FileDescription", "Kestrune  Application"}, {"InternalName", "Kestrune"},  {"OriginalFilename", "Kestrune.EXE"},
+      {"ProductName", "Kestrune Application"},      {"FileVersion", "1, 0, 0, 1"}, {"ProductVersion", "1, 0, 0, 1"},
   };
   for (const auto& s : strings) {
     const std::string* value = info->Value(s.name);

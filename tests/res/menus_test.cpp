@@ -13,8 +13,10 @@ using platform::MenuItem;
 
 void ForEachCommand(const std::vector<MenuItem>& items, const std::function<void(const MenuItem&)>& visit) {
   for (const MenuItem& item : items) {
-    if (item.IsPopup()) ForEachCommand(item.items, visit);
-    else if (!item.IsSeparator()) visit(item);
+    if (item.IsPopup())
+      ForEachCommand(item.items, visit);
+    else if (!item.IsSeparator())
+      visit(item);
   }
 }
 
@@ -36,12 +38,18 @@ TEST(Menus, FileMenuInOrder) {
     UINT id;
     UINT flags;
   } expected[] = {
-      {"&New\tCtrl+N", ID_FILE_NEW, MF_STRING},       {"&Open...\tCtrl+O", ID_FILE_OPEN, MF_STRING},
-      {"&Close", ID_FILE_CLOSE, MF_STRING},           {"&Save\tCtrl+S", ID_FILE_SAVE, MF_STRING},
-      {"Save &As...", ID_FILE_SAVE_AS, MF_STRING},    {"", 0, MF_SEPARATOR},
-      {"&Print...\tCtrl+P", ID_FILE_PRINT, MF_STRING}, {"Print Pre&view", ID_FILE_PRINT_PREVIEW, MF_STRING},
-      {"P&rint Setup...", ID_FILE_PRINT_SETUP, MF_STRING}, {"", 0, MF_SEPARATOR},
-      {"Recent File", ID_FILE_MRU_FILE1, MF_GRAYED},  {"", 0, MF_SEPARATOR},
+      {"&New\tCtrl+N", ID_FILE_NEW, MF_STRING},
+      {"&Open...\tCtrl+O", ID_FILE_OPEN, MF_STRING},
+      {"&Close", ID_FILE_CLOSE, MF_STRING},
+      {"&Save\tCtrl+S", ID_FILE_SAVE, MF_STRING},
+      {"Save &As...", ID_FILE_SAVE_AS, MF_STRING},
+      {"", 0, MF_SEPARATOR},
+      {"&Print...\tCtrl+P", ID_FILE_PRINT, MF_STRING},
+      {"Print Pre&view", ID_FILE_PRINT_PREVIEW, MF_STRING},
+      {"P&rint Setup...", ID_FILE_PRINT_SETUP, MF_STRING},
+      {"", 0, MF_SEPARATOR},
+      {"Recent File", ID_FILE_MRU_FILE1, MF_GRAYED},
+      {"", 0, MF_SEPARATOR},
       {"E&xit", ID_APP_EXIT, MF_STRING},
   };
   ASSERT_EQ(file.size(), std::size(expected));
@@ -84,12 +92,14 @@ TEST(Accelerators, KeysBeyondTheControlLetters) {
   const platform::AcceleratorTable& keys = *platform::FindAccelerators(IDR_LIFETYPE);
   EXPECT_EQ(keys.size(), 14u);
   const ACCEL others[] = {
-      {FVIRTKEY | FALT, VK_BACK, ID_EDIT_UNDO},      {FVIRTKEY | FSHIFT, VK_DELETE, ID_EDIT_CUT},
-      {FVIRTKEY | FCONTROL, VK_INSERT, ID_EDIT_COPY}, {FVIRTKEY | FSHIFT, VK_INSERT, ID_EDIT_PASTE},
-      {FVIRTKEY, VK_F6, ID_NEXT_PANE},               {FVIRTKEY | FSHIFT, VK_F6, ID_PREV_PANE},
+      {FVIRTKEY | FALT, VK_BACK, ID_EDIT_UNDO},
+      {FVIRTKEY | FSHIFT, VK_DELETE, ID_EDIT_CUT},
+      {FVIRTKEY | FCONTROL, VK_INSERT, ID_EDIT_COPY},
+      {FVIRTKEY | FSHIFT, VK_INSERT, ID_EDIT_PASTE},
+      {FVIRTKEY, VK_F6, ID_NEXT_PANE},
+      {FVIRTKEY | FSHIFT, VK_F6, ID_PREV_PANE},
   };
-  for (const ACCEL& key : others)
-    EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key.cmd;
+  for (const ACCEL& key : others) EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key.cmd;
 }
 
 }  // namespace

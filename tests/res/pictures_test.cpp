@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/qt/afx/resources/qt_resource_images.h"
 #include "platform/afx/resources/resources.h"
+#include "platform/qt/afx/resources/qt_resource_images.h"
 #include "platform/win32/sys_colors.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_testing.h"

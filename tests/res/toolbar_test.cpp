@@ -11,9 +11,9 @@ TEST(ToolBar, LayoutOfEighteenEntries) {
   const platform::ToolBarTemplate* bar = platform::FindToolBar(IDR_LIFETYPE);
   ASSERT_NE(bar, nullptr);
   const std::vector<UINT> expected = {
-      ID_FILE_NEW,  ID_FILE_OPEN, ID_FILE_SAVE,  ID_SEPARATOR, ID_OPEN_LIFE, ID_OPEN_SORT,
-      ID_SEPARATOR, ID_RANDOM_INIT, ID_START,    ID_STOP,      ID_CLEAR_ALL, ID_SHOW_GRID,
-      ID_SEPARATOR, ID_SLOW_DOWN, ID_SPEED_UP,   ID_CELL_COLOR, ID_SEPARATOR, ID_APP_ABOUT,
+      ID_FILE_NEW,  ID_FILE_OPEN,   ID_FILE_SAVE, ID_SEPARATOR,  ID_OPEN_LIFE, ID_OPEN_SORT,
+      ID_SEPARATOR, ID_RANDOM_INIT, ID_START,     ID_STOP,       ID_CLEAR_ALL, ID_SHOW_GRID,
+      ID_SEPARATOR, ID_SLOW_DOWN,   ID_SPEED_UP,  ID_CELL_COLOR, ID_SEPARATOR, ID_APP_ABOUT,
   };
   EXPECT_EQ(bar->items, expected);
   EXPECT_EQ(bar->version, 1);

@@ -18,10 +18,9 @@ TEST_F(ViewTest, ClickTogglesTheCellPaintedUnderIt) {
     int column, row;  // m_nLastX and m_nLastY afterwards
     bool toggles;
   } rows[] = {
-      {620, 540, 10, 20, 0, 0, true},     {620, 540, 21, 29, 0, 0, true},   {620, 540, 22, 30, 1, 1, true},
-      {620, 540, 609, 519, 49, 49, true}, {620, 540, 610, 300, 50, 28, false},
-      {625, 500, 5, 0, 0, 0, true},       {625, 500, 612, 0, 50, 0, false},
-      {1049, 500, 2, 0, -1, 0, false},    {1049, 500, 10, 0, 0, 0, true},
+      {620, 540, 10, 20, 0, 0, true},     {620, 540, 21, 29, 0, 0, true},      {620, 540, 22, 30, 1, 1, true},
+      {620, 540, 609, 519, 49, 49, true}, {620, 540, 610, 300, 50, 28, false}, {625, 500, 5, 0, 0, 0, true},
+      {625, 500, 612, 0, 50, 0, false},   {1049, 500, 2, 0, -1, 0, false},     {1049, 500, 10, 0, 0, 0, true},
       {40, 500, 20, 20, -1, -1, false},   {500, 49, 20, 20, -1, -1, false},
   };
   for (const Row& row : rows) {
@@ -57,20 +56,28 @@ TEST_F(ViewTest, DragTogglesEachCellItEntersOnce) {
     std::vector<Cell> toggled;
     int paints;
   } rows[] = {
-      {"two clicks on one cell", {{WM_LBUTTONDOWN, MK_LBUTTON, At(3, 4)}, {WM_LBUTTONDOWN, MK_LBUTTON, Near(3, 4)}}, {}, 2},
+      {"two clicks on one cell",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, At(3, 4)}, {WM_LBUTTONDOWN, MK_LBUTTON, Near(3, 4)}},
+       {},
+       2},
       {"a drag within one cell",
-       {{WM_LBUTTONDOWN, MK_LBUTTON, At(3, 4)}, {WM_MOUSEMOVE, MK_LBUTTON, Near(3, 4)}, {WM_MOUSEMOVE, MK_LBUTTON, At(3, 4)}},
+       {{WM_LBUTTONDOWN, MK_LBUTTON, At(3, 4)},
+        {WM_MOUSEMOVE, MK_LBUTTON, Near(3, 4)},
+        {WM_MOUSEMOVE, MK_LBUTTON, At(3, 4)}},
        {{3, 4}},
        1},
       {"a drag to the next row and back",
-       {{WM_LBUTTONDOWN, MK_LBUTTON, At(3, 4)}, {WM_MOUSEMOVE, MK_LBUTTON, At(3, 5)}, {WM_MOUSEMOVE, MK_LBUTTON, Near(3, 4)}},
+       {{WM_LBUTTONDOWN, MK_LBUTTON, At(3, 4)},
+        {WM_MOUSEMOVE, MK_LBUTTON, At(3, 5)},
+        {WM_MOUSEMOVE, MK_LBUTTON, Near(3, 4)}},
        {{3, 5}},
        3},
       {"moves without the button after a click",
        {{WM_LBUTTONDOWN, MK_LBUTTON, At(3, 4)}, {WM_MOUSEMOVE, 0, At(3, 5)}, {WM_MOUSEMOVE, MK_SHIFT, At(7, 7)}},
        {{3, 4}},
        1},
-      {"entering with the button held", {{WM_MOUSEMOVE, MK_LBUTTON, At(6, 6)}, {WM_MOUSEMOVE, MK_LBUTTON, At(8, 6)}},
+      {"entering with the button held",
+       {{WM_MOUSEMOVE, MK_LBUTTON, At(6, 6)}, {WM_MOUSEMOVE, MK_LBUTTON, At(8, 6)}},
        {{6, 6}, {8, 6}},
        2},
   };

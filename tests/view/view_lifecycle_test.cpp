@@ -32,9 +32,9 @@ TEST_F(ViewTest, InitialUpdateChoosesTheModeFromTheTitleAndTakesTheSpeed) {
     int speed;
     int mode;
   } rows[] = {
-      {"Sort3", 20, MODE_BUBBLE},     {"Sort", 35, MODE_BUBBLE},     {"Sorted.lif", -5, MODE_BUBBLE},
-      {"Sort.lif", 0, MODE_BUBBLE},   {"Life3", 20, MODE_LIFE},      {"bars.sor", 7, MODE_LIFE},
-      {"sort1.sor", 20, MODE_LIFE},   {"Sor", 20, MODE_LIFE},        {"SORT2", 20, MODE_LIFE},
+      {"Sort3", 20, MODE_BUBBLE},   {"Sort", 35, MODE_BUBBLE}, {"Sorted.lif", -5, MODE_BUBBLE},
+      {"Sort.lif", 0, MODE_BUBBLE}, {"Life3", 20, MODE_LIFE},  {"bars.sor", 7, MODE_LIFE},
+      {"sort1.sor", 20, MODE_LIFE}, {"Sor", 20, MODE_LIFE},    {"SORT2", 20, MODE_LIFE},
       {" Sort", 20, MODE_LIFE},
   };
   for (const Row& row : rows) {
@@ -122,8 +122,9 @@ TEST_F(ViewTest, DisplayChangeRebuildsAndAFailingPresenterTriesAgainEachTime) {
   v.SendMessage(WM_DISPLAYCHANGE, 32, 0);
   v.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(200, 150));
   EXPECT_FALSE(v.m_bDrawReady);
-  EXPECT_EQ(m_boxes.Texts(), (std::vector<std::string>{"Failed to create clipper.", "Failed to Create DirectDraw Interface.",
-                                                       "Failed to create clipper.", "Failed to Create DirectDraw Interface."}));
+  EXPECT_EQ(m_boxes.Texts(),
+            (std::vector<std::string>{"Failed to create clipper.", "Failed to Create DirectDraw Interface.",
+                                      "Failed to create clipper.", "Failed to Create DirectDraw Interface."}));
 
   platform::ddraw::ResetForTesting();
   v.SendMessage(WM_DISPLAYCHANGE, 32, 0);

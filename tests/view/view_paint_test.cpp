@@ -64,7 +64,8 @@ TEST_F(ViewTest, CursorIsTheCellCursorInEitherScene) {
     ViewHarness h(title);
     h.InitialUpdate();
     ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-    const LRESULT handled = h.View().SendMessage(WM_SETCURSOR, WPARAM(h.View().m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    const LRESULT handled =
+        h.View().SendMessage(WM_SETCURSOR, WPARAM(h.View().m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_TRUE(handled) << title;
     EXPECT_EQ(platform::CursorIdForTesting(platform::CurrentCursorForTesting()), IDC_CELL_CURSOR) << title;
   }

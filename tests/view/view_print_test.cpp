@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/afx/frames/frame_testing.h"
 #include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/frames/frame_testing.h"
 #include "support/temp_dir.h"
 #include "view_fixture.h"
 

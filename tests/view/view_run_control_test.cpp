@@ -213,8 +213,8 @@ TEST_F(ViewTest, FailedStartLeavesTheViewIdleAndAbleToStartAgain) {
     bool rightClick;
     bool timerFails;  // else the thread start fails
   } rows[] = {
-      {"Life1", false, true}, {"Life1", false, false}, {"Sort1", true, true}, {"Sort1", true, false},
-      {"Sort1", false, false},
+      {"Life1", false, true}, {"Life1", false, false}, {"Sort1", true, true},
+      {"Sort1", true, false}, {"Sort1", false, false},
   };
   for (const Row& row : rows) {
     PauseRecorder recorder;

@@ -31,8 +31,8 @@ Values Mixed() {
   return {12, 3, 29, 3, 17, 1, 8, 8, 25, 14, 2, 29, 6, 19, 11, 4, 22, 8, 1, 27, 15, 9, 3, 20, 13, 7, 26, 10, 5, 18};
 }
 Values Extremes() {
-  return {0, -1, INT_MAX, INT_MIN, 1000, -7, 29, 1, INT_MIN, 42, -100000, 3, 3, INT_MAX, 0,
-          -2, 5, 77, -77, 12, 13, -13, 8, 1 << 30, -(1 << 30), 6, 9, -9, 2, 4};
+  return {0,  -1, INT_MAX, INT_MIN, 1000, -7, 29,  1, INT_MIN, 42,         -100000, 3, 3,  INT_MAX, 0,
+          -2, 5,  77,      -77,     12,   13, -13, 8, 1 << 30, -(1 << 30), 6,       9, -9, 2,       4};
 }
 
 // Pairs i < j with values[i] > values[j]: the bubble sort exchanges each once.
@@ -54,8 +54,7 @@ class SortTest : public ViewTest {
 TEST_F(SortTest, QuickSortOfTheWorkedExample) {
   int values[6] = {8, 9, 4, 6, 2, 5};
   std::vector<std::vector<int>> atPauses;
-  PauseRecorder recorder(PauseRecorder::Mode::kReturnAtOnce,
-                         [&](DWORD) { atPauses.emplace_back(values, values + 6); });
+  PauseRecorder recorder(PauseRecorder::Mode::kReturnAtOnce, [&](DWORD) { atPauses.emplace_back(values, values + 6); });
   h.View().QuickSort(values, 0, 5);
   // Each pause comes after a range's exchanges, with its pivot (4, then 6) still at the front.
   EXPECT_EQ(atPauses, (std::vector<std::vector<int>>{{4, 2, 8, 6, 9, 5}, {2, 4, 6, 5, 9, 8}}));

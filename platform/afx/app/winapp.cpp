@@ -1,8 +1,8 @@
 // The application object: its registration, its documents and its standard commands.
 #include "platform/afx/app/winapp.h"
 
-#include "platform/afx/docmgr/doc_manager.h"
 #include "platform/afx/dialogs/message_box.h"
+#include "platform/afx/docmgr/doc_manager.h"
 #include "platform/afx/docmgr/recent_file_list.h"
 #include "platform/afx/frames/wnd.h"
 #include "platform/win32/quit.h"

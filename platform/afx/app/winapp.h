@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "platform/afx/core/cmdtarget.h"
-#include "platform/afx/docmgr/command_line.h"
 #include "platform/afx/core/cstring.h"
 #include "platform/afx/core/position.h"
+#include "platform/afx/docmgr/command_line.h"
 
 class CDocManager;
 class CDocTemplate;
@@ -47,7 +47,7 @@ class CWinApp : public CCmdTarget {
   // The print-preview page count of the settings ("Settings", "PreviewPages"; 0 when unset).
   UINT m_nNumPreviewPages = 0;
 
-  CDocManager* m_pDocManager = nullptr;        // made by the first AddDocTemplate
+  CDocManager* m_pDocManager = nullptr;          // made by the first AddDocTemplate
   CRecentFileList* m_pRecentFileList = nullptr;  // made by LoadStdProfileSettings
 
   // The program's start: TRUE lets it run, FALSE ends it at once (ExitInstance still runs).

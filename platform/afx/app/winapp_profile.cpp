@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/afx/app/profile_store.h"
-#include "platform/afx/docmgr/recent_file_list.h"
 #include "platform/afx/app/winapp.h"
+#include "platform/afx/docmgr/recent_file_list.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ void CWinApp::SaveStdProfileSettings() {
 }
 
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) {
-  std::optional<CString> value = afx::ReadProfileValue(Location(m_pszRegistryKey, m_pszProfileName), lpszSection, lpszEntry);
+  std::optional<CString> value =
+      afx::ReadProfileValue(Location(m_pszRegistryKey, m_pszProfileName), lpszSection, lpszEntry);
   if (!value || value->IsEmpty()) return UINT(nDefault);
   char* end = nullptr;
   long number = std::strtol(*value, &end, 10);
@@ -51,7 +52,8 @@ UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault
 }
 
 CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) {
-  std::optional<CString> value = afx::ReadProfileValue(Location(m_pszRegistryKey, m_pszProfileName), lpszSection, lpszEntry);
+  std::optional<CString> value =
+      afx::ReadProfileValue(Location(m_pszRegistryKey, m_pszProfileName), lpszSection, lpszEntry);
   return value ? *value : CString(lpszDefault);
 }
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/afx/resources/framework_strings.h"
 #include "platform/afx/app/winapp.h"
+#include "platform/afx/resources/framework_strings.h"
 
 namespace {
 std::vector<CString>& Arguments() {

@@ -11,9 +11,7 @@ CStatusBar::~CStatusBar() = default;
 
 platform::WindowHost* CStatusBar::CreateHost(const CREATESTRUCT&) { return platform::CreateStatusBarHost(); }
 
-platform::StatusBarHost* CStatusBar::StatusBarHost() const {
-  return dynamic_cast<platform::StatusBarHost*>(BarHost());
-}
+platform::StatusBarHost* CStatusBar::StatusBarHost() const { return dynamic_cast<platform::StatusBarHost*>(BarHost()); }
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
   if (!pParentWnd || !pParentWnd->m_hWnd) return FALSE;

@@ -1,11 +1,12 @@
 #include "platform/afx/core/cstring.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 CString CString::Left(int count) const {
   if (count <= 0) return CString();
@@ -51,8 +52,7 @@ int CString::Compare(const char* other) const { return std::strcmp(m_text.c_str(
 int CString::CompareNoCase(const char* other) const { return strcasecmp(m_text.c_str(), other); }
 
 CString& CString::MakeLower() {
-  std::transform(m_text.begin(), m_text.end(), m_text.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
+  std::transform(m_text.begin(), m_text.end(), m_text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return *this;
 }
 

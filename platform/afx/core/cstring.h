@@ -35,9 +35,18 @@ class CString {
   CString& MakeLower();
   void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-  CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
-  CString& operator+=(const char* other) { m_text += other; return *this; }
-  CString& operator+=(char ch) { m_text += ch; return *this; }
+  CString& operator+=(const CString& other) {
+    m_text += other.m_text;
+    return *this;
+  }
+  CString& operator+=(const char* other) {
+    m_text += other;
+    return *this;
+  }
+  CString& operator+=(char ch) {
+    m_text += ch;
+    return *this;
+  }
   friend CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
   friend CString operator+(const CString& a, const char* b) { return CString(a.m_text + b); }
   friend CString operator+(const char* a, const CString& b) { return CString(a + b.m_text); }

@@ -63,6 +63,4 @@ void AfxThrowFileException(int cause, LONG lOsError, LPCTSTR lpszFileName) {
   throw CFileException(cause, lOsError, lpszFileName);
 }
 
-void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName) {
-  throw CArchiveException(cause, lpszArchiveName);
-}
+void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName) { throw CArchiveException(cause, lpszArchiveName); }

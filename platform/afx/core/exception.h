@@ -53,9 +53,9 @@ class CArchiveException : public CException {
   enum {
     none,
     genericException,
-    readOnly,     // a write to an archive that loads
-    endOfFile,    // a read found fewer bytes than it needed
-    writeOnly,    // a read from an archive that stores
+    readOnly,   // a write to an archive that loads
+    endOfFile,  // a read found fewer bytes than it needed
+    writeOnly,  // a read from an archive that stores
     badIndex,
     badClass,
     badSchema,

@@ -30,8 +30,7 @@ class CRect : public RECT {
   constexpr CRect() : RECT{0, 0, 0, 0} {}
   constexpr CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
   constexpr CRect(const RECT& r) : RECT(r) {}
-  constexpr CRect(POINT topLeft, SIZE size)
-      : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
+  constexpr CRect(POINT topLeft, SIZE size) : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
 
   constexpr int Width() const { return right - left; }
   constexpr int Height() const { return bottom - top; }
@@ -40,7 +39,12 @@ class CRect : public RECT {
   constexpr CPoint BottomRight() const { return CPoint(right, bottom); }
   constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
   constexpr bool PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-  void SetRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
+  void SetRect(int l, int t, int r, int b) {
+    left = l;
+    top = t;
+    right = r;
+    bottom = b;
+  }
   void SetRectEmpty() { SetRect(0, 0, 0, 0); }
 
   operator LPRECT() { return this; }

@@ -81,6 +81,7 @@ LRESULT MessageThunk(CCmdTarget* t, const AFX_MSGCALL& c) {
 
 }  // namespace afx
 
+// clang-format off
 #define DECLARE_MESSAGE_MAP()                   \
  protected:                                     \
   static const AFX_MSGMAP* GetThisMessageMap(); \
@@ -111,3 +112,4 @@ LRESULT MessageThunk(CCmdTarget* t, const AFX_MSGCALL& c) {
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn) \
   {WM_COMMAND, CN_UPDATE_COMMAND_UI, UINT(id), UINT(idLast), &afx::UpdateThunk<memberFxn>},
 #define ON_MESSAGE(message, memberFxn) {UINT(message), 0, 0, 0, &afx::MessageThunk<memberFxn>},
+// clang-format on

@@ -45,26 +45,25 @@ class CObject {
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
-#define DECLARE_DYNAMIC(class_name)                          \
- public:                                                     \
-  static const CRuntimeClass class##class_name;              \
-  static const CRuntimeClass* GetThisClass();                \
+#define DECLARE_DYNAMIC(class_name)             \
+ public:                                        \
+  static const CRuntimeClass class##class_name; \
+  static const CRuntimeClass* GetThisClass();   \
   const CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \
   DECLARE_DYNAMIC(class_name)         \
   static CObject* CreateObject();
 
-#define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, pfnNew)                       \
-  const CRuntimeClass class_name::class##class_name = {#class_name, int(sizeof(class_name)),  \
-                                                       pfnNew, &base_class_name::GetThisClass}; \
-  const CRuntimeClass* class_name::GetThisClass() { return &class_name::class##class_name; }  \
+#define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, pfnNew)                               \
+  const CRuntimeClass class_name::class##class_name = {#class_name, int(sizeof(class_name)), pfnNew,  \
+                                                       &base_class_name::GetThisClass};               \
+  const CRuntimeClass* class_name::GetThisClass() { return &class_name::class##class_name; }          \
   const CRuntimeClass* class_name::GetRuntimeClass() const { return &class_name::class##class_name; } \
   static const AFX_CLASSINIT _init_##class_name(&class_name::class##class_name);
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
-  AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name) AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)              \
-  CObject* class_name::CreateObject() { return new class_name; }      \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)         \
+  CObject* class_name::CreateObject() { return new class_name; } \
   AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, &class_name::CreateObject)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/afx/dialogs/modal_seam.h"
 
 CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd*) {
   m_cc.Flags = dwFlags;

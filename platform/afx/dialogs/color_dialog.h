@@ -9,7 +9,7 @@
 
 class CWnd;
 
-constexpr DWORD CC_RGBINIT = 0x00000001;  // rgbResult is the colour selected at first
+constexpr DWORD CC_RGBINIT = 0x00000001;   // rgbResult is the colour selected at first
 constexpr DWORD CC_FULLOPEN = 0x00000002;  // the custom-colour part is shown expanded
 
 struct CHOOSECOLOR {
@@ -27,7 +27,10 @@ class CColorDialog {
   virtual INT_PTR DoModal();
   // The chosen colour after IDOK (the starting one before).
   COLORREF GetColor() const { return m_cc.rgbResult; }
-  void SetCurrentColor(COLORREF clr) { m_cc.rgbResult = clr; m_cc.Flags |= CC_RGBINIT; }
+  void SetCurrentColor(COLORREF clr) {
+    m_cc.rgbResult = clr;
+    m_cc.Flags |= CC_RGBINIT;
+  }
   // The sixteen custom colours, white at first; the dialog reads and updates them.
   static COLORREF* GetSavedCustomColors();
 

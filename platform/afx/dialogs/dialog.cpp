@@ -1,9 +1,9 @@
 #include "platform/afx/dialogs/dialog.h"
 
+#include "platform/afx/app/winapp.h"
 #include "platform/afx/dialogs/dialog_host.h"
 #include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/resources/resources.h"
-#include "platform/afx/app/winapp.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -30,8 +30,7 @@ INT_PTR CDialog::DoModal() {
 
   m_nResult = -1;
   m_bEnded = false;
-  if (!CreateEx(0, nullptr, m_pTemplate->caption.c_str(), m_pTemplate->style, CRect(0, 0, 0, 0), nullptr, 0))
-    return -1;
+  if (!CreateEx(0, nullptr, m_pTemplate->caption.c_str(), m_pTemplate->style, CRect(0, 0, 0, 0), nullptr, 0)) return -1;
   SendMessage(WM_INITDIALOG, 0, 0);
   if (!m_bEnded) m_nResult = platform::RunModalDialog(m_hWnd);
   DestroyWindow();

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/afx/resources/framework_strings.h"
-#include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/resources/framework_strings.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ INT_PTR CFileDialog::DoModal() {
     if (answer.result != IDOK || answer.path.IsEmpty()) return IDCANCEL;
     path = answer.path;
   } else {
-    platform::FileDialogParams params{request.title, m_filters, m_strFileName, m_strDefExt, m_bOpenFileDialog, m_dwFlags};
+    platform::FileDialogParams params{request.title, m_filters,         m_strFileName,
+                                      m_strDefExt,   m_bOpenFileDialog, m_dwFlags};
     if (!platform::RunFileDialog(params, path)) return IDCANCEL;
   }
   // A name saved without an extension gets the default one.

@@ -1,9 +1,9 @@
 #include "platform/afx/dialogs/new_type_dialog.h"
 
+#include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/resources/framework_strings.h"
-#include "platform/afx/dialogs/modal_seam.h"
-#include "platform/afx/dialogs/common_dialog_host.h"
 
 CNewTypeDlg::CNewTypeDlg(const std::vector<CDocTemplate*>& templates) {
   CString name;

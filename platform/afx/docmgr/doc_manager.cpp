@@ -3,21 +3,22 @@
 
 #include <filesystem>
 
+#include "platform/afx/app/winapp.h"
+#include "platform/afx/dialogs/file_dialog.h"
+#include "platform/afx/dialogs/message_box.h"
+#include "platform/afx/dialogs/new_type_dialog.h"
 #include "platform/afx/docmgr/doc_frames.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/docmgr/document.h"
-#include "platform/afx/dialogs/file_dialog.h"
 #include "platform/afx/resources/framework_strings.h"
-#include "platform/afx/dialogs/message_box.h"
-#include "platform/afx/dialogs/new_type_dialog.h"
-#include "platform/afx/app/winapp.h"
 
 namespace {
 
 // Adds the template's filter ("Name|*.ext|"); FALSE when it has none.
 BOOL AppendFilter(CString& filter, const CDocTemplate* pTemplate, CString* defaultExt) {
   CString name, ext;
-  if (!pTemplate->GetDocString(name, CDocTemplate::filterName) || !pTemplate->GetDocString(ext, CDocTemplate::filterExt))
+  if (!pTemplate->GetDocString(name, CDocTemplate::filterName) ||
+      !pTemplate->GetDocString(ext, CDocTemplate::filterExt))
     return FALSE;
   filter += name + "|*" + ext + "|";
   if (defaultExt && defaultExt->IsEmpty()) *defaultExt = ext.Mid(1);  // without its dot

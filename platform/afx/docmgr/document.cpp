@@ -1,8 +1,8 @@
 // The document's identity (title, path, modified flag) and its life as new or emptied.
 #include "platform/afx/docmgr/document.h"
 
-#include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/app/winapp.h"
+#include "platform/afx/docmgr/doc_template.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 

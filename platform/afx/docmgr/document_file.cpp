@@ -1,12 +1,12 @@
 // Reading and writing a document's file through Serialize, and the messages for what went wrong.
 #include <exception>
 
-#include "platform/afx/files/archive.h"
-#include "platform/afx/docmgr/document.h"
 #include "platform/afx/core/exception.h"
+#include "platform/afx/dialogs/message_box.h"
+#include "platform/afx/docmgr/document.h"
+#include "platform/afx/files/archive.h"
 #include "platform/afx/files/file.h"
 #include "platform/afx/resources/framework_strings.h"
-#include "platform/afx/dialogs/message_box.h"
 
 BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
   CFileException fe;

@@ -1,10 +1,10 @@
 // The document's Save, Save As and Close commands, and the question before a modified one closes.
+#include "platform/afx/app/winapp.h"
+#include "platform/afx/dialogs/file_dialog.h"
+#include "platform/afx/dialogs/message_box.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/docmgr/document.h"
-#include "platform/afx/dialogs/file_dialog.h"
 #include "platform/afx/resources/framework_strings.h"
-#include "platform/afx/dialogs/message_box.h"
-#include "platform/afx/app/winapp.h"
 
 BOOL CDocument::SaveModified() {
   if (!IsModified()) return TRUE;
@@ -31,8 +31,8 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
       if (m_pDocTemplate && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt)) newName += ext;
     }
     CWinApp* app = AfxGetApp();
-    if (app == nullptr || !app->DoPromptFileName(newName, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
-                                                 FALSE, m_pDocTemplate))
+    if (app == nullptr ||
+        !app->DoPromptFileName(newName, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pDocTemplate))
       return FALSE;
   }
   // A failed save has left any previous file as it was, so there is nothing to clean up.

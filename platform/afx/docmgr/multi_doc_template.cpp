@@ -1,16 +1,16 @@
 // Templates whose documents each get frames of their own: making new and opened documents.
 #include <algorithm>
 
+#include "platform/afx/dialogs/message_box.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/resources/framework_strings.h"
-#include "platform/afx/dialogs/message_box.h"
 
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
 
-CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
-                                     const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)
+CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
+                                     const CRuntimeClass* pViewClass)
     : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass) {}
 
 CMultiDocTemplate::~CMultiDocTemplate() {

@@ -1,7 +1,7 @@
 // The frames a template makes for its documents.
-#include "platform/afx/frames/create_context.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/docmgr/document.h"
+#include "platform/afx/frames/create_context.h"
 #include "platform/afx/frames/frame_wnd.h"
 
 CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {

@@ -27,9 +27,7 @@ class ReadChannel : public FileChannel {
     return done;
   }
 
-  void Write(const void*, UINT) override {
-    AfxThrowFileException(CFileException::accessDenied, EBADF, m_path.c_str());
-  }
+  void Write(const void*, UINT) override { AfxThrowFileException(CFileException::accessDenied, EBADF, m_path.c_str()); }
 
   std::uint64_t Length() const override {
     struct stat st;
@@ -61,8 +59,10 @@ std::unique_ptr<FileChannel> OpenForReading(const std::string& path, CFileExcept
   if (fd >= 0) {
     // A directory opens for reading on Linux; as a document it is a file that cannot be accessed.
     struct stat st;
-    if (::fstat(fd, &st) != 0) osError = errno;
-    else if (S_ISDIR(st.st_mode)) osError = EISDIR;
+    if (::fstat(fd, &st) != 0)
+      osError = errno;
+    else if (S_ISDIR(st.st_mode))
+      osError = EISDIR;
     if (osError != 0) ::close(fd);
   }
   if (osError == 0) return std::make_unique<ReadChannel>(fd, path);

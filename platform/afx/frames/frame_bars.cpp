@@ -1,10 +1,10 @@
 // The frame's control bars: docking, finding and toggling them, and the status bar's messages.
 #include "platform/afx/bars/control_bar.h"
 #include "platform/afx/bars/control_bar_host.h"
+#include "platform/afx/bars/status_bar.h"
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/afx/resources/resources.h"
-#include "platform/afx/bars/status_bar.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void CFrameWnd::DockControlBar(CControlBar* pBar) {
   const DWORD allowed = pBar->GetDockingStyle() & m_dwDockStyle;
   host->SetDocking(allowed, allowed != 0);
   const DWORD side = pBar->GetBarStyle() & CBRS_ALIGN_ANY;
-  host->DockAt(side & CBRS_ALIGN_TOP    ? CBRS_ALIGN_TOP
+  host->DockAt(side & CBRS_ALIGN_TOP      ? CBRS_ALIGN_TOP
                : side & CBRS_ALIGN_BOTTOM ? CBRS_ALIGN_BOTTOM
                : side & CBRS_ALIGN_LEFT   ? CBRS_ALIGN_LEFT
                : side & CBRS_ALIGN_RIGHT  ? CBRS_ALIGN_RIGHT

@@ -1,10 +1,10 @@
 // The frame's menu items brought up to date through the command route, at idle time and before
 // a popup opens, and the check an accelerator makes before it sends its command.
+#include "platform/afx/app/winapp.h"
+#include "platform/afx/docmgr/recent_file_list.h"
 #include "platform/afx/frames/frame_menu.h"
 #include "platform/afx/frames/frame_wnd.h"
-#include "platform/afx/docmgr/recent_file_list.h"
 #include "platform/afx/resources/resources.h"
-#include "platform/afx/app/winapp.h"
 
 namespace {
 

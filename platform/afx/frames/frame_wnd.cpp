@@ -1,11 +1,11 @@
 #include "platform/afx/frames/frame_wnd.h"
 
+#include "platform/afx/app/winapp.h"
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_host.h"
 #include "platform/afx/frames/frame_menu.h"
-#include "platform/afx/resources/resources.h"
 #include "platform/afx/frames/view.h"
-#include "platform/afx/app/winapp.h"
+#include "platform/afx/resources/resources.h"
 #include "platform/win32/quit.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -29,8 +29,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
   m_strTitle = FrameTitleOf(nIDResource);
   m_nIDMenu = platform::FindMenu(nIDResource) ? nIDResource : 0;
   m_bLoading = true;
-  const BOOL created =
-      CreateEx(0, nullptr, m_strTitle, dwDefaultStyle, CRect(0, 0, 0, 0), pParentWnd, 0, pContext);
+  const BOOL created = CreateEx(0, nullptr, m_strTitle, dwDefaultStyle, CRect(0, 0, 0, 0), pParentWnd, 0, pContext);
   m_bLoading = false;
   if (!created) return FALSE;
   platform::SetWindowIcon(m_hWnd, nIDResource);
@@ -47,8 +46,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 
 CString CFrameWnd::FrameTitleOf(UINT nIDResource) {
   CString title;
-  if (const std::string* text = platform::FindString(nIDResource))
-    AfxExtractSubString(title, text->c_str(), 0, '\n');
+  if (const std::string* text = platform::FindString(nIDResource)) AfxExtractSubString(title, text->c_str(), 0, '\n');
   return title;
 }
 

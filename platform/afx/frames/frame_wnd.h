@@ -4,8 +4,8 @@
 // then the application), refreshes its menu items at idle time through CCmdUI, keeps its caption
 // in step with the active document, and closes through its document.
 
-#include "platform/afx/frames/create_context.h"
 #include "platform/afx/core/cstring.h"
+#include "platform/afx/frames/create_context.h"
 #include "platform/afx/frames/wnd.h"
 #include "platform/win32/frame_styles.h"
 
@@ -130,7 +130,7 @@ class CFrameWnd : public CWnd {
 
   CString m_strTitle;
   CView* m_pViewActive = nullptr;
-  DWORD m_dwStyle = 0;     // the style the window was created with (FWS_ADDTOTITLE)
+  DWORD m_dwStyle = 0;      // the style the window was created with (FWS_ADDTOTITLE)
   bool m_bLoading = false;  // LoadFrame is creating the window: a failure must not delete the frame
   DWORD m_dwDockStyle = 0;  // the sides control bars may dock on
 

@@ -1,11 +1,11 @@
 #include "platform/afx/frames/mdi_child_wnd.h"
 
+#include "platform/afx/app/winapp.h"
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_host.h"
 #include "platform/afx/frames/mdi_frame_wnd.h"
-#include "platform/afx/resources/resources.h"
 #include "platform/afx/frames/view.h"
-#include "platform/afx/app/winapp.h"
+#include "platform/afx/resources/resources.h"
 
 IMPLEMENT_DYNAMIC(CMDIChildWnd, CFrameWnd)
 

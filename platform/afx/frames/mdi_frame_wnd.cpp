@@ -5,8 +5,8 @@
 #include "platform/afx/frames/frame_host.h"
 #include "platform/afx/frames/frame_menu.h"
 #include "platform/afx/frames/mdi_child_wnd.h"
-#include "platform/afx/resources/resources.h"
 #include "platform/afx/frames/view.h"
+#include "platform/afx/resources/resources.h"
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
 

@@ -2,8 +2,8 @@
 
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_wnd.h"
-#include "platform/gdi/paint_dc.h"
 #include "platform/afx/frames/view_command.h"
+#include "platform/gdi/paint_dc.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -44,7 +44,8 @@ int CView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Whatever the derived view does with WM_DESTROY, its frame must stop routing to it.
   if (message == WM_DESTROY) {
-    if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this) frame->SetActiveView(nullptr, FALSE);
+    if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this)
+      frame->SetActiveView(nullptr, FALSE);
   }
   return CWnd::WindowProc(message, wParam, lParam);
 }

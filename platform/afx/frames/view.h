@@ -4,8 +4,8 @@
 // offers commands to itself and then to its document. The view lives on the heap: it deletes
 // itself when its window is destroyed, and leaves its document then.
 
-#include "platform/afx/print/print_info.h"
 #include "platform/afx/frames/wnd.h"
+#include "platform/afx/print/print_info.h"
 
 class CDC;
 class CDocument;

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "platform/afx/frames/frame_testing.h"
-#include "platform/afx/print/print_target.h"
 #include "platform/afx/frames/view.h"
 #include "platform/afx/frames/view_command.h"
+#include "platform/afx/print/print_target.h"
 #include "platform/gdi/dc.h"
 
 namespace platform {

@@ -15,11 +15,11 @@ constexpr UINT AFX_IDS_ALLFILTER = 0xF083;        // "All Files (*.*)"
 constexpr UINT AFX_IDS_NEWTYPE_CAPTION = 0xF084;  // "New": caption of the document-type chooser
 
 // Prompts of the document machinery.
-constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 0xF101;    // "Failed to open document."
-constexpr UINT AFX_IDP_FAILED_TO_SAVE_DOC = 0xF102;    // "Failed to save document."
-constexpr UINT AFX_IDP_ASK_TO_SAVE = 0xF103;           // "Save changes to %1?"
-constexpr UINT AFX_IDP_FAILED_TO_CREATE_DOC = 0xF104;  // "Failed to create empty document."
-constexpr UINT AFX_IDP_FAILED_INVALID_FORMAT = 0xF105; // "Unexpected file format."
+constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 0xF101;     // "Failed to open document."
+constexpr UINT AFX_IDP_FAILED_TO_SAVE_DOC = 0xF102;     // "Failed to save document."
+constexpr UINT AFX_IDP_ASK_TO_SAVE = 0xF103;            // "Save changes to %1?"
+constexpr UINT AFX_IDP_FAILED_TO_CREATE_DOC = 0xF104;   // "Failed to create empty document."
+constexpr UINT AFX_IDP_FAILED_INVALID_FORMAT = 0xF105;  // "Unexpected file format."
 // The message of each CFileException cause (0 none .. 14 endOfFile) is AFX_IDP_FILE_NONE + cause;
 // causes with no message of their own have no text.
 constexpr UINT AFX_IDP_FILE_NONE = 0xF120;

@@ -15,10 +15,10 @@ namespace platform {
 struct DialogItemTemplate {
   std::string className;  // "Static" or "Button"
   int id = IDC_STATIC;
-  std::string text;       // '&' marks a mnemonic unless the style has SS_NOPREFIX
-  UINT iconId = 0;        // the icon resource an SS_ICON control shows
+  std::string text;  // '&' marks a mnemonic unless the style has SS_NOPREFIX
+  UINT iconId = 0;   // the icon resource an SS_ICON control shows
   int x = 0, y = 0, cx = 0, cy = 0;
-  DWORD style = 0;        // WS_CHILD | WS_VISIBLE and the control's own styles
+  DWORD style = 0;  // WS_CHILD | WS_VISIBLE and the control's own styles
 };
 
 struct DialogTemplate {

@@ -25,8 +25,8 @@ struct Bytes {
   }
   std::optional<std::uint32_t> U32(std::size_t at) const {
     if (at > data.size() || data.size() - at < 4) return std::nullopt;
-    return std::uint32_t(data[at]) | (std::uint32_t(data[at + 1]) << 8) |
-           (std::uint32_t(data[at + 2]) << 16) | (std::uint32_t(data[at + 3]) << 24);
+    return std::uint32_t(data[at]) | (std::uint32_t(data[at + 1]) << 8) | (std::uint32_t(data[at + 2]) << 16) |
+           (std::uint32_t(data[at + 3]) << 24);
   }
 };
 
@@ -127,8 +127,7 @@ bool DecodeBitmapFile(std::span<const unsigned char> file, Bitmap* out) {
   return true;
 }
 
-void MapToolBarColors(Bitmap& image, COLORREF btnText, COLORREF btnShadow, COLORREF btnFace,
-                      COLORREF btnHighlight) {
+void MapToolBarColors(Bitmap& image, COLORREF btnText, COLORREF btnShadow, COLORREF btnFace, COLORREF btnHighlight) {
   const std::pair<std::uint32_t, std::uint32_t> map[] = {
       {0x000000, PixelFromColor(btnText)},
       {0x808080, PixelFromColor(btnShadow)},

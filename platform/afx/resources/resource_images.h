@@ -19,8 +19,7 @@ bool DecodeBitmapFile(std::span<const unsigned char> file, Bitmap* out);
 // Toolbar pictures are drawn with black, dark grey, light grey and white standing for a button's
 // text, shadow, face and highlight; this gives those pixels the colours of the current palette.
 // Every other colour stays as drawn.
-void MapToolBarColors(Bitmap& image, COLORREF btnText, COLORREF btnShadow, COLORREF btnFace,
-                      COLORREF btnHighlight);
+void MapToolBarColors(Bitmap& image, COLORREF btnText, COLORREF btnShadow, COLORREF btnFace, COLORREF btnHighlight);
 
 // One image of an icon or cursor: the colours and the mask that says where the screen shows
 // through. A monochrome image whose colour is white where the mask is set inverts the screen

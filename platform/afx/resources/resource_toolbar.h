@@ -10,7 +10,7 @@ namespace platform {
 
 struct ToolBarTemplate {
   WORD version = 1;
-  int imageWidth = 0;   // each button's image in the bitmap of the same id, in pixels
+  int imageWidth = 0;  // each button's image in the bitmap of the same id, in pixels
   int imageHeight = 0;
   std::vector<UINT> items;  // command ids left to right; ID_SEPARATOR (0) for a separator
 

@@ -15,7 +15,7 @@ constexpr DWORD VFT_APP = 0x00000001;        // an application
 namespace platform {
 
 struct VersionInfo {
-  std::array<WORD, 4> fileVersion{};     // most significant part first: 1, 0, 0, 1
+  std::array<WORD, 4> fileVersion{};  // most significant part first: 1, 0, 0, 1
   std::array<WORD, 4> productVersion{};
   DWORD fileOS = VOS_WINDOWS32;
   DWORD fileType = VFT_APP;

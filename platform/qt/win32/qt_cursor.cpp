@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <map>
 
-#include "platform/win32/cursor_backend.h"
 #include "platform/qt/win32/qt_window_host.h"
+#include "platform/win32/cursor_backend.h"
 
 namespace platform {
 namespace {

@@ -7,11 +7,20 @@ DWORD GetSysColor(int nIndex) {
   const QPalette palette = QGuiApplication::palette();
   QColor colour;
   switch (nIndex) {
-    case COLOR_BTNFACE: colour = palette.color(QPalette::Button); break;
-    case COLOR_BTNSHADOW: colour = palette.color(QPalette::Dark); break;
-    case COLOR_BTNTEXT: colour = palette.color(QPalette::ButtonText); break;
-    case COLOR_BTNHIGHLIGHT: colour = palette.color(QPalette::Light); break;
-    default: return RGB(0, 0, 0);
+    case COLOR_BTNFACE:
+      colour = palette.color(QPalette::Button);
+      break;
+    case COLOR_BTNSHADOW:
+      colour = palette.color(QPalette::Dark);
+      break;
+    case COLOR_BTNTEXT:
+      colour = palette.color(QPalette::ButtonText);
+      break;
+    case COLOR_BTNHIGHLIGHT:
+      colour = palette.color(QPalette::Light);
+      break;
+    default:
+      return RGB(0, 0, 0);
   }
   return RGB(BYTE(colour.red()), BYTE(colour.green()), BYTE(colour.blue()));
 }

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/cursor_backend.h"
 #include "platform/win32/messages.h"
-#include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_host.h"
 #include "platform/win32/window_record.h"
@@ -61,7 +61,9 @@ bool EventTranslator::eventFilter(QObject* watched, QEvent* event) {
   const HWND hWnd = hWnd_;  // this translator may be gone once a message has been sent
   if (watched == frame_) {
     switch (event->type()) {
-      case QEvent::WindowStateChange: HostStateChanged(hWnd); break;
+      case QEvent::WindowStateChange:
+        HostStateChanged(hWnd);
+        break;
       case QEvent::Close:
         if (frame_->isWindow()) {
           event->ignore();  // the window decides: WM_CLOSE's default handling destroys it
@@ -69,27 +71,39 @@ bool EventTranslator::eventFilter(QObject* watched, QEvent* event) {
           return true;
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
   if (watched == frame_ || watched == client_) {
     switch (event->type()) {
       case QEvent::WindowDeactivate:
       case QEvent::WindowBlocked:
-      case QEvent::Hide: CancelModeWithin(static_cast<QWidget*>(watched)); break;
-      default: break;
+      case QEvent::Hide:
+        CancelModeWithin(static_cast<QWidget*>(watched));
+        break;
+      default:
+        break;
     }
   }
   if (watched != client_) return false;
   switch (event->type()) {
-    case QEvent::Resize: HostResized(hWnd); break;
-    case QEvent::Show: HostShown(hWnd); break;
-    case QEvent::Leave: PointerLeft(hWnd); break;
+    case QEvent::Resize:
+      HostResized(hWnd);
+      break;
+    case QEvent::Show:
+      HostShown(hWnd);
+      break;
+    case QEvent::Leave:
+      PointerLeft(hWnd);
+      break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove: return TranslateMouse(static_cast<QMouseEvent*>(event));
-    default: break;
+    case QEvent::MouseMove:
+      return TranslateMouse(static_cast<QMouseEvent*>(event));
+    default:
+      break;
   }
   return false;
 }

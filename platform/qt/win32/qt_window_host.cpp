@@ -4,9 +4,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/win32/messages.h"
 #include "platform/qt/win32/qt_display.h"
 #include "platform/qt/win32/qt_window_events.h"
+#include "platform/win32/messages.h"
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_record.h"
 #include "platform/win32/window_styles.h"
@@ -45,7 +45,7 @@ WidgetHost* WidgetHost::Of(HWND hWnd) {
 void WidgetHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
   hWnd_ = hWnd;
   client_->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(hWnd)));
-  client_->setMouseTracking(true);  // mouse moves without a button held are messages too
+  client_->setMouseTracking(true);                                // mouse moves without a button held are messages too
   auto* translator = new EventTranslator(hWnd, client_, frame_);  // a child of the frame: goes with it
   client_->installEventFilter(translator);
   if (frame_ != client_) frame_->installEventFilter(translator);
@@ -58,13 +58,23 @@ void WidgetHost::Show(int nCmdShow) {
   if (!frame_) return;
   const bool window = frame_->isWindow();
   switch (nCmdShow) {
-    case SW_HIDE: frame_->hide(); break;
+    case SW_HIDE:
+      frame_->hide();
+      break;
     case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED: window ? frame_->showMinimized() : frame_->show(); break;
-    case SW_SHOWMAXIMIZED: window ? frame_->showMaximized() : frame_->show(); break;
+    case SW_SHOWMINIMIZED:
+      window ? frame_->showMinimized() : frame_->show();
+      break;
+    case SW_SHOWMAXIMIZED:
+      window ? frame_->showMaximized() : frame_->show();
+      break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE: window ? frame_->showNormal() : frame_->show(); break;
-    default: frame_->show(); break;
+    case SW_RESTORE:
+      window ? frame_->showNormal() : frame_->show();
+      break;
+    default:
+      frame_->show();
+      break;
   }
 }
 
@@ -104,8 +114,8 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     return;
   }
   // The pixels are 0x00RRGGBB, which Qt reads as an opaque RGB32 image.
-  QImage image(reinterpret_cast<const uchar*>(shown->pixels.data()), shown->width, shown->height,
-               shown->width * 4, QImage::Format_RGB32);
+  QImage image(reinterpret_cast<const uchar*>(shown->pixels.data()), shown->width, shown->height, shown->width * 4,
+               QImage::Format_RGB32);
   if (shown->width < width() || shown->height < height()) painter.fillRect(rect(), Qt::white);
   painter.drawImage(QPoint(0, 0), image);
 }

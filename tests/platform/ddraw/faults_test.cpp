@@ -24,8 +24,10 @@ class Faults : public ddraw_test::DirectDrawTest {
   // A failed creation must leave the out pointer null; a successful one is given back at once.
   template <class T>
   static HRESULT Made(HRESULT result, T* object) {
-    if (FAILED(result)) EXPECT_EQ(object, nullptr);
-    else object->Release();
+    if (FAILED(result))
+      EXPECT_EQ(object, nullptr);
+    else
+      object->Release();
     return result;
   }
   // Out pointers start as a non-null sentinel, so that a failure that does not clear them shows.
@@ -66,8 +68,10 @@ class Faults : public ddraw_test::DirectDrawTest {
   HRESULT GetDC() {
     HDC hdc = Sentinel<HDC__>();
     const HRESULT result = back_->GetDC(&hdc);
-    if (FAILED(result)) EXPECT_EQ(hdc, nullptr);
-    else back_->ReleaseDC(hdc);
+    if (FAILED(result))
+      EXPECT_EQ(hdc, nullptr);
+    else
+      back_->ReleaseDC(hdc);
     return result;
   }
   HRESULT Blt() { return back_->Blt(nullptr, source_, nullptr, DDBLT_WAIT, nullptr); }

@@ -30,7 +30,8 @@ class PrimaryBlit : public ddraw_test::DirectDrawTest {
     ASSERT_EQ(primary_->SetClipper(clipper_), DD_OK);
     Paint(back_, [](CDC& dc) {
       for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 10; ++x) dc.FillSolidRect(x, y, 1, 1, platform::ColorFromPixel(std::uint32_t(100 * y + x + 1)));
+        for (int x = 0; x < 10; ++x)
+          dc.FillSolidRect(x, y, 1, 1, platform::ColorFromPixel(std::uint32_t(100 * y + x + 1)));
     });
     window_.ClientToScreen(&origin_);
   }

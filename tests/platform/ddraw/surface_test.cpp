@@ -59,16 +59,31 @@ TEST_P(BltTest, CopiesStretchesAndClipsToTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blits, BltTest,
-                         testing::Values(BltCase{"AtAPlace", {3, 1, 7, 3}, {}, "0000000000\n0001234000\n0005678000\n"
-                                                                              "0000000000\n0000000000\n0000000000\n"},
-                                         BltCase{"PartOfTheSource", {0, 0, 2, 1}, {2, 1, 4, 2}, "7800000000\n0000000000\n"
-                                                                              "0000000000\n0000000000\n0000000000\n0000000000\n"},
-                                         BltCase{"Stretched", {0, 0, 8, 4}, {}, "1122334400\n1122334400\n5566778800\n"
-                                                                              "5566778800\n0000000000\n0000000000\n"},
-                                         BltCase{"ClippedAtTheEdges", {-2, 5, 2, 7}, {}, "0000000000\n0000000000\n0000000000\n"
-                                                                              "0000000000\n0000000000\n3400000000\n"},
-                                         BltCase{"FarOutside", {-2000000000, 0, -1999999996, 2}, {}, "0000000000\n0000000000\n"
-                                                                              "0000000000\n0000000000\n0000000000\n0000000000\n"}),
+                         testing::Values(BltCase{"AtAPlace",
+                                                 {3, 1, 7, 3},
+                                                 {},
+                                                 "0000000000\n0001234000\n0005678000\n"
+                                                 "0000000000\n0000000000\n0000000000\n"},
+                                         BltCase{"PartOfTheSource",
+                                                 {0, 0, 2, 1},
+                                                 {2, 1, 4, 2},
+                                                 "7800000000\n0000000000\n"
+                                                 "0000000000\n0000000000\n0000000000\n0000000000\n"},
+                                         BltCase{"Stretched",
+                                                 {0, 0, 8, 4},
+                                                 {},
+                                                 "1122334400\n1122334400\n5566778800\n"
+                                                 "5566778800\n0000000000\n0000000000\n"},
+                                         BltCase{"ClippedAtTheEdges",
+                                                 {-2, 5, 2, 7},
+                                                 {},
+                                                 "0000000000\n0000000000\n0000000000\n"
+                                                 "0000000000\n0000000000\n3400000000\n"},
+                                         BltCase{"FarOutside",
+                                                 {-2000000000, 0, -1999999996, 2},
+                                                 {},
+                                                 "0000000000\n0000000000\n"
+                                                 "0000000000\n0000000000\n0000000000\n0000000000\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Surfaces, RefuseBadRectanglesAndBusyOrMissingSources) {

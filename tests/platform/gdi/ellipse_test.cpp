@@ -24,7 +24,9 @@ struct Painted {
 struct Box4 {
   RECT r;
 };
-void PrintTo(const Box4& b, std::ostream* os) { *os << b.r.left << ',' << b.r.top << ',' << b.r.right << ',' << b.r.bottom; }
+void PrintTo(const Box4& b, std::ostream* os) {
+  *os << b.r.left << ',' << b.r.top << ',' << b.r.right << ',' << b.r.bottom;
+}
 
 class EllipseBox : public testing::TestWithParam<Box4> {};
 
@@ -59,8 +61,9 @@ TEST_P(EllipseBox, StaysInsideTouchesEverySideAndIsSymmetric) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, EllipseBox,
-                         testing::Values(Box4{{10, 20, 22, 30}}, Box4{{0, 0, 5, 5}}, Box4{{3, 4, 4, 5}}, Box4{{3, 4, 5, 6}},
-                                         Box4{{1, 1, 2, 30}}, Box4{{1, 1, 40, 3}}, Box4{{2, 2, 45, 37}}, Box4{{5, 6, 14, 9}}),
+                         testing::Values(Box4{{10, 20, 22, 30}}, Box4{{0, 0, 5, 5}}, Box4{{3, 4, 4, 5}},
+                                         Box4{{3, 4, 5, 6}}, Box4{{1, 1, 2, 30}}, Box4{{1, 1, 40, 3}},
+                                         Box4{{2, 2, 45, 37}}, Box4{{5, 6, 14, 9}}),
                          [](const auto& info) {
                            const RECT& r = info.param.r;
                            return "Box" + std::to_string(r.left) + "_" + std::to_string(r.top) + "_" +

@@ -32,8 +32,8 @@ TEST_P(FillSolidRectTest, CoversExactlyItsExtent) {
 
 INSTANTIATE_TEST_SUITE_P(Extents, FillSolidRectTest,
                          testing::Values(FillCase{3, 4, 5, 2, {3, 4, 7, 5}}, FillCase{0, 0, 1, 1, {0, 0, 0, 0}},
-                                         FillCase{5, 5, 0, 9, {}}, FillCase{5, 5, 9, 0, {}},
-                                         FillCase{5, 5, -3, 4, {}}, FillCase{-7, 30, 10, 10, {0, 30, 2, 31}},
+                                         FillCase{5, 5, 0, 9, {}}, FillCase{5, 5, 9, 0, {}}, FillCase{5, 5, -3, 4, {}},
+                                         FillCase{-7, 30, 10, 10, {0, 30, 2, 31}},
                                          FillCase{-7, -7, 1000, 1000, {0, 0, 39, 31}}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
@@ -52,9 +52,10 @@ TEST(WindowOrigin, ShiftsEveryDrawingCallAndReportsThePreviousOrigin) {
   EXPECT_EQ(previous.y, -20);
   canvas.dc->FillSolidRect(0, 0, 2, 1, RGB(0, 0, 0));  // device (10, 20)..(11, 20)
   canvas.dc->MoveTo(0, 5);
-  canvas.dc->LineTo(3, 5);                             // device (10, 25)..(12, 25)
-  canvas.dc->Ellipse(5, 0, 6, 1);                      // device (15, 20)
-  EXPECT_EQ(canvas.Painted(), (std::vector<std::pair<int, int>>{{10, 20}, {11, 20}, {15, 20}, {10, 25}, {11, 25}, {12, 25}}));
+  canvas.dc->LineTo(3, 5);         // device (10, 25)..(12, 25)
+  canvas.dc->Ellipse(5, 0, 6, 1);  // device (15, 20)
+  EXPECT_EQ(canvas.Painted(),
+            (std::vector<std::pair<int, int>>{{10, 20}, {11, 20}, {15, 20}, {10, 25}, {11, 25}, {12, 25}}));
 }
 
 // Extreme coordinates and origins: nothing is written outside the bitmap (the sanitizer build

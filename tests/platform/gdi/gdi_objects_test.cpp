@@ -38,7 +38,7 @@ TEST(GdiObjects, ASelectedObjectIsNotDeletedAndEveryObjectIsGivenBackOnce) {
     EXPECT_FALSE(DeleteObject(handle));
     EXPECT_EQ(platform::gdi::LiveObjectCount(), before);
     EXPECT_TRUE(brush.CreateSolidBrush(RGB(1, 1, 1)));
-    EXPECT_FALSE(brush.CreateSolidBrush(RGB(1, 1, 1)));  // already holds one
+    EXPECT_FALSE(brush.CreateSolidBrush(RGB(1, 1, 1)));      // already holds one
     EXPECT_TRUE(DeleteObject(GetStockObject(WHITE_BRUSH)));  // stock objects are never deleted
   }
   EXPECT_EQ(platform::gdi::LiveObjectCount(), before);

@@ -1,9 +1,10 @@
+#include "platform/gdi/paint_dc.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/afx/core/geometry.h"
 #include "platform/afx/frames/wnd.h"
 #include "platform/gdi/gdi_testing.h"
-#include "platform/gdi/paint_dc.h"
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_testing.h"
 

@@ -1,9 +1,9 @@
+#include "platform/win32/crt_rand.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
-
-#include "platform/win32/crt_rand.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "platform/win32/cursor.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "platform/afx/frames/wnd.h"
-#include "platform/win32/cursor.h"
 #include "platform/qt/win32/qt_window_host.h"
 #include "support/window_test.h"
 
@@ -31,13 +32,13 @@ void Put32(std::vector<unsigned char>& b, unsigned v) {
 // A 32 × 32 monochrome .cur: black at (hotX, hotY), white at (0, 0), transparent elsewhere.
 std::vector<unsigned char> CursorFile(int hotX, int hotY) {
   std::vector<unsigned char> b;
-  Put16(b, 0), Put16(b, 2), Put16(b, 1);                        // directory: a cursor, one image
-  b.insert(b.end(), {32, 32, 2, 0});                             // entry: size, colours
+  Put16(b, 0), Put16(b, 2), Put16(b, 1);  // directory: a cursor, one image
+  b.insert(b.end(), {32, 32, 2, 0});      // entry: size, colours
   Put16(b, unsigned(hotX)), Put16(b, unsigned(hotY));
-  Put32(b, 40 + 8 + 256), Put32(b, 6 + 16);                      // bytes, offset
+  Put32(b, 40 + 8 + 256), Put32(b, 6 + 16);                            // bytes, offset
   Put32(b, 40), Put32(b, 32), Put32(b, 64), Put16(b, 1), Put16(b, 1);  // header: 32 × (32 + 32), 1 bpp
   for (int i = 0; i < 6; ++i) Put32(b, 0);
-  b.insert(b.end(), {0, 0, 0, 0, 255, 255, 255, 0});            // palette: black, white
+  b.insert(b.end(), {0, 0, 0, 0, 255, 255, 255, 0});  // palette: black, white
   std::vector<unsigned char> xorBits(128, 0), andBits(128, 0xFF);
   auto set = [](std::vector<unsigned char>& bits, int x, int y, bool on) {
     unsigned char& byte = bits[std::size_t(31 - y) * 4 + std::size_t(x) / 8];  // bottom-up rows
@@ -46,7 +47,7 @@ std::vector<unsigned char> CursorFile(int hotX, int hotY) {
   };
   set(andBits, hotX, hotY, false);  // opaque black
   set(andBits, 0, 0, false);
-  set(xorBits, 0, 0, true);         // opaque white
+  set(xorBits, 0, 0, true);  // opaque white
   b.insert(b.end(), xorBits.begin(), xorBits.end());
   b.insert(b.end(), andBits.begin(), andBits.end());
   return b;

@@ -24,12 +24,28 @@ TEST_F(StaleHandles, EveryWindowFunctionFailsCleanly) {
   using Call = std::function<bool(HWND)>;
   const std::pair<const char*, Call> calls[] = {
       {"IsWindow", [](HWND h) { return IsWindow(h); }},
-      {"GetClientRect", [](HWND h) { RECT r; return GetClientRect(h, &r); }},
-      {"ClientToScreen", [](HWND h) { POINT p{0, 0}; return ClientToScreen(h, &p); }},
+      {"GetClientRect",
+       [](HWND h) {
+         RECT r;
+         return GetClientRect(h, &r);
+       }},
+      {"ClientToScreen",
+       [](HWND h) {
+         POINT p{0, 0};
+         return ClientToScreen(h, &p);
+       }},
       {"InvalidateRect", [](HWND h) { return InvalidateRect(h, nullptr, TRUE); }},
       {"UpdateWindow", [](HWND h) { return UpdateWindow(h); }},
-      {"BeginPaint", [](HWND h) { PAINTSTRUCT ps; return BeginPaint(h, &ps) != nullptr; }},
-      {"EndPaint", [](HWND h) { PAINTSTRUCT ps{}; return EndPaint(h, &ps); }},
+      {"BeginPaint",
+       [](HWND h) {
+         PAINTSTRUCT ps;
+         return BeginPaint(h, &ps) != nullptr;
+       }},
+      {"EndPaint",
+       [](HWND h) {
+         PAINTSTRUCT ps{};
+         return EndPaint(h, &ps);
+       }},
       {"SendMessage", [](HWND h) { return SendMessage(h, WM_SETCURSOR, 0, 0) != 0 || IsWindow(h); }},
       {"PostMessage", [](HWND h) { return PostMessage(h, WM_NULL, 0, 0); }},
       {"SetTimer", [](HWND h) { return SetTimer(h, 1, 10, nullptr) != 0; }},

@@ -1,3 +1,5 @@
+#include "platform/win32/thread.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,7 +12,6 @@
 #include "platform/win32/critical_section.h"
 #include "platform/win32/pause_recorder.h"
 #include "platform/win32/sleep.h"
-#include "platform/win32/thread.h"
 
 namespace {
 

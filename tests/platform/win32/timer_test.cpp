@@ -70,7 +70,7 @@ TEST_F(Timers, KillTimerFromAWorkerStopsTheTicksAtOnce) {
 TEST_F(Timers, AStopRequestedBeforeANewTimerOfTheSameIdLeavesTheNewOneRunning) {
   wnd.SetTimer(2, 10, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return wnd.ticks[2] >= 1; }));
-  KillOnWorker(2);             // asks the user-interface thread to stop the old Qt timer...
+  KillOnWorker(2);               // asks the user-interface thread to stop the old Qt timer...
   wnd.SetTimer(2, 10, nullptr);  // ...which makes the new one before handling that request
   const int ticksAtRestart = wnd.ticks[2];
   EXPECT_TRUE(WaitUntil([&] { return wnd.ticks[2] >= ticksAtRestart + 3; }));

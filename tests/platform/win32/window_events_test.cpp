@@ -56,8 +56,8 @@ TEST_F(WindowEvents, ResizeSendsTheClientSizeKeepsTheImageAndRepaintsWithErasing
   EXPECT_EQ(client, CRect(0, 0, 150, 40));
   shown = platform::ShownImage(child.m_hWnd);
   ASSERT_EQ(shown->width, 150);
-  EXPECT_EQ(shown->At(99, 39), 0x123456u);    // kept where old and new sizes overlap
-  EXPECT_EQ(shown->At(100, 0), 0xFFFFFFu);    // new parts show the background
+  EXPECT_EQ(shown->At(99, 39), 0x123456u);  // kept where old and new sizes overlap
+  EXPECT_EQ(shown->At(100, 0), 0xFFFFFFu);  // new parts show the background
 
   DrainEvents();
   EXPECT_EQ(child.Count(WM_PAINT), 1);
@@ -65,7 +65,11 @@ TEST_F(WindowEvents, ResizeSendsTheClientSizeKeepsTheImageAndRepaintsWithErasing
 }
 
 TEST_F(WindowEvents, MinimiseReportsAnEmptyClientAreaAndRestoreItsSize) {
-  struct Row { int show; UINT type; bool empty; } rows[] = {
+  struct Row {
+    int show;
+    UINT type;
+    bool empty;
+  } rows[] = {
       {SW_MINIMIZE, SIZE_MINIMIZED, true},
       {SW_RESTORE, SIZE_RESTORED, false},
       {SW_SHOWMAXIMIZED, SIZE_MAXIMIZED, false},

@@ -29,7 +29,10 @@ class WindowPaint : public WindowTest {
 };
 
 TEST_F(WindowPaint, InvalidationsBeforeAPaintMakeOnePaintErasingOnlyWhenAsked) {
-  struct Row { BOOL erase[3]; int erases; } rows[] = {{{FALSE, FALSE, FALSE}, 0}, {{FALSE, TRUE, FALSE}, 1}};
+  struct Row {
+    BOOL erase[3];
+    int erases;
+  } rows[] = {{{FALSE, FALSE, FALSE}, 0}, {{FALSE, TRUE, FALSE}, 1}};
   for (const Row& row : rows) {
     wnd.messages.clear();
     for (BOOL erase : row.erase) wnd.InvalidateRect(nullptr, erase);

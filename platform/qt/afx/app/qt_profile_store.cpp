@@ -2,7 +2,6 @@
 // on disk always holds what was written last.
 #include <QSettings>
 #include <QString>
-
 #include <memory>
 
 #include "platform/afx/app/profile_store.h"

@@ -5,8 +5,8 @@
 #include <QLayout>
 
 #include "platform/afx/bars/control_bar_testing.h"
-#include "platform/qt/afx/bars/qt_tool_bar.h"
 #include "platform/afx/bars/tool_bar.h"
+#include "platform/qt/afx/bars/qt_tool_bar.h"
 
 namespace platform {
 namespace {

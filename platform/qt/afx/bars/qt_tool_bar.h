@@ -54,7 +54,7 @@ class QtToolBarHost : public QObject, public ToolBarHost {
   HWND hWnd_ = nullptr;
   QPointer<QToolBar> bar_;
   QPointer<QMainWindow> window_;
-  std::vector<UINT> items_;                  // 0 for separators
+  std::vector<UINT> items_;                 // 0 for separators
   std::vector<QPointer<QAction>> actions_;  // one per item, separators included
   std::function<void(UINT)> hover_;
 };

@@ -1,11 +1,10 @@
 // QColorDialog shows its custom colours expanded always, and its sixteen custom colours are
 // shared by the whole process, as the framework's are; they are synchronised both ways.
-#include "platform/afx/dialogs/common_dialog_host.h"
-
 #include <QApplication>
 #include <QColorDialog>
-
 #include <algorithm>
+
+#include "platform/afx/dialogs/common_dialog_host.h"
 
 namespace platform {
 namespace {

@@ -95,8 +95,10 @@ void DialogHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
   // A modal frame has a caption and, with a system menu, a close box; it cannot be resized.
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (template_.style & WS_SYSMENU) flags |= Qt::WindowCloseButtonHint;
-  if (ownerWindow) dialog->setParent(ownerWindow, flags);
-  else dialog->setWindowFlags(flags);
+  if (ownerWindow)
+    dialog->setParent(ownerWindow, flags);
+  else
+    dialog->setWindowFlags(flags);
   dialog->setFixedSize(placed.cx, placed.cy);
   for (const DialogItemTemplate& item : template_.items) AddControl(item, units);
 
@@ -117,7 +119,8 @@ void DialogHost::AddControl(const DialogItemTemplate& item, const DialogUnits& u
     button->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::NoFocus);
     const HWND hWnd = Handle();
     const int id = item.id;
-    QObject::connect(button, &QPushButton::clicked, button, [hWnd, id] { SendMessage(hWnd, WM_COMMAND, WPARAM(id), 0); });
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [hWnd, id] { SendMessage(hWnd, WM_COMMAND, WPARAM(id), 0); });
     if (button->isDefault()) button->setFocus();
     return;
   }

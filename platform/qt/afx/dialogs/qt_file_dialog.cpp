@@ -1,8 +1,8 @@
-#include "platform/afx/dialogs/common_dialog_host.h"
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QStringList>
+
+#include "platform/afx/dialogs/common_dialog_host.h"
 
 namespace platform {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/afx/dialogs/common_dialog_host.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+
+#include "platform/afx/dialogs/common_dialog_host.h"
 
 namespace platform {
 

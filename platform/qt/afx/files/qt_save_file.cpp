@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
-
 #include <cerrno>
 #include <optional>
 
@@ -33,9 +32,7 @@ int FailureCause(int osError, QFileDevice::FileError kind) {
 
 class SaveChannel : public FileChannel {
  public:
-  explicit SaveChannel(std::string path) : m_path(std::move(path)) {
-    m_file.emplace(QString::fromStdString(m_path));
-  }
+  explicit SaveChannel(std::string path) : m_path(std::move(path)) { m_file.emplace(QString::fromStdString(m_path)); }
   ~SaveChannel() override { Abort(); }
 
   // The open save; after a failure or Abort() the save is gone and every call raises.
@@ -44,9 +41,7 @@ class SaveChannel : public FileChannel {
     return *m_file;
   }
 
-  UINT Read(void*, UINT) override {
-    AfxThrowFileException(CFileException::accessDenied, EBADF, m_path.c_str());
-  }
+  UINT Read(void*, UINT) override { AfxThrowFileException(CFileException::accessDenied, EBADF, m_path.c_str()); }
 
   void Write(const void* buffer, UINT count) override {
     errno = 0;

@@ -33,9 +33,7 @@ void PaneWidget::childEvent(QChildEvent* event) {
   if (auto* widget = qobject_cast<QWidget*>(event->child()); widget && !widget->isWindow()) widget->setGeometry(rect());
 }
 
-FrameHost::FrameHost() : WidgetHost(new QMainWindow, new PaneWidget) {
-  MainWindow()->setCentralWidget(Client());
-}
+FrameHost::FrameHost() : WidgetHost(new QMainWindow, new PaneWidget) { MainWindow()->setCentralWidget(Client()); }
 
 FrameHost::~FrameHost() = default;
 

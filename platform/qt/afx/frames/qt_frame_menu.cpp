@@ -25,13 +25,20 @@ Qt::Key KeyOf(WORD vk) {
   if (vk >= '0' && vk <= '9') return Qt::Key(Qt::Key_0 + (vk - '0'));
   if (vk >= 0x70 && vk <= 0x87) return Qt::Key(Qt::Key_F1 + (vk - 0x70));  // F1 … F24
   switch (vk) {
-    case VK_BACK: return Qt::Key_Backspace;
-    case VK_INSERT: return Qt::Key_Insert;
-    case VK_DELETE: return Qt::Key_Delete;
-    case 0x09: return Qt::Key_Tab;
-    case 0x0D: return Qt::Key_Return;
-    case 0x1B: return Qt::Key_Escape;
-    default: return Qt::Key_unknown;
+    case VK_BACK:
+      return Qt::Key_Backspace;
+    case VK_INSERT:
+      return Qt::Key_Insert;
+    case VK_DELETE:
+      return Qt::Key_Delete;
+    case 0x09:
+      return Qt::Key_Tab;
+    case 0x0D:
+      return Qt::Key_Return;
+    case 0x1B:
+      return Qt::Key_Escape;
+    default:
+      return Qt::Key_unknown;
   }
 }
 
@@ -117,8 +124,7 @@ void QtFrameMenu::Rebuild() {
     // the menu closes.
     connect(menu, &QMenu::hovered, this,
             [hWnd](QAction* action) { SendMessage(hWnd, WM_MENUSELECT, WPARAM(IdOf(action) & 0xFFFF), 0); });
-    connect(menu, &QMenu::aboutToHide, this,
-            [hWnd] { SendMessage(hWnd, WM_MENUSELECT, WPARAM(0xFFFF0000u), 0); });
+    connect(menu, &QMenu::aboutToHide, this, [hWnd] { SendMessage(hWnd, WM_MENUSELECT, WPARAM(0xFFFF0000u), 0); });
     Fill(menu, popup.items);
   }
   RebuildWindowList();

@@ -53,10 +53,10 @@ class QtFrameMenu : public QObject, public FrameMenu {
   int activeWindow_ = -1;
   std::function<bool(UINT)> gate_;
 
-  std::vector<QPointer<QMenu>> popups_;          // the bar's menus, owned here
-  std::vector<QPointer<QAction>> commands_;      // items whose state CCmdUI sets
-  QPointer<QMenu> windowMenu_;                   // the popup the window list ends
-  std::vector<QPointer<QAction>> windowList_;    // its separator and entries
+  std::vector<QPointer<QMenu>> popups_;        // the bar's menus, owned here
+  std::vector<QPointer<QAction>> commands_;    // items whose state CCmdUI sets
+  QPointer<QMenu> windowMenu_;                 // the popup the window list ends
+  std::vector<QPointer<QAction>> windowList_;  // its separator and entries
   std::vector<std::pair<QPointer<QShortcut>, UINT>> shortcuts_;
 };
 

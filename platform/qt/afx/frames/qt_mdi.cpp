@@ -183,13 +183,23 @@ void MdiChildHost::Show(int nCmdShow) {
   QMdiSubWindow* sub = SubWindow();
   if (!sub) return;
   switch (nCmdShow) {
-    case SW_HIDE: sub->hide(); break;
+    case SW_HIDE:
+      sub->hide();
+      break;
     case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED: sub->showMinimized(); break;
-    case SW_SHOWMAXIMIZED: sub->showMaximized(); break;
+    case SW_SHOWMINIMIZED:
+      sub->showMinimized();
+      break;
+    case SW_SHOWMAXIMIZED:
+      sub->showMaximized();
+      break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE: sub->showNormal(); break;
-    default: sub->show(); break;
+    case SW_RESTORE:
+      sub->showNormal();
+      break;
+    default:
+      sub->show();
+      break;
   }
 }
 

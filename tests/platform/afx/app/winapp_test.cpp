@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/afx/app/winapp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/afx/app/winapp.h"
 #include "platform/afx/bars/control_bar_testing.h"
-#include "platform/afx/frames/mdi_frame_wnd.h"
-#include "platform/qt/afx/bars/qt_tool_bar.h"
-#include "platform/afx/resources/resources.h"
 #include "platform/afx/bars/status_bar.h"
 #include "platform/afx/bars/tool_bar.h"
-#include "platform/afx/app/winapp.h"
+#include "platform/afx/frames/mdi_frame_wnd.h"
+#include "platform/afx/resources/resources.h"
+#include "platform/qt/afx/bars/qt_tool_bar.h"
 #include "platform/win32/sys_colors.h"
 #include "platform/win32/window_testing.h"
 
@@ -34,12 +34,17 @@ const std::vector<unsigned char>& BitmapFile() {
                                             0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     constexpr int kWidth = 3 * kImage, kHeight = kImage, kRow = 8;  // 6 bytes of pixels, padded to 4
     std::vector<unsigned char> b;
-    auto u16 = [&](unsigned v) { b.insert(b.end(), {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)}); };
-    auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+    auto u16 = [&](unsigned v) {
+      b.insert(b.end(), {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)});
+    };
+    auto u32 = [&](std::uint32_t v) {
+      u16(v & 0xFFFF);
+      u16(v >> 16);
+    };
     b.insert(b.end(), {'B', 'M'});
     u32(14 + 40 + 64 + kRow * kHeight), u32(0), u32(14 + 40 + 64);
     u32(40), u32(kWidth), u32(kHeight), u16(1), u16(4), u32(0), u32(kRow * kHeight), u32(0), u32(0), u32(16), u32(0);
-    for (std::uint32_t c : kPalette) u32(c);  // B, G, R, 0 read little-endian
+    for (std::uint32_t c : kPalette) u32(c);        // B, G, R, 0 read little-endian
     for (int row = kHeight - 1; row >= 0; --row) {  // bottom row first
       std::vector<unsigned> index(kWidth);
       for (int x = 0; x < kWidth; ++x) {
@@ -47,7 +52,8 @@ const std::vector<unsigned char>& BitmapFile() {
         index[std::size_t(x)] = image == 0 ? 0 : image == 1 ? 8 : row == kHeight - 1 ? 15 : 7;
         if (x % kImage == 1 && row == 1) index[std::size_t(x)] = 9;
       }
-      for (int x = 0; x < kWidth; x += 2) b.push_back(static_cast<unsigned char>(index[std::size_t(x)] << 4 | index[std::size_t(x) + 1]));
+      for (int x = 0; x < kWidth; x += 2)
+        b.push_back(static_cast<unsigned char>(index[std::size_t(x)] << 4 | index[std::size_t(x) + 1]));
       b.insert(b.end(), kRow - kWidth / 2, 0);
     }
     return b;
@@ -157,9 +163,12 @@ TEST_F(ControlBarsTest, ImagesTakeTheButtonColoursForBlackGreysAndWhiteAndKeepTh
     int x, y;
     COLORREF expected;
   } cases[] = {
-      {kPlain, 0, 0, GetSysColor(COLOR_BTNTEXT)},     {kChecked, 0, 0, GetSysColor(COLOR_BTNSHADOW)},
-      {kOrphan, 0, 0, GetSysColor(COLOR_BTNFACE)},    {kOrphan, 0, 3, GetSysColor(COLOR_BTNHIGHLIGHT)},
-      {kPlain, 1, 1, RGB(0xFF, 0, 0)},               {kOrphan, 1, 1, RGB(0xFF, 0, 0)},
+      {kPlain, 0, 0, GetSysColor(COLOR_BTNTEXT)},
+      {kChecked, 0, 0, GetSysColor(COLOR_BTNSHADOW)},
+      {kOrphan, 0, 0, GetSysColor(COLOR_BTNFACE)},
+      {kOrphan, 0, 3, GetSysColor(COLOR_BTNHIGHLIGHT)},
+      {kPlain, 1, 1, RGB(0xFF, 0, 0)},
+      {kOrphan, 1, 1, RGB(0xFF, 0, 0)},
   };
   for (const Case& c : cases) {
     const platform::Bitmap image = platform::ToolBarButtonImageForTesting(&frame->m_wndToolBar, c.id);

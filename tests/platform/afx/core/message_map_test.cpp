@@ -13,7 +13,10 @@ class BaseTarget : public CCmdTarget {
  public:
   void OnA() { g_route += "a"; }
   void OnB() { g_route += "b"; }
-  void OnUpdateA(CCmdUI* ui) { g_route += "u"; ui->SetCheck(1); }
+  void OnUpdateA(CCmdUI* ui) {
+    g_route += "u";
+    ui->SetCheck(1);
+  }
   DECLARE_MESSAGE_MAP()
 };
 
@@ -39,7 +42,10 @@ class RecordingCmdUI : public CCmdUI {
  public:
   int enabled = -1;
   int checked = -1;
-  void Enable(BOOL on) override { CCmdUI::Enable(on); enabled = on; }
+  void Enable(BOOL on) override {
+    CCmdUI::Enable(on);
+    enabled = on;
+  }
   void SetCheck(int check) override { checked = check; }
 };
 
@@ -64,10 +70,15 @@ TEST(MessageMap, HandlerQueryDoesNotCallTheHandler) {
 
 TEST(MessageMap, UpdateEnablesExactlyWhenACommandHandlerIsReachable) {
   DerivedTarget target;
-  struct Row { UINT id; int enabled; int checked; const char* route; } rows[] = {
-      {100, 1, 1, "u"},   // update handler and command handler
-      {101, 1, -1, ""},   // command handler only
-      {999, 0, -1, ""},   // nothing reachable: disabled
+  struct Row {
+    UINT id;
+    int enabled;
+    int checked;
+    const char* route;
+  } rows[] = {
+      {100, 1, 1, "u"},  // update handler and command handler
+      {101, 1, -1, ""},  // command handler only
+      {999, 0, -1, ""},  // nothing reachable: disabled
   };
   for (const Row& row : rows) {
     g_route.clear();

@@ -1,5 +1,7 @@
 // Modal dialogs from dialog templates: answered through the modal seam, and shown for real with
 // their controls placed in dialog units and ended by OK, Escape and the close box.
+#include "platform/afx/dialogs/dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/afx/dialogs/dialog.h"
 #include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/resources/resources.h"
 #include "support/window_test.h"
@@ -121,14 +122,18 @@ TEST_F(DialogTest, OkEscapeAndTheCloseBoxEndTheDialog) {
     INT_PTR result;
   } cases[] = {
       {"OK", [](QWidget* d) { d->findChild<QPushButton*>()->click(); }, IDOK},
-      {"Enter", [](QWidget* d) {
+      {"Enter",
+       [](QWidget* d) {
          QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
          QCoreApplication::sendEvent(d, &enter);
-       }, IDOK},
-      {"Escape", [](QWidget* d) {
+       },
+       IDOK},
+      {"Escape",
+       [](QWidget* d) {
          QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
          QCoreApplication::sendEvent(d, &escape);
-       }, IDCANCEL},
+       },
+       IDCANCEL},
       {"close box", [](QWidget* d) { d->close(); }, IDCANCEL},
   };
   for (const Case& c : cases) {

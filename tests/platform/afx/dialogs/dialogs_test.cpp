@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
+#include "platform/afx/app/winapp.h"
 #include "platform/afx/dialogs/color_dialog.h"
 #include "platform/afx/dialogs/file_dialog.h"
 #include "platform/afx/dialogs/modal_seam.h"
-#include "platform/afx/app/winapp.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ TEST_F(Dialogs, ASavedNameWithoutAnExtensionGetsTheDefaultOneAndBecomesAFullPath
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetPathName(), c.expected) << c.answered;
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].kind, c.open ? platform::ModalRequest::Kind::kOpenFile : platform::ModalRequest::Kind::kSaveFile);
+    EXPECT_EQ(requests[0].kind,
+              c.open ? platform::ModalRequest::Kind::kOpenFile : platform::ModalRequest::Kind::kSaveFile);
     EXPECT_EQ(requests[0].entries, (std::vector<CString>{"Life Files (*.lif)", "All Files (*.*)"}));
     EXPECT_EQ(requests[0].fileName, "Life1.lif");
   }

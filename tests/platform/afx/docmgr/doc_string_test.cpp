@@ -35,10 +35,8 @@ TEST(DocString, FilesMatchByExtensionInAnyCase) {
     const char* path;
     CDocTemplate::Confidence match;
   } cases[] = {
-      {"/d/a.lif", CDocTemplate::yesAttemptNative},
-      {"/d/a.LiF", CDocTemplate::yesAttemptNative},
-      {"/d/a.sor", CDocTemplate::yesAttemptForeign},
-      {"/d/.lif", CDocTemplate::yesAttemptForeign},
+      {"/d/a.lif", CDocTemplate::yesAttemptNative},  {"/d/a.LiF", CDocTemplate::yesAttemptNative},
+      {"/d/a.sor", CDocTemplate::yesAttemptForeign}, {"/d/.lif", CDocTemplate::yesAttemptForeign},
       {"/d.lif/a", CDocTemplate::yesAttemptForeign},
   };
   for (const Case& c : cases) {

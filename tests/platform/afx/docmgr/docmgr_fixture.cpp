@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/afx/files/archive.h"
 #include "platform/afx/app/profile_store.h"
+#include "platform/afx/files/archive.h"
 #include "platform/afx/resources/resources.h"
 #include "platform/win32/window_testing.h"
 #include "support/event_loop.h"
@@ -46,18 +46,17 @@ using platform::MenuItem;
 void RegisterMainFrameResources() {
   static const bool registered = [] {
     platform::RegisterString(kMainFrameId, kLifeStrings);
-    platform::RegisterMenu(kMainFrameId,
-                           {{MenuItem::Popup("&File", {MenuItem::Command("&New\tCtrl+N", ID_FILE_NEW),
-                                                       MenuItem::Command("&Open...\tCtrl+O", ID_FILE_OPEN),
-                                                       MenuItem::Command("&Close", ID_FILE_CLOSE),
-                                                       MenuItem::Command("&Save\tCtrl+S", ID_FILE_SAVE),
-                                                       MenuItem::Command("Save &As...", ID_FILE_SAVE_AS),
-                                                       MenuItem::Separator(),
-                                                       MenuItem::Command("Recent File", ID_FILE_MRU_FILE1, MF_GRAYED),
-                                                       MenuItem::Separator(),
-                                                       MenuItem::Command("E&xit", ID_APP_EXIT)}),
-                             MenuItem::Popup("&Window", {MenuItem::Command("&New Window", ID_WINDOW_NEW),
-                                                         MenuItem::Command("&Cascade", ID_WINDOW_CASCADE)})}});
+    platform::RegisterMenu(
+        kMainFrameId,
+        {{MenuItem::Popup(
+              "&File",
+              {MenuItem::Command("&New\tCtrl+N", ID_FILE_NEW), MenuItem::Command("&Open...\tCtrl+O", ID_FILE_OPEN),
+               MenuItem::Command("&Close", ID_FILE_CLOSE), MenuItem::Command("&Save\tCtrl+S", ID_FILE_SAVE),
+               MenuItem::Command("Save &As...", ID_FILE_SAVE_AS), MenuItem::Separator(),
+               MenuItem::Command("Recent File", ID_FILE_MRU_FILE1, MF_GRAYED), MenuItem::Separator(),
+               MenuItem::Command("E&xit", ID_APP_EXIT)}),
+          MenuItem::Popup("&Window", {MenuItem::Command("&New Window", ID_WINDOW_NEW),
+                                      MenuItem::Command("&Cascade", ID_WINDOW_CASCADE)})}});
     return true;
   }();
   (void)registered;

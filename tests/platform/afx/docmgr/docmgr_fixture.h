@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/afx/app/winapp.h"
+#include "platform/afx/dialogs/message_box.h"
+#include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/mdi_child_wnd.h"
 #include "platform/afx/frames/mdi_frame_wnd.h"
-#include "platform/afx/dialogs/message_box.h"
-#include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/frames/view.h"
-#include "platform/afx/app/winapp.h"
 #include "support/temp_dir.h"
 
 namespace docmgr_test {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/afx/docmgr/document.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

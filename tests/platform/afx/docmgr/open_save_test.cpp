@@ -195,8 +195,7 @@ TEST_F(OpenSave, FileOpenOffersTheTemplatesFiltersInOrderThenAllFiles) {
   ASSERT_EQ(modals.size(), 1u);
   EXPECT_EQ(modals[0].kind, platform::ModalRequest::Kind::kOpenFile);
   EXPECT_EQ(modals[0].title, "Open");
-  EXPECT_EQ(modals[0].entries,
-            (std::vector<CString>{"Sort Files (*.sor)", "Life Files (*.lif)", "All Files (*.*)"}));
+  EXPECT_EQ(modals[0].entries, (std::vector<CString>{"Sort Files (*.sor)", "Life Files (*.lif)", "All Files (*.*)"}));
   EXPECT_EQ(modals[0].selected, 0);
   ASSERT_EQ(Docs(lifeTemplate).size(), 1u);
   EXPECT_EQ(Docs(lifeTemplate)[0]->GetTitle(), "picked.lif");

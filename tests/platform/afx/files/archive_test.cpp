@@ -1,9 +1,10 @@
+#include "platform/afx/files/archive.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/afx/files/archive.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -35,15 +36,17 @@ TEST_F(ArchiveTest, NumbersAreExactLittleEndian) {
   Bytes bytes = Stored([](CArchive& ar) {
     ar << LONG(20) << LONG(-2) << DWORD(0x0050FF0A) << BYTE(9) << int(-7) << COLORREF(0x00500AFF);
   });
-  EXPECT_EQ(bytes, (Bytes{0x14, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x0A, 0xFF, 0x50, 0, 9, 0xF9, 0xFF, 0xFF, 0xFF,
-                          0xFF, 0x0A, 0x50, 0}));
+  EXPECT_EQ(bytes, (Bytes{0x14, 0, 0,    0,    0xFE, 0xFF, 0xFF, 0xFF, 0x0A, 0xFF, 0x50,
+                          0,    9, 0xF9, 0xFF, 0xFF, 0xFF, 0xFF, 0x0A, 0x50, 0}));
 }
 
 TEST_F(ArchiveTest, RoundTripAcrossBufferBoundaries) {
   // A 16-byte buffer splits numbers between fills and flushes.
-  Stored([](CArchive& ar) {
-    for (int i = 0; i < 100; ++i) ar << LONG(i * 1000 - 7) << BYTE(i) << DWORD(0xFFFFFFF0u + DWORD(i));
-  }, 16);
+  Stored(
+      [](CArchive& ar) {
+        for (int i = 0; i < 100; ++i) ar << LONG(i * 1000 - 7) << BYTE(i) << DWORD(0xFFFFFFF0u + DWORD(i));
+      },
+      16);
   CFile file(path.c_str(), CFile::modeRead);
   CArchive ar(&file, CArchive::load, 16);
   EXPECT_TRUE(ar.IsLoading());

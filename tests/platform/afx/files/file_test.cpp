@@ -1,9 +1,10 @@
+#include "platform/afx/files/file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/afx/files/file.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -79,11 +80,11 @@ TEST(CFile, ErrnoMapsToThePlatformsCauses) {
     int osError;
     int cause;
   } rows[] = {
-      {ENOENT, CFileException::fileNotFound}, {EACCES, CFileException::accessDenied},
-      {EPERM, CFileException::accessDenied},  {EROFS, CFileException::accessDenied},
-      {ENOSPC, CFileException::diskFull},     {EDQUOT, CFileException::diskFull},
+      {ENOENT, CFileException::fileNotFound},     {EACCES, CFileException::accessDenied},
+      {EPERM, CFileException::accessDenied},      {EROFS, CFileException::accessDenied},
+      {ENOSPC, CFileException::diskFull},         {EDQUOT, CFileException::diskFull},
       {EMFILE, CFileException::tooManyOpenFiles}, {EIO, CFileException::hardIO},
-      {ENOTDIR, CFileException::badPath},     {0, CFileException::none},
+      {ENOTDIR, CFileException::badPath},         {0, CFileException::none},
   };
   for (const Row& row : rows) EXPECT_EQ(CFileException::OsErrorToException(row.osError), row.cause) << row.osError;
 }

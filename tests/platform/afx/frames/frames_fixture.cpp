@@ -24,17 +24,20 @@ namespace {
 using platform::MenuItem;
 
 std::vector<MenuItem> FilePopup() {
-  return {MenuItem::Command("&New\tCtrl+N", ID_FILE_NEW),   MenuItem::Command("&Close", ID_FILE_CLOSE),
-          MenuItem::Command("&Print...", ID_FILE_PRINT),    MenuItem::Separator(),
-          MenuItem::Command("Recent File", ID_FILE_MRU_FILE1, MF_GRAYED), MenuItem::Separator(),
+  return {MenuItem::Command("&New\tCtrl+N", ID_FILE_NEW),
+          MenuItem::Command("&Close", ID_FILE_CLOSE),
+          MenuItem::Command("&Print...", ID_FILE_PRINT),
+          MenuItem::Separator(),
+          MenuItem::Command("Recent File", ID_FILE_MRU_FILE1, MF_GRAYED),
+          MenuItem::Separator(),
           MenuItem::Command("E&xit", ID_APP_EXIT)};
 }
 
 MenuItem WindowPopup() {
-  return MenuItem::Popup("&Window", {MenuItem::Command("&New Window", ID_WINDOW_NEW),
-                                     MenuItem::Command("&Cascade", ID_WINDOW_CASCADE),
-                                     MenuItem::Command("&Tile", ID_WINDOW_TILE_HORZ),
-                                     MenuItem::Command("&Arrange Icons", ID_WINDOW_ARRANGE)});
+  return MenuItem::Popup(
+      "&Window",
+      {MenuItem::Command("&New Window", ID_WINDOW_NEW), MenuItem::Command("&Cascade", ID_WINDOW_CASCADE),
+       MenuItem::Command("&Tile", ID_WINDOW_TILE_HORZ), MenuItem::Command("&Arrange Icons", ID_WINDOW_ARRANGE)});
 }
 
 void RegisterOnce() {
@@ -42,9 +45,9 @@ void RegisterOnce() {
   platform::RegisterString(kLifeId, "\nLife\nLife\nLife Files (*.lif)\n.lif\nLifes.Document\nLifes Document");
   platform::RegisterString(kSortId, "\nSort\nSort\nSort Files (*.sor)\n.sor\nSorts.Document\nSorts Document");
   platform::RegisterMenu(kMainId, {{MenuItem::Popup("&File", FilePopup()), WindowPopup()}});
-  platform::RegisterMenu(kLifeId, {{MenuItem::Popup("&File", FilePopup()),
-                                    MenuItem::Popup("&Edit", {MenuItem::Command("&Undo\tCtrl+Z", ID_EDIT_UNDO)}),
-                                    WindowPopup()}});
+  platform::RegisterMenu(
+      kLifeId, {{MenuItem::Popup("&File", FilePopup()),
+                 MenuItem::Popup("&Edit", {MenuItem::Command("&Undo\tCtrl+Z", ID_EDIT_UNDO)}), WindowPopup()}});
   platform::RegisterAccelerators(kMainId, {{FVIRTKEY | FCONTROL, 'N', WORD(ID_FILE_NEW)},
                                            {FVIRTKEY | FCONTROL, 'Z', WORD(ID_EDIT_UNDO)},
                                            {FVIRTKEY | FCONTROL, 'W', WORD(ID_FILE_CLOSE)}});
@@ -72,10 +75,10 @@ void FramesTest::SetUp() {
   ASSERT_TRUE(mainFrame->LoadFrame(kMainId));
   app.m_pMainWnd = mainFrame;
   mainFrame->ShowWindow(SW_SHOW);
-  sortTemplate = new CMultiDocTemplate(kSortId, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild),
-                                       RUNTIME_CLASS(CTestView));
-  lifeTemplate = new CMultiDocTemplate(kLifeId, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild),
-                                       RUNTIME_CLASS(CTestView));
+  sortTemplate =
+      new CMultiDocTemplate(kSortId, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild), RUNTIME_CLASS(CTestView));
+  lifeTemplate =
+      new CMultiDocTemplate(kLifeId, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild), RUNTIME_CLASS(CTestView));
   app.AddDocTemplate(sortTemplate);
   app.AddDocTemplate(lifeTemplate);
 }

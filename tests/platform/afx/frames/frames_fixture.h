@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/afx/app/winapp.h"
+#include "platform/afx/dialogs/message_box.h"
+#include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_testing.h"
 #include "platform/afx/frames/mdi_child_wnd.h"
 #include "platform/afx/frames/mdi_frame_wnd.h"
-#include "platform/afx/dialogs/message_box.h"
-#include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/frames/view.h"
-#include "platform/afx/app/winapp.h"
 
 namespace frames_test {
 

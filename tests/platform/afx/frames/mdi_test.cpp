@@ -10,8 +10,8 @@
 
 #include "frames_fixture.h"
 #include "platform/afx/app/profile_store.h"
-#include "support/temp_dir.h"
 #include "support/event_loop.h"
+#include "support/temp_dir.h"
 
 namespace frames_test {
 namespace {
@@ -138,7 +138,7 @@ TEST_F(MdiTest, TheWindowMenuListsTheChildrenWithTheActiveOneChecked) {
   const platform::MenuItemState* window = Popup(bar, "&Window");
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(Texts(*window), (std::vector<std::string>{"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "-",
-                                                       "&1 Life1", "&2 Sort1"}));
+                                                      "&1 Life1", "&2 Sort1"}));
   EXPECT_FALSE(window->items[5].checked);
   EXPECT_TRUE(window->items[6].checked);
 
@@ -173,12 +173,11 @@ TEST_F(MdiTest, IdleRefreshEnablesExactlyTheItemsWithAReachableHandler) {
     bool withoutDocument;
     bool withDocument;
   } rows[] = {
-      {ID_APP_EXIT, true, true},         // the application's
-      {ID_FILE_CLOSE, false, true},      // the document's
-      {ID_WINDOW_CASCADE, false, true},  // the main frame's, while a child exists
-      {ID_WINDOW_NEW, false, true},
-      {ID_FILE_NEW, false, false},       // nobody's here
-      {ID_FILE_PRINT, false, false},     // a view that does not print
+      {ID_APP_EXIT, true, true},                                      // the application's
+      {ID_FILE_CLOSE, false, true},                                   // the document's
+      {ID_WINDOW_CASCADE, false, true},                               // the main frame's, while a child exists
+      {ID_WINDOW_NEW, false, true},     {ID_FILE_NEW, false, false},  // nobody's here
+      {ID_FILE_PRINT, false, false},                                  // a view that does not print
   };
   std::vector<platform::MenuItemState> bar = Menu();
   for (const Row& row : rows) {
@@ -201,9 +200,9 @@ TEST_F(MdiTest, TheRecentFilesTakeThePlaceOfTheirPlaceholder) {
   app.AddToRecentFileList("/data/first.lif");
   app.AddToRecentFileList("/data/second.sor");
   std::vector<platform::MenuItemState> bar = Menu();
-  EXPECT_EQ(Texts(*Popup(bar, "&File")), (std::vector<std::string>{"&New\tCtrl+N", "&Close", "&Print...", "-",
-                                                                     "&1 /data/second.sor", "&2 /data/first.lif",
-                                                                     "-", "E&xit"}));
+  EXPECT_EQ(Texts(*Popup(bar, "&File")),
+            (std::vector<std::string>{"&New\tCtrl+N", "&Close", "&Print...", "-", "&1 /data/second.sor",
+                                      "&2 /data/first.lif", "-", "E&xit"}));
   EXPECT_TRUE(Item(bar, ID_FILE_MRU_FILE1)->enabled);
   EXPECT_TRUE(Item(bar, ID_FILE_MRU_FILE1 + 1)->enabled);
   app.LoadStdProfileSettings(0);  // no list: the placeholder comes back
@@ -229,7 +228,8 @@ TEST_F(MdiTest, TileSeparatesTheChildrenAndCascadeOverlapsThem) {
     life->ClientToScreen(&a);
     sort->GetClientRect(&b);
     sort->ClientToScreen(&b);
-    return std::max(a.left, b.left) < std::min(a.right, b.right) && std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
   };
   mainFrame->SendMessage(WM_COMMAND, ID_WINDOW_TILE_HORZ);
   testing_support::DrainEvents();

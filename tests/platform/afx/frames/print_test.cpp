@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,7 +26,7 @@ class PrintView : public CView {
   void OnDraw(CDC* pDC) override {
     if (s_bInk) pDC->FillSolidRect(10, 10, 20, 20, RGB(0, 0, 0));
   }
-  static bool s_bInk;       // draw a black square, so that a page shows what OnDraw did
+  static bool s_bInk;          // draw a black square, so that a page shows what OnDraw did
   static std::string s_calls;  // B begin, the page number of each OnPrepareDC, E end; P preview
 
  protected:

@@ -22,15 +22,15 @@ constexpr UINT kCmd = 0x7000;
 constexpr UINT kUpd = 0x7100;
 constexpr UINT kNobody = 0x7200;
 
-#define ROUTE_HANDLERS(letter)                 \
-  void OnCmd(UINT) { g_route += letter; }      \
-  void OnUpd(CCmdUI* pCmdUI) {                 \
-    g_route += letter;                         \
-    pCmdUI->Enable(TRUE);                      \
+#define ROUTE_HANDLERS(letter)            \
+  void OnCmd(UINT) { g_route += letter; } \
+  void OnUpd(CCmdUI* pCmdUI) {            \
+    g_route += letter;                    \
+    pCmdUI->Enable(TRUE);                 \
   }
 
-#define ROUTE_ENTRIES(Class, position)                                    \
-  ON_COMMAND_RANGE(kCmd, kCmd + (position), &Class::OnCmd)                \
+#define ROUTE_ENTRIES(Class, position)                     \
+  ON_COMMAND_RANGE(kCmd, kCmd + (position), &Class::OnCmd) \
   ON_UPDATE_COMMAND_UI_RANGE(kUpd, kUpd + (position), &Class::OnUpd)
 
 class RouteView : public CView {
@@ -133,9 +133,7 @@ class RoutingTest : public ::testing::Test {
   RouteChild* child = nullptr;
 };
 
-TEST_F(RoutingTest, CommandGoesToViewDocumentChildMainFrameThenApplication) {
-  EXPECT_EQ(SendAll(kCmd), "VDCMA");
-}
+TEST_F(RoutingTest, CommandGoesToViewDocumentChildMainFrameThenApplication) { EXPECT_EQ(SendAll(kCmd), "VDCMA"); }
 
 TEST_F(RoutingTest, UpdateHandlersTakeTheSameRoute) {
   g_route.clear();

@@ -51,12 +51,16 @@ class WndDispatch : public WindowTest {};
 TEST_F(WndDispatch, DerivedHandlerWinsAndTheRestFallsThroughTheBaseToTheDefault) {
   DerivedWnd wnd;
   ASSERT_TRUE(wnd.CreateEx(0, nullptr, "w", 0, CRect(0, 0, 50, 40), nullptr, 0));
-  struct Row { UINT message; WPARAM wParam; const char* route; } rows[] = {
-      {WM_TIMER, 1, "D"},        // the derived entry hides the base's
-      {WM_SIZE, 0, "bd"},        // the base's entry, whose handler calls CWnd's, which defaults
-      {WM_CANCELMODE, 0, "d"},   // no entry anywhere
-      {WM_COMMAND, 100, "c"},    // a command the map handles
-      {WM_COMMAND, 999, "d"},    // a command nobody handles
+  struct Row {
+    UINT message;
+    WPARAM wParam;
+    const char* route;
+  } rows[] = {
+      {WM_TIMER, 1, "D"},       // the derived entry hides the base's
+      {WM_SIZE, 0, "bd"},       // the base's entry, whose handler calls CWnd's, which defaults
+      {WM_CANCELMODE, 0, "d"},  // no entry anywhere
+      {WM_COMMAND, 100, "c"},   // a command the map handles
+      {WM_COMMAND, 999, "d"},   // a command nobody handles
   };
   for (const Row& row : rows) {
     g_route.clear();
@@ -75,11 +79,14 @@ class DecodingWnd : public CWnd {
     g_decoded += "create " + std::string(cs->lpszName) + ";";
     return failCreate ? -1 : 0;
   }
-  void OnSize(UINT nType, int cx, int cy) { g_decoded += "size " + Text(nType) + " " + Text(cx) + "x" + Text(cy) + ";"; }
+  void OnSize(UINT nType, int cx, int cy) {
+    g_decoded += "size " + Text(nType) + " " + Text(cx) + "x" + Text(cy) + ";";
+  }
   void OnLButtonDown(UINT nFlags, CPoint p) { g_decoded += "down " + Text(nFlags) + At(p); }
   void OnMouseMove(UINT nFlags, CPoint p) { g_decoded += "move " + Text(nFlags) + At(p); }
   BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
-    g_decoded += std::string("cursor ") + (pWnd == this ? "self " : "other ") + Text(nHitTest) + " " + Text(message) + ";";
+    g_decoded +=
+        std::string("cursor ") + (pWnd == this ? "self " : "other ") + Text(nHitTest) + " " + Text(message) + ";";
     return TRUE;
   }
   BOOL OnEraseBkgnd(CDC* pDC) {

@@ -1,20 +1,32 @@
+#include "platform/afx/resources/resource_images.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/afx/resources/resource_images.h"
-
 namespace {
 
 struct Writer {
   std::vector<unsigned char> bytes;
-  Writer& U8(unsigned v) { bytes.push_back((unsigned char)(v)); return *this; }
+  Writer& U8(unsigned v) {
+    bytes.push_back((unsigned char)(v));
+    return *this;
+  }
   Writer& U16(unsigned v) { return U8(v & 0xFF).U8(v >> 8); }
   Writer& U32(std::uint32_t v) { return U16(v & 0xFFFF).U16(v >> 16); }
   Writer& Info(int width, int height, int bits, int colours) {
-    return U32(40).U32(std::uint32_t(width)).U32(std::uint32_t(height)).U16(1).U16(unsigned(bits))
-        .U32(0).U32(0).U32(0).U32(0).U32(std::uint32_t(colours)).U32(0);
+    return U32(40)
+        .U32(std::uint32_t(width))
+        .U32(std::uint32_t(height))
+        .U16(1)
+        .U16(unsigned(bits))
+        .U32(0)
+        .U32(0)
+        .U32(0)
+        .U32(0)
+        .U32(std::uint32_t(colours))
+        .U32(0);
   }
   Writer& Colour(std::uint32_t rgb) { return U8(rgb & 0xFF).U8((rgb >> 8) & 0xFF).U8(rgb >> 16).U8(0); }
 };
@@ -36,9 +48,9 @@ std::vector<unsigned char> SmallCursor() {
   w.U16(0).U16(2).U16(1);
   w.U8(8).U8(2).U8(2).U8(0).U16(3).U16(1).U32(40 + 8 + 16).U32(6 + 16);
   w.Info(8, 4, 1, 2).Colour(0x000000).Colour(0xFFFFFF);
-  w.U32(0).U32(0);                   // colours, bottom row first: all black
-  w.U8(0xFF).U8(0).U8(0).U8(0);      // mask of the bottom row: all clear
-  w.U8(0x0F).U8(0).U8(0).U8(0);      // mask of the top row: x 0..3 drawn
+  w.U32(0).U32(0);               // colours, bottom row first: all black
+  w.U8(0xFF).U8(0).U8(0).U8(0);  // mask of the bottom row: all clear
+  w.U8(0x0F).U8(0).U8(0).U8(0);  // mask of the top row: x 0..3 drawn
   return w.bytes;
 }
 
@@ -59,7 +71,9 @@ TEST(DecodeIconFile, CursorMaskAndHotSpot) {
   std::string mask;
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 8; ++x) mask += images[0].IsTransparent(x, y) ? '.' : 'X';
-  EXPECT_EQ(mask, "XXXX........" "....");
+  EXPECT_EQ(mask,
+            "XXXX........"
+            "....");
 }
 
 // Every cut-off file is refused, and never read past its end (the sanitizer build checks that).

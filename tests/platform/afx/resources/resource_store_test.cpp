@@ -38,9 +38,8 @@ TEST(AfxExtractSubString, FieldsIncludingEmptyOnes) {
     BOOL found;
     const char* field;
   } cases[] = {
-      {"a\n\nc", 0, TRUE, "a"}, {"a\n\nc", 1, TRUE, ""},  {"a\n\nc", 2, TRUE, "c"},
-      {"a\n\nc", 3, FALSE, ""}, {"", 0, TRUE, ""},        {"a\n", 1, TRUE, ""},
-      {"a", -1, FALSE, ""},
+      {"a\n\nc", 0, TRUE, "a"}, {"a\n\nc", 1, TRUE, ""}, {"a\n\nc", 2, TRUE, "c"}, {"a\n\nc", 3, FALSE, ""},
+      {"", 0, TRUE, ""},        {"a\n", 1, TRUE, ""},    {"a", -1, FALSE, ""},
   };
   for (const auto& c : cases) {
     CString field("x");
