@@ -1,77 +1,77 @@
-// The work of the view's two sorts on 30 values, without their pauses: every pause is recorded and
-// skipped, so what remains is the comparisons and exchanges, each under the document's lock, and
-// the recording. Each iteration starts again from the same values.
+// The work of the two sorts on 30 values, without a view and without their pauses: each pause is
+// counted and skipped, so what remains is the comparisons and exchanges, each under the lock. Each
+// iteration starts again from the same values.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <numeric>
 
 #include "doc/kestrune_doc.h"
-#include "platform/win32/pause_recorder.h"
-#include "view/kestrune_view.h"
+#include "platform/win32/critical_section.h"
+#include "view/calculations.h"
+#include "view/shared_values.h"
 
 namespace {
 
+constexpr int kCount = CKestruneDoc::VALUE_COUNT;
 enum Start { kDescending = 0, kAscending = 1, kRandom = 2 };
 
 const char* LabelOf(int start) {
   return start == kDescending ? "descending" : start == kAscending ? "ascending" : "random";
 }
 
-// A document and a view attached to it, without windows: the sorts need nothing more.
+// The values a sort starts from, with the lock that guards them; the random ones are a new
+// document's.
 class Bench {
  public:
   explicit Bench(int start) {
-    m_pDoc = static_cast<CKestruneDoc*>(RUNTIME_CLASS(CKestruneDoc)->CreateObject());
-    m_pDoc->m_bAutoDelete = FALSE;
-    m_pView = static_cast<CKestruneView*>(RUNTIME_CLASS(CKestruneView)->CreateObject());
-    m_pDoc->AddView(m_pView);
-    m_pView->m_nDelay = 0;
+    InitializeCriticalSection(&m_lock);
     if (start == kRandom) {
-      std::memcpy(m_start, m_pDoc->m_nValues, sizeof m_start);
+      std::unique_ptr<CObject> doc(RUNTIME_CLASS(CKestruneDoc)->CreateObject());
+      std::memcpy(m_start, static_cast<CKestruneDoc*>(doc.get())->m_nValues, sizeof m_start);
     } else {
-      std::iota(m_start, m_start + CKestruneDoc::VALUE_COUNT, 1);
-      if (start == kDescending) std::reverse(m_start, m_start + CKestruneDoc::VALUE_COUNT);
+      std::iota(m_start, m_start + kCount, 1);
+      if (start == kDescending) std::reverse(m_start, m_start + kCount);
     }
   }
-  ~Bench() {
-    delete m_pView;  // leaves the document
-    delete m_pDoc;
-  }
-  void Restart() { std::memcpy(m_pDoc->m_nValues, m_start, sizeof m_start); }
-  CKestruneView& View() { return *m_pView; }
-  CKestruneDoc& Doc() { return *m_pDoc; }
+  ~Bench() { DeleteCriticalSection(&m_lock); }
+  void Restart() { std::memcpy(m_values, m_start, sizeof m_start); }
+  SharedValues Values() { return SharedValues(m_values, m_lock); }
+  int* Data() { return m_values; }
 
  private:
-  CKestruneDoc* m_pDoc;
-  CKestruneView* m_pView;
-  int m_start[CKestruneDoc::VALUE_COUNT];
+  CRITICAL_SECTION m_lock;
+  int m_start[kCount];
+  int m_values[kCount];
 };
 
-void BM_BubbleSort(benchmark::State& state) {
+template <typename Sort>
+void RunSort(benchmark::State& state, Sort sort) {
   Bench bench(int(state.range(0)));
+  long pauses = 0;
+  const CalculationPause pause = [&pauses] { ++pauses; };
   for (auto _ : state) {
     bench.Restart();
-    platform::PauseRecorder recorder;
-    bench.View().BubbleSort();
-    benchmark::DoNotOptimize(bench.Doc().m_nValues);
+    SharedValues values = bench.Values();
+    sort(values, pause);
+    benchmark::DoNotOptimize(bench.Data());
   }
+  state.counters["pauses"] = benchmark::Counter(double(pauses), benchmark::Counter::kAvgIterations);
   state.SetLabel(LabelOf(int(state.range(0))));
+}
+
+void BM_BubbleSort(benchmark::State& state) {
+  RunSort(state, [](SharedValues& values, const CalculationPause& pause) { BubbleSortValues(values, kCount, pause); });
 }
 BENCHMARK(BM_BubbleSort)->Arg(kDescending)->Arg(kAscending)->Arg(kRandom);
 
-void BM_QuickSortAll(benchmark::State& state) {
-  Bench bench(int(state.range(0)));
-  for (auto _ : state) {
-    bench.Restart();
-    platform::PauseRecorder recorder;
-    bench.View().QuickSortAll();
-    benchmark::DoNotOptimize(bench.Doc().m_nValues);
-  }
-  state.SetLabel(LabelOf(int(state.range(0))));
+void BM_QuickSort(benchmark::State& state) {
+  RunSort(state,
+          [](SharedValues& values, const CalculationPause& pause) { QuickSortValues(values, 0, kCount - 1, pause); });
 }
-BENCHMARK(BM_QuickSortAll)->Arg(kDescending)->Arg(kAscending)->Arg(kRandom);
+BENCHMARK(BM_QuickSort)->Arg(kDescending)->Arg(kAscending)->Arg(kRandom);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "doc/kestrune_doc.h"
 #include "platform/win32/thread.h"
 #include "platform/win32/window.h"
+#include "view/calculations.h"
 #include "view/kestrune_view.h"
 #include "view/worker_pause.h"
 
@@ -39,10 +40,8 @@ unsigned CKestruneView::WorkerProc(void* pView) {
 }
 
 void CKestruneView::RunLife() {
-  while (!m_bQuit) {
-    if (m_bRunning) StepLife();
-    PauseWorker(m_nDelay);
-  }
+  RunLifeLoop(
+      m_bQuit, m_bRunning, [this] { StepLife(); }, [this] { PauseWorker(m_nDelay); });
   StopRepaintTimer();
 }
 
