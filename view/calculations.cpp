@@ -25,7 +25,7 @@ void QuickSortValues(SharedValues& values, int lo, int hi, const CalculationPaus
       values.Exchange(i, j);
     }
     pause();
-    values.PlacePivot(lo, j, pivot);
+    values.PlacePivot(lo, j);
     QuickSortValues(values, lo, j - 1, pause);
     lo = j + 1;
   }

@@ -40,11 +40,13 @@ class SharedValues {
     return pivot;
   }
 
-  // Puts the value at j at the front and the kept pivot value at j.
-  void PlacePivot(int front, int j, int pivot) {
+  // Puts the range's pivot in its place by exchanging front and j (nothing when they are one
+  // position). Only ever an exchange: whatever another sort did to the values meanwhile, they stay
+  // a permutation of what was there.
+  void PlacePivot(int front, int j) {
+    if (front == j) return;
     CsLock hold(m_lock);
-    m_values[front] = m_values[j];
-    m_values[j] = pivot;
+    Swap(front, j);
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 #include <vector>
 
 #include "calc_support.h"
@@ -69,6 +70,40 @@ TEST_F(SortTest, TwoValuesAreOrderedAtOnceWithoutAPause) {
   EXPECT_EQ(values[0], 8);
   EXPECT_EQ(values[1], 9);
   EXPECT_EQ(recorder.Count(), 0u);
+}
+
+// Another view's sort may exchange values while this one pauses: whatever it moved, the quick
+// sort's own writes are exchanges, so the values stay the ones that were there.
+TEST_F(SortTest, QuickSortKeepsTheValuesWhenAnotherSortExchangesThemDuringItsPauses) {
+  const struct Row {
+    const char* name;
+    Values start;
+    int pause;  // 1-based: the pause during which positions i and j are exchanged
+    int i, j;
+  } rows[] = {
+      {"descending, first pause, the pivot's place", Descending(), 1, 0, 1},
+      {"descending, first pause, far apart", Descending(), 1, 0, 29},
+      {"descending, second pause", Descending(), 2, 0, 14},
+      {"mixed, first pause", Mixed(), 1, 0, 20},
+      {"mixed, third pause", Mixed(), 3, 5, 6},
+      {"extremes, first pause", Extremes(), 1, 0, 2},
+  };
+  for (const Row& row : rows) {
+    SetValues(h.Doc(), row.start);
+    int seen = 0;
+    PauseRecorder recorder(PauseRecorder::Mode::kReturnAtOnce, [&](DWORD) {
+      if (++seen != row.pause) return;
+      CsLock lock(h.Doc().m_csLock);
+      std::swap(h.Doc().m_nValues[row.i], h.Doc().m_nValues[row.j]);
+    });
+    h.View().QuickSortAll();
+    ASSERT_GE(seen, row.pause) << row.name;
+    Values after = ValuesOf(h.Doc());
+    Values expected = row.start;
+    std::sort(after.begin(), after.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(after, expected) << row.name;
+  }
 }
 
 // Bubble: a pause per exchange (one per inverted pair), then 30 ms. Quick: a pause per range of
