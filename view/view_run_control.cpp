@@ -1,5 +1,7 @@
 // Run control: starting a calculation, switching generations on and off, the delay, the right
 // click's quick sort and the repaint timer's ticks.
+#include <climits>
+
 #include "doc/kestrune_doc.h"
 #include "view/kestrune_view.h"
 
@@ -39,7 +41,9 @@ void CKestruneView::OnSpeedUp() {
 }
 
 void CKestruneView::OnSlowDown() {
-  m_nDelay += kDelayStepMs;
+  // Saturates: a delay loaded from a file may stand just below the top of int.
+  const int delay = m_nDelay;
+  m_nDelay = delay > INT_MAX - kDelayStepMs ? INT_MAX : delay + kDelayStepMs;
   if (CKestruneDoc* pDoc = GetDocument()) pDoc->m_nSpeed = m_nDelay;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "calc_support.h"
@@ -41,6 +42,13 @@ TEST_F(ViewTest, SpeedCommandsStepTheDelayAndStoreItAsTheDocumentsSpeed) {
       {-5, ID_SPEED_UP, {-5}},
       {20, ID_SLOW_DOWN, {30, 40, 50}},
       {-5, ID_SLOW_DOWN, {5}},
+      // The delay saturates at the ends of int instead of wrapping.
+      {INT_MAX - 15, ID_SLOW_DOWN, {INT_MAX - 5, INT_MAX, INT_MAX}},
+      {INT_MAX - 10, ID_SLOW_DOWN, {INT_MAX, INT_MAX}},
+      {2147483642, ID_SLOW_DOWN, {INT_MAX}},
+      {INT_MAX, ID_SPEED_UP, {INT_MAX - 10}},
+      {INT_MIN, ID_SPEED_UP, {INT_MIN, INT_MIN}},
+      {INT_MIN, ID_SLOW_DOWN, {INT_MIN + 10}},
   };
   for (const Row& row : rows) {
     ViewHarness h("Life1", row.start);
