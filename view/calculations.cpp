@@ -32,9 +32,13 @@ void QuickSortValues(SharedValues& values, int lo, int hi, const CalculationPaus
 }
 
 void RunLifeLoop(const std::atomic<int>& quit, const std::atomic<int>& running, const std::function<void()>& step,
-                 const CalculationPause& pause) {
+                 const CalculationPause& pause, const CalculationPause& idle) {
   while (!quit) {
-    if (running) step();
-    pause();
+    if (running) {
+      step();
+      pause();
+    } else {
+      idle();
+    }
   }
 }

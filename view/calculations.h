@@ -21,6 +21,8 @@ void BubbleSortValues(SharedValues& values, int count, const CalculationPause& p
 // part recurses, the right part goes on in a loop.
 void QuickSortValues(SharedValues& values, int lo, int hi, const CalculationPause& pause);
 
-// The Life loop: a step per pass while running is set, a pause after every pass, until quit is set.
+// The Life loop until quit is set: while running is set, a step and then a pause per pass; while
+// it is not, a pass only waits, through idle (which may wait longer than a pause: there is nothing
+// to do).
 void RunLifeLoop(const std::atomic<int>& quit, const std::atomic<int>& running, const std::function<void()>& step,
-                 const CalculationPause& pause);
+                 const CalculationPause& pause, const CalculationPause& idle);

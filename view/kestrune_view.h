@@ -64,8 +64,9 @@ class CKestruneView : public CView {
   // taken while the range's pivot still stands at its front; two values are ordered at once. The
   // values must be the document's (or guarded by its lock).
   void QuickSort(int* values, int lo, int hi);
-  // The Life loop: a generation per pass while m_bRunning, a pause of m_nDelay after every pass,
-  // until m_bQuit; then stops the repaint timer.
+  // The Life loop: while m_bRunning, a generation and then a pause of m_nDelay per pass; while
+  // not, a pass only waits m_nDelay but at least REPAINT_PERIOD_MS, so a paused loop costs next to
+  // nothing whatever its delay. Until m_bQuit; then stops the repaint timer.
   void RunLife();
   // One Life generation of the document; NextGeneration holds the lock itself.
   void StepLife();

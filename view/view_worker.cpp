@@ -1,4 +1,6 @@
 // The calculation worker: its start, its two kinds of work, and its end with the view.
+#include <algorithm>
+
 #include "doc/kestrune_doc.h"
 #include "platform/win32/thread.h"
 #include "platform/win32/window.h"
@@ -40,8 +42,12 @@ unsigned CKestruneView::WorkerProc(void* pView) {
 }
 
 void CKestruneView::RunLife() {
+  // While generations are off the loop waits at least a repaint period per pass: a delay of 0 or
+  // less would otherwise spin a core doing nothing, and Start is still noticed before the next
+  // repaint.
   RunLifeLoop(
-      m_bQuit, m_bRunning, [this] { StepLife(); }, [this] { PauseWorker(m_nDelay); });
+      m_bQuit, m_bRunning, [this] { StepLife(); }, [this] { PauseWorker(m_nDelay); },
+      [this] { PauseWorker(std::max<int>(m_nDelay, REPAINT_PERIOD_MS)); });
   StopRepaintTimer();
 }
 

@@ -96,6 +96,35 @@ TEST_F(ViewTest, StartingAgainWhileACalculationRunsMakesNoSecondTimerOrWorker) {
   EXPECT_EQ(WaitForSingleObject(worker, 0), WAIT_TIMEOUT);
 }
 
+// While generations are off a pass only waits, and never less than a repaint period: a delay of
+// 0 or less would otherwise spin a core. Start is noticed at the next pass, and the loop then
+// pauses for its delay again.
+TEST_F(ViewTest, PausedLifeLoopWaitsAtLeastARepaintPeriodPerPass) {
+  const struct Row {
+    int delay;
+    DWORD idle, running;
+  } rows[] = {{0, REPAINT_PERIOD_MS, 0}, {-5, REPAINT_PERIOD_MS, 0}, {5, REPAINT_PERIOD_MS, 5}, {30, 30, 30}};
+  for (const Row& row : rows) {
+    PauseRecorder recorder(PauseRecorder::Mode::kWaitForReal);
+    ViewHarness h("Life1", row.delay);
+    h.InitialUpdate();
+    Command(h, ID_START);
+    ASSERT_TRUE(recorder.WaitForCount(2, 10000));
+
+    Command(h, ID_STOP);
+    // A pass begun before the command may still pause as a running one; the passes after it wait.
+    const std::size_t off = recorder.Count() + 1;
+    ASSERT_TRUE(recorder.WaitForCount(off + 3, 10000));
+    Command(h, ID_START);
+    const std::size_t on = recorder.Count() + 1;
+    ASSERT_TRUE(recorder.WaitForCount(on + 2, 10000));
+
+    const std::vector<DWORD> pauses = recorder.Durations();
+    for (std::size_t i = off; i < off + 3; ++i) EXPECT_EQ(pauses[i], row.idle) << row.delay << ", pass " << i;
+    for (std::size_t i = on; i < on + 2; ++i) EXPECT_EQ(pauses[i], row.running) << row.delay << ", pass " << i;
+  }
+}
+
 // Stop and Clear all switch generations off; the worker goes on pausing, and the next Start
 // resumes generations on the same worker.
 TEST_F(ViewTest, GenerationsStopAndResumeOnTheSameWorker) {
