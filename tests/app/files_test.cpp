@@ -1,5 +1,6 @@
 // Opening and saving documents through the application, its templates and real files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -115,6 +116,42 @@ TEST_F(AppTest, UnreadableAndUnwritablePathsShowTheirMessages) {
   EXPECT_EQ(m_boxes, std::vector<std::string>{"Access to /proc/self/kestrune.lif was denied."});
   EXPECT_EQ(Titles(), std::vector<std::string>{"Life1"});
   EXPECT_NE(ViewOf(doc), nullptr);
+}
+
+// A FIFO, a device or a socket named as a document opens nothing and never blocks, whichever way
+// the name comes: the command line, File Open or the recent-file list.
+TEST_F(AppTest, FileThatIsNotARegularFileOpensNoDocumentWhicheverWayItIsNamed) {
+  const std::string fifo = m_files.File("fifo.lif");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(Start({fifo}));
+  EXPECT_EQ(m_boxes, std::vector<std::string>{"Failed to open document."});
+  EXPECT_EQ(CKestruneDoc::s_nDocCount, 0);
+  Shutdown();
+
+  m_app = std::make_unique<CKestruneApp>();
+  ASSERT_TRUE(Start());
+  const int windows = platform::LiveWindowCountForTesting();
+  std::string chosen;
+  AnswerModals([&](const platform::ModalRequest& request, platform::ModalAnswer& answer) {
+    if (request.kind != platform::ModalRequest::Kind::kOpenFile) return false;
+    answer.result = IDOK;
+    answer.path = chosen.c_str();
+    return true;
+  });
+  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+    m_boxes.clear();
+    chosen = path;
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"Failed to open document."}) << "File Open, " << path;
+
+    m_boxes.clear();
+    m_app->AddToRecentFileList(path.c_str());
+    Command(ID_FILE_MRU_FILE1);
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"Failed to open document."}) << "recent file, " << path;
+
+    EXPECT_EQ(CKestruneDoc::s_nDocCount, 0) << path;
+    EXPECT_EQ(platform::LiveWindowCountForTesting(), windows) << path;
+  }
 }
 
 TEST_F(AppTest, FailedSaveLeavesTheOldFileAsItWas) {

@@ -45,7 +45,9 @@ class CFile : public CObject {
   // Without Close(), a save is discarded (as by Abort).
   ~CFile() override;
 
-  // FALSE on failure, with the cause, errno and name in *pError when given. Never throws.
+  // FALSE on failure, with the cause, errno and name in *pError when given. Never throws. Only a
+  // regular file opens for reading, and the open never blocks: a FIFO, a device or a socket
+  // fails at once with the cause none (no message of its own).
   virtual BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr);
   // Reads up to nCount bytes; fewer only at the end of the file (0 there).
   virtual UINT Read(void* lpBuf, UINT nCount);

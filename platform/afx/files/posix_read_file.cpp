@@ -51,18 +51,39 @@ class ReadChannel : public FileChannel {
   std::string m_path;
 };
 
+// A file that exists but is no document: the open fails with no cause of its own, so the reader
+// shows its general message.
+std::nullptr_t NotADocument(CFileException* error) {
+  error->m_cause = CFileException::none;
+  error->m_lOsError = -1;
+  return nullptr;
+}
+
+// A FIFO, a device or a socket: never read as a document, and not even opened when seen in time,
+// so that opening a device has no effect of its own.
+bool IsSpecialFile(const struct stat& st) { return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode); }
+
 }  // namespace
 
 std::unique_ptr<FileChannel> OpenForReading(const std::string& path, CFileException* error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && IsSpecialFile(st)) return NotADocument(error);
+  // Without blocking: a FIFO put in the file's place since the check would otherwise wait for a
+  // writer for ever.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   int osError = fd < 0 ? errno : 0;
   if (fd >= 0) {
-    // A directory opens for reading on Linux; as a document it is a file that cannot be accessed.
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
+    if (::fstat(fd, &st) != 0) {
       osError = errno;
-    else if (S_ISDIR(st.st_mode))
+    } else if (IsSpecialFile(st)) {
+      ::close(fd);
+      return NotADocument(error);
+    } else if (S_ISDIR(st.st_mode)) {
+      // A directory opens for reading on Linux; as a document it is a file that cannot be accessed.
       osError = EISDIR;
+    } else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+      osError = errno;
+    }
     if (osError != 0) ::close(fd);
   }
   if (osError == 0) return std::make_unique<ReadChannel>(fd, path);

@@ -1,7 +1,12 @@
 #include "platform/afx/files/file.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +78,30 @@ TEST(CFile, OpenFailuresCarryTheirCauseAndTheFileName) {
     EXPECT_EQ(CauseRaisedBy([&] { CFile raising(row.path.c_str(), row.flags); }, &raisedName), row.cause) << row.what;
     EXPECT_EQ(raisedName, row.path.c_str()) << row.what;
   }
+}
+
+// Only a regular file is read: a FIFO would block the open until a writer came, and a device
+// would read as endless or empty content. Each fails at once, with no cause of its own.
+TEST(CFile, OnlyARegularFileOpensForReading) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo.lif");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string socketPath = dir.File("socket.lif");
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  for (const std::string& path : {fifo, socketPath, std::string("/dev/zero"), std::string("/dev/null")}) {
+    CFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(path.c_str(), kReadFlags, &error)) << path;
+    EXPECT_EQ(error.m_cause, CFileException::none) << path;
+    EXPECT_FALSE(file.IsOpen()) << path;
+  }
+  ::close(listening);
 }
 
 TEST(CFile, ErrnoMapsToThePlatformsCauses) {
