@@ -15,6 +15,18 @@ enum class ObjectKind { DirectDraw, PrimarySurface, OffscreenSurface, Clipper };
 int LiveObjectCount();
 int LiveObjectCount(ObjectKind kind);
 
+// The call record and the final releases below are kept only while a CallRecording lives: the
+// shipped program records nothing (a record would grow for as long as it runs). Recordings may
+// nest; recording stops when the last one is destroyed, and what was recorded stays until
+// ResetForTesting.
+class CallRecording {
+ public:
+  CallRecording();
+  ~CallRecording();
+  CallRecording(const CallRecording&) = delete;
+  CallRecording& operator=(const CallRecording&) = delete;
+};
+
 // One call on the stand-in, in the order made. `object` is the interface called (null for
 // DirectDrawCreateEx); `result` is the HRESULT, or the new count for AddRef and Release.
 struct Call {

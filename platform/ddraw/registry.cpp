@@ -1,4 +1,5 @@
 // The live objects, the call record and the planned failures of the DirectDraw stand-in.
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -20,6 +21,7 @@ struct Registry {
   std::vector<Call> calls;
   std::vector<ObjectKind> final_releases;
   std::map<Step, Planned> failures;
+  std::atomic<int> recordings{0};  // read without the mutex: most calls record nothing
 };
 
 Registry& R() {
@@ -39,7 +41,12 @@ ObjectBase::~ObjectBase() {
   R().live.erase(this);
 }
 
+CallRecording::CallRecording() { ++R().recordings; }
+
+CallRecording::~CallRecording() { --R().recordings; }
+
 long Recorded(ObjectKind kind, const void* object, const char* name, long result) {
+  if (R().recordings == 0) return result;
   std::lock_guard lock(R().mutex);
   R().calls.push_back({kind, object, name, result});
   return result;
@@ -55,6 +62,7 @@ HRESULT PlannedFailure(Step step) {
 }
 
 void RecordFinalRelease(ObjectKind kind) {
+  if (R().recordings == 0) return;
   std::lock_guard lock(R().mutex);
   R().final_releases.push_back(kind);
 }

@@ -91,6 +91,8 @@ class PresenterTest : public ::testing::Test {
 
  private:
   int m_liveAtStart = 0;
+  // The tests read the call record, which is kept only while this lives.
+  platform::ddraw::CallRecording m_recording;
 };
 
 // A copy of the back buffer's pixels, read through its device context.

@@ -114,6 +114,8 @@ class ViewTest : public ::testing::Test {
  private:
   int m_ddrawAtStart = 0;
   int m_windowsAtStart = 0;
+  // The tests read the call record, which is kept only while this lives.
+  platform::ddraw::CallRecording m_recording;
 };
 
 }  // namespace view_test

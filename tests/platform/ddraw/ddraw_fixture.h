@@ -76,6 +76,8 @@ class DirectDrawTest : public testing::Test {
 
   IDirectDraw7* dd_ = nullptr;
   int live_before_ = 0;
+  // The tests read the call record, which is kept only while this lives.
+  platform::ddraw::CallRecording recording_;
 };
 
 }  // namespace ddraw_test
