@@ -108,4 +108,20 @@ TEST(Icons, SizesAndPictures) {
   EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
 }
 
+// Every window of a type shows the one icon made for its id: an icon made anew for each window
+// would leave its pixmaps behind in the toolkit's caches. An id registered again is made again.
+TEST(Icons, EachIdIsMadeOnceUntilItIsRegisteredAgain) {
+  const qint64 life = platform::qt::IconResource(IDR_LIFETYPE).cacheKey();
+  EXPECT_EQ(platform::qt::IconResource(IDR_LIFETYPE).cacheKey(), life);
+  EXPECT_NE(platform::qt::IconResource(IDR_SORTTYPE).cacheKey(), life);
+
+  constexpr UINT kTestIcon = 0x7E01;
+  platform::RegisterPicture(PictureKind::Icon, kTestIcon, platform::FindPicture(PictureKind::Icon, IDR_LIFETYPE));
+  const QIcon first = platform::qt::IconResource(kTestIcon);
+  EXPECT_EQ(first.availableSizes(), QList<QSize>{QSize(32, 32)});
+  EXPECT_EQ(platform::qt::IconResource(kTestIcon).cacheKey(), first.cacheKey());
+  platform::RegisterPicture(PictureKind::Icon, kTestIcon, platform::FindPicture(PictureKind::Icon, IDR_SORTTYPE));
+  EXPECT_EQ(platform::qt::IconResource(kTestIcon).availableSizes().size(), 2);
+}
+
 }  // namespace

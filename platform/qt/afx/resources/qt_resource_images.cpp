@@ -1,6 +1,8 @@
 #include "platform/qt/afx/resources/qt_resource_images.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
+#include <map>
 
 #include "platform/afx/resources/resources.h"
 #include "platform/win32/sys_colors.h"
@@ -35,12 +37,41 @@ QImage ToolBarBitmap(UINT id) {
   return ToQImage(image);
 }
 
-QIcon IconResource(UINT id) {
+namespace {
+
+// The icons made so far, by id, with the bytes each was made from (an id registered again is made
+// again). Dropped before the application's end, while the toolkit can still free their pixmaps.
+struct MadeIcon {
+  std::span<const unsigned char> bytes;
+  QIcon icon;
+};
+std::map<UINT, MadeIcon>* g_icons = nullptr;
+
+void DropIcons() {
+  delete g_icons;
+  g_icons = nullptr;
+}
+
+QIcon MakeIcon(std::span<const unsigned char> bytes) {
   std::vector<IconImage> images;
   QIcon icon;
-  if (!DecodeIconFile(FindPicture(PictureKind::Icon, id), &images)) return icon;
+  if (!DecodeIconFile(bytes, &images)) return icon;
   for (const IconImage& image : images) icon.addPixmap(QPixmap::fromImage(ToQImage(image)));
   return icon;
+}
+
+}  // namespace
+
+QIcon IconResource(UINT id) {
+  if (!g_icons) {
+    g_icons = new std::map<UINT, MadeIcon>;
+    qAddPostRoutine(&DropIcons);
+  }
+  const std::span<const unsigned char> bytes = FindPicture(PictureKind::Icon, id);
+  auto it = g_icons->find(id);
+  if (it == g_icons->end() || it->second.bytes.data() != bytes.data() || it->second.bytes.size() != bytes.size())
+    it = g_icons->insert_or_assign(id, MadeIcon{bytes, MakeIcon(bytes)}).first;
+  return it->second.icon;
 }
 
 }  // namespace platform::qt

@@ -14,7 +14,9 @@ QImage ToQImage(const IconImage& image);  // transparent where the mask is set
 // Bitmap id with the toolbar colours mapped to the current palette (GetSysColor); null when
 // there is no such bitmap or it cannot be decoded.
 QImage ToolBarBitmap(UINT id);
-// Every image of icon id; a null icon when there is none.
+// Every image of icon id; a null icon when there is none. Made once per id (on the user-interface
+// thread) and shared after that: an icon made anew for each window would leave its pixmaps and
+// their scaled copies behind in the toolkit's caches.
 QIcon IconResource(UINT id);
 
 }  // namespace platform::qt
