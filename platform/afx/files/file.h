@@ -4,6 +4,9 @@
 // A file opened with modeCreate and modeWrite (or modeReadWrite) is a save: what is written goes
 // to a new file beside the old one, which takes the old one's place only when Close() succeeds.
 // Abort(), or destroying the CFile without Close(), discards it and leaves the old file as it was.
+// Where no new file can be made beside it (a directory the user may not write) but the old file is
+// a regular file the user may write, the old file is rewritten in place instead, without that
+// protection.
 // Share modes are accepted and have no effect (Linux has no mandatory share locks); typeBinary is
 // the only kind of file there is. Only these two uses exist: modeRead, and modeCreate with write.
 //

@@ -1,10 +1,14 @@
 // Saving backend of CFile: Qt's QSaveFile writes a temporary file beside the target and renames
-// it over the target on commit, so a failed save leaves the previous file intact.
+// it over the target on commit, so a failed save leaves the previous file intact. Where no file
+// can be made beside it (a directory the user may not write) but the target is a regular file the
+// user may write, the target is rewritten in place instead, as the platform itself saves.
 //
 // QSaveFile needs two checks beyond commit(): an unbuffered write that comes up short is not
 // remembered as an error, and a failing flush inside commit() can still report success. Writes
 // therefore stay buffered, each write's count is checked, and the buffer is flushed (and checked)
 // before commit() is asked to put the file in place.
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
@@ -80,6 +84,9 @@ class SaveChannel : public FileChannel {
 
 std::unique_ptr<FileChannel> OpenForSaving(const std::string& path, CFileException* error) {
   auto channel = std::make_unique<SaveChannel>(path);
+  // Only over a regular file: opened directly, a FIFO would block until a reader came.
+  struct stat st;
+  channel->File().setDirectWriteFallback(::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode));
   errno = 0;
   if (channel->File().open(QIODevice::WriteOnly)) return channel;
   int osError = errno;

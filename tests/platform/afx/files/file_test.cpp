@@ -1,12 +1,17 @@
 #include "platform/afx/files/file.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,6 +171,87 @@ TEST(CFile, SaveThatCannotBeWrittenFailsAtCloseAndKeepsTheOldFile) {
   EXPECT_EQ(cause, CFileException::diskFull);
   EXPECT_EQ(ReadBytes(path), (Bytes{'o', 'l', 'd'}));
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.lif"});
+}
+
+// Runs action as a user who may not write into dir and gives its result (0..120); nullopt when no
+// such user can be had. Root drops to the unprivileged user in a child process (tests run as
+// root); another user has the directory's write permission taken away for the call.
+std::optional<int> WithoutWriteAccessTo(const std::filesystem::path& dir, const std::function<int()>& action) {
+  constexpr int kNoSuchUser = 121;
+  const auto mayCreateIn = [&dir] {
+    std::string probe = (dir / "probe-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+  };
+  if (::geteuid() != 0) {
+    ::chmod(dir.c_str(), 0555);
+    std::optional<int> result;
+    if (!mayCreateIn()) result = action();
+    ::chmod(dir.c_str(), 0700);
+    return result;
+  }
+  ::chmod(dir.c_str(), 0755);  // the other user may enter and read, not write
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(20);  // a save that blocks ends the child, and fails the test
+    constexpr uid_t kNobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 || mayCreateIn())
+      ::_exit(kNoSuchUser);
+    ::_exit(action());
+  }
+  int status = 0;
+  const bool waited = child > 0 && ::waitpid(child, &status, 0) == child;
+  ::chmod(dir.c_str(), 0700);
+  if (!waited) return std::nullopt;
+  if (!WIFEXITED(status)) return -1000 - WTERMSIG(status);
+  if (WEXITSTATUS(status) == kNoSuchUser) return std::nullopt;
+  return WEXITSTATUS(status);
+}
+
+// A writable file in a directory that its user may not write: the save cannot be made beside it,
+// so it rewrites the file in place. A file that is new, read-only or not a regular file still
+// cannot be saved, and nothing blocks.
+TEST(CFile, SaveInADirectoryThatCannotBeWrittenRewritesAWritableFileInPlace) {
+  const struct Row {
+    const char* what;
+    mode_t mode;  // of the existing file; 0: none
+    bool fifo;
+    int cause;  // raised by the save, −1 for none
+    const char* contents;
+  } rows[] = {
+      {"writable file", 0666, false, -1, "new contents"},
+      {"read-only file", 0444, false, CFileException::accessDenied, "old"},
+      {"new file", 0, false, CFileException::accessDenied, nullptr},
+      {"fifo", 0666, true, CFileException::accessDenied, nullptr},
+  };
+  for (const Row& row : rows) {
+    TempDir dir;
+    const std::string path = dir.File("a.lif");
+    if (row.fifo) {
+      ASSERT_EQ(::mkfifo(path.c_str(), row.mode), 0);
+    } else if (row.mode != 0) {
+      WriteBytes(path, {'o', 'l', 'd'});
+      ASSERT_EQ(::chmod(path.c_str(), row.mode), 0);
+    }
+    const std::optional<int> result = WithoutWriteAccessTo(dir.path(), [&] {
+      return 1 + CauseRaisedBy([&] {
+               CFile file(path.c_str(), kSaveFlags);
+               file.Write("new contents", 12);
+               file.Close();
+             });
+    });
+    if (!result) GTEST_SKIP() << "no user without write permission on a directory is available";
+    EXPECT_EQ(*result, 1 + row.cause) << row.what;
+    if (row.contents) {
+      const std::string text(row.contents);
+      EXPECT_EQ(ReadBytes(path), Bytes(text.begin(), text.end())) << row.what;
+    }
+    EXPECT_EQ(dir.Entries(), row.mode != 0 ? std::vector<std::string>{"a.lif"} : std::vector<std::string>{})
+        << row.what;
+  }
 }
 
 TEST(CFile, WrongDirectionAndClosedFileRaise) {
