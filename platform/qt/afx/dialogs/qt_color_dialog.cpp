@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/qt/afx/dialogs/qt_toolkit_settings.h"
 
 namespace platform {
 namespace {
@@ -13,6 +14,9 @@ COLORREF FromQColor(const QColor& c) { return COLORREF(c.red()) | COLORREF(c.gre
 }  // namespace
 
 bool RunColorDialog(COLORREF start, COLORREF* customColors, COLORREF& chosen) {
+  // From before the custom colours' first use (which reads them from the toolkit's settings) to
+  // after the dialog's end (which writes them there).
+  qt::ToolkitSettingsOff settingsOff;
   const int count = std::min(QColorDialog::customCount(), 16);
   for (int i = 0; i < count; ++i) QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
   QColorDialog dialog(ToQColor(start), QApplication::activeWindow());

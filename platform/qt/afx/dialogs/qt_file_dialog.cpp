@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/qt/afx/dialogs/qt_toolkit_settings.h"
 
 namespace platform {
 namespace {
@@ -23,6 +24,8 @@ QString NameFilter(const CFileDialog::Filter& filter) {
 }  // namespace
 
 bool RunFileDialog(const FileDialogParams& params, CString& path) {
+  // Outlives the dialog, which writes its history and folder when destroyed.
+  qt::ToolkitSettingsOff settingsOff;
   QFileDialog dialog(QApplication::activeWindow(), Q(params.title));
   dialog.setAcceptMode(params.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(params.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

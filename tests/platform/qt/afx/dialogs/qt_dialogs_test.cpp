@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QSettings>
 #include <QTimer>
 
 #include "platform/afx/dialogs/color_dialog.h"
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -72,6 +76,36 @@ TEST(QtDialogs, TheColourDialogStartsFromTheColourAndKeepsTheCustomColours) {
   EXPECT_EQ(custom[1], 0x00030201u);
   custom[0] = kept;
   custom[1] = 0x00FFFFFF;
+}
+
+// The dialogs' own state (the file dialog's history and folder, the custom colours) lands in no
+// settings file; the program's settings folder is the same before and after.
+TEST(QtDialogs, TheFileAndColourDialogsWriteNoSettingsOfTheirOwn) {
+  TempDir config;
+  const QString folder = QString::fromStdString(config.path().string());
+  const QString before =
+      QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, "QtProject").fileName()).absolutePath();
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+
+  WhenModalShows([&](QDialog* dialog) {
+    qobject_cast<QFileDialog*>(dialog)->setDirectory(folder);
+    dialog->reject();
+  });
+  CString path;
+  const std::vector<CFileDialog::Filter> filters{{"Life files (*.lif)", "*.lif"}};
+  EXPECT_FALSE(platform::RunFileDialog({"Open", filters, "", "lif", TRUE, 0}, path));
+  WhenModalShows([](QDialog* dialog) {
+    QColorDialog::setCustomColor(2, QColor(4, 5, 6));
+    dialog->reject();
+  });
+  COLORREF custom[16] = {};
+  COLORREF chosen = 0;
+  EXPECT_FALSE(platform::RunColorDialog(0x00500AFF, custom, chosen));
+
+  EXPECT_EQ(config.Entries(), std::vector<std::string>{});
+  EXPECT_EQ(QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Kestrune").fileName()).absolutePath(),
+            folder);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, before);
 }
 
 }  // namespace
