@@ -3,7 +3,8 @@
 // and while one Life view runs. Memory that stays flat is the goal; the counters are in MB.
 //
 //   memory_bench                       cycles, then one running view for 30 s
-//   memory_bench --view_seconds=600    the running view for 10 minutes
+//   memory_bench --view_seconds=600 --benchmark_filter=RunningLifeView
+//                                      the running view alone, for 10 minutes
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -104,7 +105,9 @@ void BM_OpenCloseCycles(benchmark::State& state) {
 BENCHMARK(BM_OpenCloseCycles)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One Life view running at its new document's speed: RSS sampled every second after a warm-up of
-// a tenth of the run (at least 2 s); the spread is the largest minus the smallest sample.
+// a tenth of the run (at least 2 s); the change is the last sample minus the first, the spread the
+// largest minus the smallest. Run it alone (--benchmark_filter=RunningLifeView) to keep the
+// cycles' freed memory out of its samples.
 void BM_RunningLifeView(benchmark::State& state) {
   RunningApp app;
   if (!app.Started()) {
@@ -126,6 +129,7 @@ void BM_RunningLifeView(benchmark::State& state) {
   state.counters["seconds"] = g_viewSeconds;
   state.counters["rss_start_MB"] = samples.front();
   state.counters["rss_end_MB"] = samples.back();
+  state.counters["rss_change_MB"] = samples.back() - samples.front();
   state.counters["rss_spread_MB"] = *most - *least;
 }
 BENCHMARK(BM_RunningLifeView)->Iterations(1)->Unit(benchmark::kSecond);
