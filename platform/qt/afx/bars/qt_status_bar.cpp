@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QMainWindow>
+#include <QSizePolicy>
 
 #include "platform/qt/afx/frames/qt_frame_host.h"
 #include "platform/qt/win32/qt_window_events.h"
@@ -71,6 +72,9 @@ void QtStatusBarHost::SetPanes(const std::vector<CString>& texts) {
     auto* label = new QLabel(ToQString(texts[i]));
     label->setTextFormat(Qt::PlainText);
     if (i == 0) {
+      // The message pane takes the width the indicators leave and cuts a longer message at its
+      // edge: a message must never widen the frame.
+      label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       bar_->addWidget(label, 1);
     } else {
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);

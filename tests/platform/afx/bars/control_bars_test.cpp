@@ -2,8 +2,12 @@
 // refresh along the command route, prompts and tooltips, the View toggles and docking.
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QToolBar>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/afx/app/winapp.h"
@@ -12,9 +16,12 @@
 #include "platform/afx/bars/tool_bar.h"
 #include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/afx/resources/resources.h"
+#include "platform/qt/afx/bars/qt_status_bar.h"
 #include "platform/qt/afx/bars/qt_tool_bar.h"
+#include "platform/qt/afx/frames/qt_frame_host.h"
 #include "platform/win32/sys_colors.h"
 #include "platform/win32/window_testing.h"
+#include "support/event_loop.h"
 
 namespace {
 
@@ -23,6 +30,7 @@ constexpr UINT kBarId = 9311;  // toolbar layout and bitmap
 constexpr UINT kPlain = 9312;
 constexpr UINT kChecked = 9313;
 constexpr UINT kOrphan = 9314;  // no handler anywhere
+constexpr UINT kLongPrompt = 9315;
 constexpr int kImage = 4;
 
 // Three 4 x 4 images side by side at 4 bits per pixel, each filled with one palette entry and
@@ -67,6 +75,7 @@ void RegisterResources() {
     platform::RegisterString(kPlain, "Plain prompt\nPlain tip");
     platform::RegisterString(kChecked, "Checked prompt\n Checked tip");
     platform::RegisterString(kOrphan, "Orphan prompt\nOrphan tip");
+    platform::RegisterString(kLongPrompt, std::string(400, 'W') + "\nLong");
     platform::RegisterToolBar(kBarId, {1, kImage, kImage, {kPlain, ID_SEPARATOR, kChecked, kOrphan}});
     platform::RegisterPicture(platform::PictureKind::Bitmap, kBarId, BitmapFile());
     return true;
@@ -225,6 +234,33 @@ TEST_F(ControlBarsTest, StatusBarShowsReadyThePromptUnderThePointerAndOfTheHighl
   EXPECT_EQ(Message(), "Ready");
   const UINT noString[] = {ID_SEPARATOR, 4243};
   EXPECT_FALSE(frame->m_wndStatusBar.SetIndicators(noString, 2));
+}
+
+TEST_F(ControlBarsTest, AMessageLongerThanThePaneIsCutAndNeverWidensTheFrame) {
+  QMainWindow* window = platform::qt::FrameHost::Of(frame->m_hWnd)->MainWindow();
+  QStatusBar* bar = platform::qt::QtStatusBarHost::Of(frame->m_wndStatusBar.m_hWnd)->Bar();
+  const std::string longText(300, 'M');
+  struct Case {
+    const char* how;
+    std::function<void()> show;
+  } cases[] = {
+      {"SetMessageText", [&] { frame->SetMessageText(longText.c_str()); }},
+      {"a highlighted menu item", [&] { frame->SendMessage(WM_MENUSELECT, kLongPrompt, 0); }},
+  };
+  for (int width : {900, 600, 250}) {
+    window->resize(width, 400);
+    testing_support::DrainEvents();
+    ASSERT_EQ(window->width(), width);
+    for (const Case& c : cases) {
+      c.show();
+      testing_support::DrainEvents();
+      EXPECT_EQ(window->width(), width) << c.how;
+      EXPECT_LE(window->minimumSizeHint().width(), width) << c.how;
+      EXPECT_LE(bar->width(), width) << c.how;
+      EXPECT_GE(Message().GetLength(), 300) << c.how << ": the pane keeps the whole message";
+      frame->SendMessage(WM_MENUSELECT, WPARAM(0xFFFF0000u), 0);
+    }
+  }
 }
 
 TEST_F(ControlBarsTest, ViewTogglesShowAndHideTheirBarCheckedWhileShown) {
