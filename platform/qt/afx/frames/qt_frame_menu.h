@@ -15,6 +15,7 @@
 class QAction;
 class QMenu;
 class QShortcut;
+class QStyle;
 
 namespace platform::qt {
 
@@ -34,6 +35,8 @@ class QtFrameMenu : public QObject, public FrameMenu {
   // The accelerator for keys, as if pressed: true when it sent its command.
   bool PressKeys(const QKeySequence& keys);
   std::vector<MenuItemState> Snapshot() const;
+  // The command or window-list item with this id, or null.
+  QAction* FindAction(UINT id) const;
 
  private:
   void Rebuild();
@@ -52,6 +55,7 @@ class QtFrameMenu : public QObject, public FrameMenu {
   std::vector<CString> windows_;
   int activeWindow_ = -1;
   std::function<bool(UINT)> gate_;
+  QStyle* style_;  // the popups' style, owned here
 
   std::vector<QPointer<QMenu>> popups_;        // the bar's menus, owned here
   std::vector<QPointer<QAction>> commands_;    // items whose state CCmdUI sets

@@ -14,6 +14,7 @@
 #include "platform/afx/bars/control_bar_testing.h"
 #include "platform/afx/bars/status_bar.h"
 #include "platform/afx/bars/tool_bar.h"
+#include "platform/afx/frames/frame_testing.h"
 #include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/afx/resources/resources.h"
 #include "platform/qt/afx/bars/qt_status_bar.h"
@@ -31,6 +32,7 @@ constexpr UINT kPlain = 9312;
 constexpr UINT kChecked = 9313;
 constexpr UINT kOrphan = 9314;  // no handler anywhere
 constexpr UINT kLongPrompt = 9315;
+constexpr UINT kSilent = 9316;  // neither a string nor a handler
 constexpr int kImage = 4;
 
 // Three 4 x 4 images side by side at 4 bits per pixel, each filled with one palette entry and
@@ -76,6 +78,11 @@ void RegisterResources() {
     platform::RegisterString(kChecked, "Checked prompt\n Checked tip");
     platform::RegisterString(kOrphan, "Orphan prompt\nOrphan tip");
     platform::RegisterString(kLongPrompt, std::string(400, 'W') + "\nLong");
+    using platform::MenuItem;
+    platform::RegisterMenu(
+        kFrameId,
+        {{MenuItem::Popup("&Bars", {MenuItem::Command("&Plain", kPlain), MenuItem::Command("&Orphan", kOrphan),
+                                    MenuItem::Command("&Silent", kSilent)})}});
     platform::RegisterToolBar(kBarId, {1, kImage, kImage, {kPlain, ID_SEPARATOR, kChecked, kOrphan}});
     platform::RegisterPicture(platform::PictureKind::Bitmap, kBarId, BitmapFile());
     return true;
@@ -261,6 +268,27 @@ TEST_F(ControlBarsTest, AMessageLongerThanThePaneIsCutAndNeverWidensTheFrame) {
       frame->SendMessage(WM_MENUSELECT, WPARAM(0xFFFF0000u), 0);
     }
   }
+}
+
+TEST_F(ControlBarsTest, EveryHighlightedMenuItemShowsItsOwnPromptEnabledOrNot) {
+  app.OnIdle(0);
+  const std::vector<platform::MenuItemState> bar = platform::MenuBarForTesting(frame);
+  ASSERT_EQ(bar.size(), 1u);
+  ASSERT_EQ(bar[0].items.size(), 3u);
+  EXPECT_TRUE(bar[0].items[0].enabled);
+  EXPECT_FALSE(bar[0].items[1].enabled) << "no handler for the orphan";
+  EXPECT_FALSE(bar[0].items[2].enabled);
+  // In this order, a highlight that went unheard would leave the previous prompt standing.
+  struct Case {
+    UINT id;
+    const char* message;
+  } cases[] = {{kPlain, "Plain prompt"}, {kOrphan, "Orphan prompt"}, {kSilent, ""}, {kPlain, "Plain prompt"}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(platform::HighlightMenuItemForTesting(frame, c.id)) << c.id;
+    EXPECT_EQ(Message().str(), std::string(c.message)) << c.id;
+  }
+  platform::CloseMenusForTesting(frame);
+  EXPECT_EQ(Message(), "Ready");
 }
 
 TEST_F(ControlBarsTest, ViewTogglesShowAndHideTheirBarCheckedWhileShown) {
