@@ -2,8 +2,12 @@
 // refresh along the command route, prompts and tooltips, the View toggles and docking.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <cstdint>
 #include <functional>
@@ -289,6 +293,33 @@ TEST_F(ControlBarsTest, EveryHighlightedMenuItemShowsItsOwnPromptEnabledOrNot) {
   }
   platform::CloseMenusForTesting(frame);
   EXPECT_EQ(Message(), "Ready");
+}
+
+TEST_F(ControlBarsTest, RightClickingTheToolbarOrTheMenuBarPopsUpNothing) {
+  QMainWindow* window = platform::qt::FrameHost::Of(frame->m_hWnd)->MainWindow();
+  QToolBar* toolBar = platform::qt::QtToolBarHost::Of(frame->m_wndToolBar.m_hWnd)->Bar();
+  QStatusBar* statusBar = platform::qt::QtStatusBarHost::Of(frame->m_wndStatusBar.m_hWnd)->Bar();
+  for (QWidget* target :
+       {static_cast<QWidget*>(toolBar), static_cast<QWidget*>(window->menuBar()), static_cast<QWidget*>(statusBar)}) {
+    // A menu that did pop up (perhaps in a loop of its own) is noted and closed at once.
+    bool popped = false;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        popped = true;
+        popup->close();
+      }
+    });
+    const QPoint at(3, 3);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    testing_support::DrainEvents();
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popped = true;
+      popup->close();
+    }
+    EXPECT_FALSE(popped) << target->metaObject()->className();
+    EXPECT_TRUE(toolBar->isVisible()) << target->metaObject()->className();
+  }
 }
 
 TEST_F(ControlBarsTest, ViewTogglesShowAndHideTheirBarCheckedWhileShown) {
