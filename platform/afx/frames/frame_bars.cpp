@@ -9,7 +9,7 @@
 namespace {
 
 constexpr WORD kMenuClosed = 0xFFFF;
-constexpr UINT kWindowListEntries = 9;
+constexpr UINT kWindowListEntries = AFX_MAX_WINDOW_LIST + 1;  // with "More Windows..."
 
 }  // namespace
 

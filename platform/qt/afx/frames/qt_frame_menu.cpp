@@ -12,7 +12,6 @@
 namespace platform::qt {
 namespace {
 
-constexpr int kMaxWindowListEntries = 9;
 constexpr char kRecentPlaceholder[] = "platform.recentPlaceholder";
 
 QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
@@ -109,10 +108,11 @@ void QtFrameMenu::SetRecentFiles(const std::vector<CString>& names) {
   Rebuild();
 }
 
-void QtFrameMenu::SetWindowList(const std::vector<CString>& captions, int active) {
-  if (captions == windows_ && active == activeWindow_) return;
+void QtFrameMenu::SetWindowList(const std::vector<CString>& captions, int checked, const CString& moreText) {
+  if (captions == windows_ && checked == activeWindow_ && moreText == moreWindows_) return;
   windows_ = captions;
-  activeWindow_ = active;
+  activeWindow_ = checked;
+  moreWindows_ = moreText;
   RebuildWindowList();
 }
 
@@ -184,7 +184,7 @@ void QtFrameMenu::RebuildWindowList() {
   windowList_.clear();
   if (!windowMenu_ || windows_.empty()) return;
   windowList_.emplace_back(windowMenu_->addSeparator());
-  for (int i = 0; i < int(windows_.size()) && i < kMaxWindowListEntries; ++i) {
+  for (int i = 0; i < int(windows_.size()); ++i) {
     CString text;
     text.Format("&%d %s", i + 1, LPCTSTR(windows_[std::size_t(i)]));
     QAction* action = AddCommand(windowMenu_, text, AFX_IDM_FIRST_MDICHILD + UINT(i));
@@ -193,6 +193,7 @@ void QtFrameMenu::RebuildWindowList() {
     action->setChecked(i == activeWindow_);
     windowList_.emplace_back(action);
   }
+  if (!moreWindows_.IsEmpty()) windowList_.emplace_back(AddCommand(windowMenu_, moreWindows_, AFX_IDM_MORE_WINDOWS));
 }
 
 void QtFrameMenu::RebuildShortcuts() {

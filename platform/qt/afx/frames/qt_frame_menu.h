@@ -26,7 +26,7 @@ class QtFrameMenu : public QObject, public FrameMenu {
 
   void SetMenu(const MenuTemplate* menu, const AcceleratorTable* accelerators) override;
   void SetRecentFiles(const std::vector<CString>& names) override;
-  void SetWindowList(const std::vector<CString>& captions, int active) override;
+  void SetWindowList(const std::vector<CString>& captions, int checked, const CString& moreText) override;
   std::vector<UINT> CommandIds() const override;
   void SetCommandState(UINT id, const MenuCommandState& state) override;
   void SetCommandText(UINT id, const CString& text) override;
@@ -54,6 +54,7 @@ class QtFrameMenu : public QObject, public FrameMenu {
   std::vector<CString> recent_;
   std::vector<CString> windows_;
   int activeWindow_ = -1;
+  CString moreWindows_;
   std::function<bool(UINT)> gate_;
   QStyle* style_;  // the popups' style, owned here
 
