@@ -16,6 +16,8 @@ constexpr platform::StringResource kTexts[] = {
     {AFX_IDS_APP_TITLE, "Kestrune"},
     {AFX_IDS_IDLEMESSAGE, "Ready"},
     {ID_INDICATOR_CAPS, "CAP"},
+    {ID_INDICATOR_NUM, "NUM"},
+    {ID_INDICATOR_SCRL, "SCRL"},
     {AFX_IDS_UNTITLED, "Untitled"},
     {AFX_IDS_OPENFILE, "Open"},
     {AFX_IDS_SAVEFILE, "Save As"},

@@ -24,6 +24,7 @@
 #include "platform/qt/afx/bars/qt_status_bar.h"
 #include "platform/qt/afx/bars/qt_tool_bar.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
+#include "platform/win32/key_state.h"
 #include "platform/win32/sys_colors.h"
 #include "platform/win32/window_testing.h"
 #include "support/event_loop.h"
@@ -94,7 +95,7 @@ void RegisterResources() {
   (void)once;
 }
 
-constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS};
+constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
 class CBarFrame : public CMDIFrameWnd {
  public:
@@ -109,7 +110,7 @@ class CBarFrame : public CMDIFrameWnd {
     if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY) ||
         !m_wndToolBar.LoadToolBar(kBarId))
       return -1;
-    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, 2)) return -1;
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, 4)) return -1;
     if (m_bDock) {
       m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
       EnableDocking(CBRS_ALIGN_ANY);
@@ -142,6 +143,7 @@ class ControlBarsTest : public ::testing::Test {
     frame->ShowWindow(SW_SHOW);
   }
   void TearDown() override {
+    platform::SetKeyLockSourceForTesting(nullptr);
     if (frame) frame->DestroyWindow();
     EXPECT_EQ(platform::LiveWindowCountForTesting(), m_nWindowsBefore) << "a window was leaked";
   }
@@ -232,7 +234,7 @@ TEST_F(ControlBarsTest, IdleRefreshFollowsTheRouteAndDisablesCommandsWithoutAHan
 }
 
 TEST_F(ControlBarsTest, StatusBarShowsReadyThePromptUnderThePointerAndOfTheHighlightedMenuItem) {
-  EXPECT_EQ(frame->m_wndStatusBar.GetCount(), 2);
+  EXPECT_EQ(frame->m_wndStatusBar.GetCount(), 4);
   EXPECT_EQ(Message(), "Ready");
   EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(1), "CAP");
   ASSERT_TRUE(platform::PointAtToolBarButtonForTesting(&frame->m_wndToolBar, kChecked));
@@ -320,6 +322,49 @@ TEST_F(ControlBarsTest, RightClickingTheToolbarOrTheMenuBarPopsUpNothing) {
     EXPECT_FALSE(popped) << target->metaObject()->className();
     EXPECT_TRUE(toolBar->isVisible()) << target->metaObject()->className();
   }
+}
+
+TEST_F(ControlBarsTest, LockIndicatorsShowTheirTextWhileTheirLockIsOnAndAreBlankOtherwise) {
+  bool caps = false, num = false, scroll = false;
+  platform::SetKeyLockSourceForTesting([&](int key) {
+    return key == VK_CAPITAL ? caps : key == VK_NUMLOCK ? num : key == VK_SCROLL ? scroll : true;
+  });
+  CStatusBar& bar = frame->m_wndStatusBar;
+  const int widths[] = {platform::qt::QtStatusBarHost::Of(bar.m_hWnd)->Bar()->width()};
+  struct Case {
+    bool caps, num, scroll;
+    const char* shown[3];
+  } cases[] = {
+      {true, false, false, {"CAP", "", ""}},  {false, true, false, {"", "NUM", ""}},
+      {false, false, true, {"", "", "SCRL"}}, {true, true, true, {"CAP", "NUM", "SCRL"}},
+      {false, false, false, {"", "", ""}},
+  };
+  const char* const names[] = {"CAP", "NUM", "SCRL"};
+  std::vector<std::string> previous = {"CAP", "NUM", "SCRL"};  // as SetIndicators left them
+  for (const Case& c : cases) {
+    caps = c.caps, num = c.num, scroll = c.scroll;
+    for (int pane = 1; pane <= 3; ++pane)
+      EXPECT_EQ(platform::StatusBarPaneShownForTesting(&bar, pane).str(), previous[std::size_t(pane - 1)])
+          << "changed before idle time";
+    app.OnIdle(0);
+    for (int pane = 1; pane <= 3; ++pane) {
+      const std::string shown = c.shown[pane - 1];
+      EXPECT_EQ(platform::StatusBarPaneShownForTesting(&bar, pane).str(), shown) << pane;
+      // A blank pane keeps its text, as GetPaneText reports it.
+      EXPECT_EQ(bar.GetPaneText(pane).str(), names[pane - 1]);
+      EXPECT_EQ((bar.GetPaneStyle(pane) & SBPS_DISABLED) != 0, shown.empty()) << pane;
+      previous[std::size_t(pane - 1)] = shown;
+    }
+  }
+  testing_support::DrainEvents();
+  EXPECT_EQ(platform::qt::QtStatusBarHost::Of(bar.m_hWnd)->Bar()->width(), widths[0]);
+
+  // Without a source of the test's, offscreen has no keyboard state to read: all blank.
+  platform::SetKeyLockSourceForTesting(nullptr);
+  for (int key : {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL}) EXPECT_EQ(GetKeyState(key), 0) << key;
+  caps = num = scroll = true;
+  app.OnIdle(0);
+  for (int pane = 1; pane <= 3; ++pane) EXPECT_EQ(platform::StatusBarPaneShownForTesting(&bar, pane), "") << pane;
 }
 
 TEST_F(ControlBarsTest, ViewTogglesShowAndHideTheirBarCheckedWhileShown) {
