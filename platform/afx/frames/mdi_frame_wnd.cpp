@@ -1,7 +1,5 @@
 #include "platform/afx/frames/mdi_frame_wnd.h"
 
-#include <algorithm>
-
 #include "platform/afx/dialogs/select_window_dialog.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/docmgr/document.h"
@@ -137,7 +135,8 @@ void CMDIFrameWnd::RefreshMenu() {
   for (std::size_t i = 0; i < children.size(); ++i)
     if (m_pActiveChild && children[i] == m_pActiveChild->m_hWnd) active = int(i);
   // The first nine, or the first eight and the active one when it comes later.
-  m_windowList.assign(children.begin(), children.begin() + std::min<std::size_t>(children.size(), AFX_MAX_WINDOW_LIST));
+  m_windowList = children;
+  if (m_windowList.size() > AFX_MAX_WINDOW_LIST) m_windowList.resize(AFX_MAX_WINDOW_LIST);
   if (active >= int(AFX_MAX_WINDOW_LIST)) {
     m_windowList.back() = children[std::size_t(active)];
     active = int(AFX_MAX_WINDOW_LIST) - 1;

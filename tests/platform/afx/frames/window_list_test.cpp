@@ -38,8 +38,8 @@ TEST_F(WindowListTest, NineEntriesKeepTheActiveOneAndMoreWindowsReachesEveryWind
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.windows);
-    std::vector<CDocument*> docs;
-    for (int i = 0; i < c.windows; ++i) docs.push_back(NewDoc(lifeTemplate));
+    std::vector<CDocument*> docs(std::size_t(c.windows));
+    for (CDocument*& doc : docs) doc = NewDoc(lifeTemplate);
     FrameOf(docs[std::size_t(c.activate)])->MDIActivate();
     std::vector<std::string> expected;
     int expectedChecked = -1;
@@ -63,8 +63,8 @@ TEST_F(WindowListTest, NineEntriesKeepTheActiveOneAndMoreWindowsReachesEveryWind
 }
 
 TEST_F(WindowListTest, SelectWindowListsEveryWindowWithTheActiveOneSelectedAndActivatesTheChoice) {
-  std::vector<CDocument*> docs;
-  for (int i = 0; i < 11; ++i) docs.push_back(NewDoc(i % 2 ? sortTemplate : lifeTemplate));
+  std::vector<CDocument*> docs(11);
+  for (std::size_t i = 0; i < docs.size(); ++i) docs[i] = NewDoc(i % 2 ? sortTemplate : lifeTemplate);
   FrameOf(docs[3])->MDIActivate();
   ASSERT_EQ(ListedEntries(Menu()).back(), "&More Windows...");
 
