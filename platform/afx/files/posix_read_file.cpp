@@ -63,6 +63,12 @@ std::nullptr_t NotADocument(CFileException* error) {
 // so that opening a device has no effect of its own.
 bool IsSpecialFile(const struct stat& st) { return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode); }
 
+// Once open, the file is read as usual: its reads wait for their bytes. False with errno set.
+bool ReadsBlock(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<FileChannel> OpenForReading(const std::string& path, CFileException* error) {
@@ -73,7 +79,7 @@ std::unique_ptr<FileChannel> OpenForReading(const std::string& path, CFileExcept
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   int osError = fd < 0 ? errno : 0;
   if (fd >= 0) {
-    if (::fstat(fd, &st) != 0) {
+    if (::fstat(fd, &st) != 0 || !ReadsBlock(fd)) {
       osError = errno;
     } else if (IsSpecialFile(st)) {
       ::close(fd);
@@ -81,8 +87,6 @@ std::unique_ptr<FileChannel> OpenForReading(const std::string& path, CFileExcept
     } else if (S_ISDIR(st.st_mode)) {
       // A directory opens for reading on Linux; as a document it is a file that cannot be accessed.
       osError = EISDIR;
-    } else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-      osError = errno;
     }
     if (osError != 0) ::close(fd);
   }
