@@ -37,6 +37,10 @@ constexpr platform::StringResource kStandardTexts[] = {
     {AFX_IDP_ASK_TO_SAVE, "Save changes to %1?"},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
     {AFX_IDP_FAILED_INVALID_FORMAT, "Unexpected file format."},
+    {AFX_IDP_FAILED_TO_START_PRINT, "Could not start print job."},
+    {AFX_IDP_NO_PRINTER_INSTALLED,
+     "Before you can perform printer-related tasks such as page setup or printing a document, you need to "
+     "install a printer."},
     {FileError(CFileException::genericException), "An unexpected error occurred while accessing %1."},
     {FileError(CFileException::fileNotFound), "%1 was not found."},
     {FileError(CFileException::badPath), "%1 contains an invalid path."},

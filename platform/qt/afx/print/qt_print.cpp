@@ -7,19 +7,39 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <optional>
 
 #include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/print/print_setup.h"
 #include "platform/afx/print/print_target.h"
+#include "platform/afx/print/print_testing.h"
 
 namespace platform {
 namespace {
 
 // The printer every job starts from; Print Setup changes it for the rest of the process. Made on
-// first use, as asking for the system's printers takes a moment.
+// first use, as asking for the system's printers takes a moment. It is never deleted: Qt's print
+// support may be gone by the time static objects are.
+QPrinter*& CurrentPrinterSlot() {
+  static QPrinter* printer = nullptr;
+  return printer;
+}
 QPrinter& CurrentPrinter() {
-  static QPrinter* printer = new QPrinter(QPrinter::ScreenResolution);
+  QPrinter*& printer = CurrentPrinterSlot();
+  if (printer == nullptr) printer = new QPrinter(QPrinter::ScreenResolution);
   return *printer;
+}
+
+// The printers a test put in place of the system's.
+std::optional<std::vector<FakePrinter>>& FakePrinters() {
+  static std::optional<std::vector<FakePrinter>> printers;
+  return printers;
+}
+
+// Print Setup chose a file to print to: it stands for a printer of its own.
+bool PrintsToChosenFile(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
 class PrinterTarget : public PrintTarget {
@@ -72,8 +92,36 @@ std::unique_ptr<QPrinter> PdfPrinter(const CString& path) {
 
 }  // namespace
 
-std::unique_ptr<PrintTarget> ChoosePrintTarget(bool direct) {
-  if (direct) return std::make_unique<PrinterTarget>(&CurrentPrinter());
+std::unique_ptr<PrintTarget> DefaultPrintTarget() {
+  QPrinter& current = CurrentPrinter();
+  if (PrintsToChosenFile(current)) return std::make_unique<PrinterTarget>(&current);
+  if (const auto& fakes = FakePrinters()) {
+    if (fakes->empty()) return nullptr;
+    return std::make_unique<PrinterTarget>(PdfPrinter(fakes->front().pdfPath));
+  }
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) return nullptr;
+  if (current.printerName().isEmpty()) {
+    const QPrinterInfo fallback = QPrinterInfo::defaultPrinter().isNull() ? QPrinterInfo::availablePrinters().front()
+                                                                          : QPrinterInfo::defaultPrinter();
+    current.setPrinterName(fallback.printerName());
+  }
+  return std::make_unique<PrinterTarget>(&current);
+}
+
+std::unique_ptr<PrintTarget> NamedPrintTarget(const CString& name) {
+  if (const auto& fakes = FakePrinters()) {
+    for (const FakePrinter& fake : *fakes)
+      if (fake.name == name) return std::make_unique<PrinterTarget>(PdfPrinter(fake.pdfPath));
+    return nullptr;
+  }
+  const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromUtf8(LPCTSTR(name)));
+  if (info.isNull()) return nullptr;
+  auto printer = std::make_unique<QPrinter>(info, QPrinter::ScreenResolution);
+  printer->setPageLayout(CurrentPrinter().pageLayout());
+  return std::make_unique<PrinterTarget>(std::move(printer));
+}
+
+std::unique_ptr<PrintTarget> ChoosePrintTarget() {
   ModalRequest request;
   request.kind = ModalRequest::Kind::kPrint;
   request.title = "Print";
@@ -91,6 +139,14 @@ std::unique_ptr<PrintTarget> ChoosePrintTarget(bool direct) {
     target->toPage = UINT(dialog.toPage());
   }
   return target;
+}
+
+void SetInstalledPrintersForTesting(std::optional<std::vector<FakePrinter>> printers) {
+  FakePrinters() = std::move(printers);
+  if (!FakePrinters()) {
+    delete CurrentPrinterSlot();
+    CurrentPrinterSlot() = nullptr;
+  }
 }
 
 void RunPrintPreview(const std::function<void(PrintTarget&)>& render) {

@@ -11,7 +11,9 @@
 
 #include "frames_fixture.h"
 #include "platform/afx/print/print_setup.h"
+#include "platform/afx/print/print_testing.h"
 #include "platform/gdi/dc.h"
+#include "support/pdf_pages.h"
 #include "support/temp_dir.h"
 
 namespace frames_test {
@@ -48,19 +50,6 @@ END_MESSAGE_MAP()
 bool PrintView::s_bInk = false;
 std::string PrintView::s_calls;
 
-// Page objects in a PDF file (not the page tree).
-int PdfPages(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  int pages = 0;
-  for (std::size_t at = text.find("/Type"); at != std::string::npos; at = text.find("/Type", at + 1)) {
-    const std::size_t name = text.find_first_not_of(" \r\n", at + 5);
-    if (name == std::string::npos) break;
-    if (text.compare(name, 5, "/Page") == 0 && text.compare(name, 6, "/Pages") != 0) ++pages;
-  }
-  return pages;
-}
-
 bool Blank(const platform::Bitmap& image) {
   return std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return p == 0x00FFFFFF; });
 }
@@ -84,6 +73,7 @@ class PrintTest : public FramesTest {
   }
   void TearDown() override {
     platform::SetPrintedPageObserverForTesting(nullptr);
+    platform::SetInstalledPrintersForTesting(std::nullopt);
     if (CMDIChildWnd* child = mainFrame->MDIGetActive()) child->DestroyWindow();
     FramesTest::TearDown();
   }
