@@ -2,7 +2,6 @@
 // Where a print job's pages go, and the dialogs that choose it. Internal to the platform's
 // printing files; the Qt side (printers, the print, preview and setup dialogs) is qt_print.cpp.
 
-#include <functional>
 #include <memory>
 
 #include "platform/afx/core/cstring.h"
@@ -35,10 +34,6 @@ std::unique_ptr<PrintTarget> NamedPrintTarget(const CString& name);
 // The print dialog (modal seam Kind::kPrint: IDOK with a path prints to that PDF file, IDOK
 // without one on the default target). Null when the user cancelled.
 std::unique_ptr<PrintTarget> ChoosePrintTarget();
-// Runs the print preview on the current printer's pages, calling render whenever it needs the
-// pages drawn. Answered through the modal seam (Kind::kPrintPreview), the pages are drawn once
-// at the current printer's page size and nothing is shown.
-void RunPrintPreview(const std::function<void(PrintTarget&)>& render);
 // Hands a page that was drawn to the test's observer, if one is set.
 void PagePrinted(int page, const Bitmap& image);
 

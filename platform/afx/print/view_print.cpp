@@ -4,8 +4,10 @@
 #include "platform/afx/app/winapp.h"
 #include "platform/afx/dialogs/message_box.h"
 #include "platform/afx/frames/frame_testing.h"
+#include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/frames/view.h"
 #include "platform/afx/frames/view_command.h"
+#include "platform/afx/print/print_preview.h"
 #include "platform/afx/print/print_target.h"
 #include "platform/afx/resources/framework_strings.h"
 #include "platform/gdi/dc.h"
@@ -40,10 +42,15 @@ void CView::OnFilePrint() {
 }
 
 void CView::OnFilePrintPreview() {
-  CPrintInfo info;
-  info.m_bPreview = TRUE;
-  if (!OnPreparePrinting(&info)) return;
-  platform::RunPrintPreview([this, &info](platform::PrintTarget& target) { PrintPages(info, target); });
+  // The preview takes over the top-level frame around the view.
+  CFrameWnd* frame = nullptr;
+  for (HWND hWnd = ::GetParent(m_hWnd); hWnd; hWnd = ::GetParent(hWnd))
+    if (auto* candidate = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(hWnd))) frame = candidate;
+  if (!frame || frame->GetPrintPreview()) return;
+  auto info = std::make_unique<CPrintInfo>();
+  info->m_bPreview = TRUE;
+  if (!OnPreparePrinting(info.get())) return;
+  frame->StartPrintPreview(this, std::move(info));
 }
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }

@@ -1,16 +1,16 @@
 // Printing over Qt's print support: the current printer that Print Setup configures, the print
-// dialog, the print preview dialog, and pages drawn onto a QPrinter.
+// dialog, the installed printers, and pages drawn onto a QPrinter.
 #include <QApplication>
 #include <QImage>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <optional>
 
 #include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/print/print_preview_host.h"
 #include "platform/afx/print/print_setup.h"
 #include "platform/afx/print/print_target.h"
 #include "platform/afx/print/print_testing.h"
@@ -67,19 +67,6 @@ class PrinterTarget : public PrintTarget {
   QPrinter* printer_;
   QPainter painter_;
   bool first_ = true;
-};
-
-// Pages drawn for a test that answered the preview: the observer sees them, nothing is shown.
-class PageSizeTarget : public PrintTarget {
- public:
-  explicit PageSizeTarget(SIZE size) : size_(size) {}
-  SIZE PageSize() const override { return size_; }
-  bool Begin() override { return true; }
-  bool AddPage(const Bitmap&) override { return true; }
-  void End() override {}
-
- private:
-  SIZE size_;
 };
 
 std::unique_ptr<QPrinter> PdfPrinter(const CString& path) {
@@ -149,23 +136,7 @@ void SetInstalledPrintersForTesting(std::optional<std::vector<FakePrinter>> prin
   }
 }
 
-void RunPrintPreview(const std::function<void(PrintTarget&)>& render) {
-  ModalRequest request;
-  request.kind = ModalRequest::Kind::kPrintPreview;
-  request.title = "Print Preview";
-  ModalAnswer answer;
-  if (AnswerModalForTesting(request, answer)) {
-    PageSizeTarget target(SIZE{CurrentPrinter().width(), CurrentPrinter().height()});
-    render(target);
-    return;
-  }
-  QPrintPreviewDialog dialog(&CurrentPrinter(), QApplication::activeWindow());
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&render](QPrinter* printer) {
-    PrinterTarget target(printer);
-    render(target);
-  });
-  dialog.exec();
-}
+SIZE PreviewPageSize() { return SIZE{CurrentPrinter().width(), CurrentPrinter().height()}; }
 
 }  // namespace platform
 
