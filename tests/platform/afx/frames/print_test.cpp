@@ -27,18 +27,16 @@ class PrintView : public CView {
     if (s_bInk) pDC->FillSolidRect(10, 10, 20, 20, RGB(0, 0, 0));
   }
   static bool s_bInk;          // draw a black square, so that a page shows what OnDraw did
-  static UINT s_nMaxPage;      // the job's page count (0xFFFF: not known)
+  static UINT s_nPages;        // 0: the base decides how many pages; else this many
   static std::string s_calls;  // B begin, the page number of each OnPrepareDC, E end; P preview
 
  protected:
-  BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
-    pInfo->SetMaxPage(s_nMaxPage);
-    return DoPreparePrinting(pInfo);
-  }
   void OnBeginPrinting(CDC*, CPrintInfo* pInfo) override { s_calls += pInfo->m_bPreview ? "PB" : "B"; }
   void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override {
     if (pInfo) s_calls += std::to_string(pInfo->m_nCurPage);
     CView::OnPrepareDC(pDC, pInfo);
+    // A view that finds its end while printing stops the job after its last page.
+    if (pInfo && s_nPages != 0) pInfo->m_bContinuePrinting = pInfo->m_nCurPage <= s_nPages;
   }
   void OnEndPrinting(CDC*, CPrintInfo*) override { s_calls += "E"; }
 
@@ -51,7 +49,7 @@ BEGIN_MESSAGE_MAP(PrintView, CView)
   ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 bool PrintView::s_bInk = false;
-UINT PrintView::s_nMaxPage = 0xFFFF;
+UINT PrintView::s_nPages = 0;
 std::string PrintView::s_calls;
 
 bool Blank(const platform::Bitmap& image) {
@@ -63,7 +61,7 @@ class PrintTest : public FramesTest {
   void SetUp() override {
     FramesTest::SetUp();
     PrintView::s_bInk = false;
-    PrintView::s_nMaxPage = 0xFFFF;
+    PrintView::s_nPages = 0;
     PrintView::s_calls.clear();
     platform::SetPrintedPageObserverForTesting([this](int page, const platform::Bitmap& image) {
       pageNumbers.push_back(page);
@@ -202,7 +200,7 @@ TEST_F(PreviewTest, PreviewTakesOverTheMainFrameWithItsBarAndBlankPages) {
 }
 
 TEST_F(PreviewTest, PagesTurnZoomAndShowInPairsWithTheChoiceRemembered) {
-  PrintView::s_nMaxPage = 3;
+  PrintView::s_nPages = 3;
   app.m_nNumPreviewPages = 0;
   mainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
   ASSERT_EQ(pageNumbers, (std::vector<int>{1, 2, 3}));
