@@ -237,6 +237,7 @@ void QtPreviewHost::SetClickHandler(std::function<void()> handler) {
 void QtPreviewHost::ShowPages(const std::vector<const Bitmap*>& pages, int zoom) {
   if (!widget_) return;
   std::vector<QImage> images;
+  images.reserve(pages.size());
   for (const Bitmap* page : pages) images.push_back(page ? ImageOf(*page) : QImage());
   widget_->Canvas()->SetPages(std::move(images), zoom);
 }
