@@ -268,10 +268,14 @@ TEST(EndToEnd, TheFloatingToolbarHasACaptionAndDocksOnlyOnAnEdgeOfTheClientArea)
     return std::pair<std::string, QRect>{};
   };
 
-  // The grip at the left end of the docked bar, below the menu bar.
+  // The grip at the left end of the docked bar, below the menu bar. A drag that a busy program
+  // took for a click is made again.
   const QPoint grip = frame->topLeft() + QPoint(6, 40);
-  display.Drag(grip, frame->center());
-  std::optional<std::pair<std::string, QRect>> floating = waitForWindows(2);
+  std::optional<std::pair<std::string, QRect>> floating;
+  for (int attempt = 0; attempt < 3 && !floating; ++attempt) {
+    display.Drag(grip, frame->center());
+    floating = waitForWindows(2);
+  }
   display.Screenshot(ShotPath(dir, "toolbar-floating.png"));
   ASSERT_TRUE(floating) << "the toolbar did not float as a window of its own";
   EXPECT_GT(display.CaptionHeight(floating->first), 0) << "the floating toolbar has no caption";

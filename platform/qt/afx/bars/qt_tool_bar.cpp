@@ -39,7 +39,7 @@ Qt::ToolBarAreas AreasOf(DWORD align) {
 
 }  // namespace
 
-QtToolBarHost::QtToolBarHost() : bar_(new QToolBar) {
+QtToolBarHost::QtToolBarHost() : bar_(new QToolBar), barObject_(bar_.data()) {
   // Until the frame docks it, the bar stays where it was put.
   bar_->setMovable(false);
   bar_->setFloatable(false);
@@ -233,7 +233,8 @@ void QtToolBarHost::SetButtonState(UINT id, bool enabled, bool checked) {
 }
 
 bool QtToolBarHost::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == bar_.data()) {
+  // Compared as a QObject: the bar's own events also come while it is being destroyed.
+  if (watched == barObject_) {
     if (event->type() == QEvent::MouseButtonRelease && !toolWindow_ && bar_->isMovable()) {
       // Qt's drag ends with this release; a bar it left floating becomes a tool window there.
       QTimer::singleShot(0, this, [this] {

@@ -70,6 +70,7 @@ class QtToolBarHost : public QObject, public ToolBarHost {
  private:
   HWND hWnd_ = nullptr;
   QPointer<QToolBar> bar_;
+  const QObject* barObject_;  // the same bar, for recognising its events
   QPointer<QMainWindow> window_;
   std::vector<UINT> items_;                 // 0 for separators
   std::vector<QPointer<QAction>> actions_;  // one per item, separators included
