@@ -77,7 +77,7 @@ class PrintTest : public FramesTest {
   void TearDown() override {
     platform::SetPrintedPageObserverForTesting(nullptr);
     platform::SetInstalledPrintersForTesting(std::nullopt);
-    if (CMDIChildWnd* child = mainFrame->MDIGetActive()) child->DestroyWindow();
+    if (CMDIChildWnd* child = mainFrame ? mainFrame->MDIGetActive() : nullptr) child->DestroyWindow();
     FramesTest::TearDown();
   }
   // Answers the print dialog with OK and a file to print to.
@@ -270,6 +270,17 @@ TEST_F(PreviewTest, ClosingTheFrameEndsOnlyThePreviewAndPrintGoesOnToThePrintDia
   EXPECT_FALSE(Preview().shown);
   ASSERT_EQ(modals.size(), 1u);
   EXPECT_EQ(modals[0].kind, platform::ModalRequest::Kind::kPrint);
+}
+
+// As at the end of a program whose start-up failed: the main frame goes with its children while
+// the preview still shows.
+TEST_F(PreviewTest, TheMainFrameCanBeDestroyedDuringAPreview) {
+  mainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  ASSERT_TRUE(Preview().shown);
+  mainFrame->DestroyWindow();
+  testing_support::DrainEvents();
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
+  mainFrame = nullptr;
 }
 
 TEST_F(PreviewTest, APreviewEndsWithTheViewItShows) {
