@@ -31,6 +31,8 @@ bool PointAtToolBarButtonForTesting(CToolBar* bar, UINT id);
 // Clicks button id as the user would; false when it is hidden, disabled or missing.
 bool ClickToolBarButtonForTesting(CToolBar* bar, UINT id);
 
+// What pane index of the status bar shows on the screen (a disabled pane shows nothing).
+CString StatusBarPaneShownForTesting(CStatusBar* bar, int index);
 // Where a toolbar is: docked on a side of its frame, or floating as a window of its own.
 struct ToolBarPlacement {
   DWORD dockedSide = 0;  // CBRS_ALIGN_TOP … CBRS_ALIGN_RIGHT, 0 while it floats
