@@ -58,6 +58,7 @@ class AppTest : public ::testing::Test {
   BOOL Start(std::vector<std::string> args = {}) {
     args.insert(args.begin(), "kestrune");
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     AfxWinInit(int(args.size()), argv.data());

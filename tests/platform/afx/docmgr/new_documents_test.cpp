@@ -52,7 +52,7 @@ TEST_F(NewDocuments, FileNewListsTheTypesInRegistrationOrderWithTheFirstSelected
 TEST_F(NewDocuments, FileNewMakesTheChosenTypeAndCancelMakesNothing) {
   int choice = 1;
   answer = [&choice](const platform::ModalRequest&, platform::ModalAnswer& reply) {
-    reply.result = choice < 0 ? IDCANCEL : IDOK;
+    reply.result = int(choice < 0 ? IDCANCEL : IDOK);
     reply.selected = choice;
   };
   app.OnFileNew();
