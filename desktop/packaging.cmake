@@ -4,13 +4,14 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kestrune)
 set(CPACK_PACKAGE_VENDOR Kestrune)
-set(CPACK_PACKAGE_CONTACT "Kestrune developers <kestrune@localhost>")
+set(CPACK_PACKAGE_CONTACT "Kestrune developers <kestrune@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Animations of Conway's Game of Life and of two sorts")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Kestrune is a multiple-document desktop program that animates Conway's Game of Life on a
-bounded 50 x 50 grid and the bubble and quick sorts of 30 values drawn as bars. Users draw
-cells with the mouse, start, stop, speed up and slow down the animations, and save and reopen
-their documents. kestrune-cli converts, runs and pictures the documents from the command line.")
+    "Kestrune is a multiple-document desktop program that animates Conway's Game
+of Life on a bounded 50 x 50 grid and the bubble and quick sorts of 30 values
+drawn as bars. Users draw cells with the mouse, start, stop, speed up and slow
+down the animations, and save and reopen their documents. kestrune-cli
+converts, runs and pictures the documents from the command line.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
