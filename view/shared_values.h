@@ -47,9 +47,14 @@ class SharedValues {
     m_values[j] = pivot;
   }
 
+  // How many exchanges (Exchange, and OrderPair when it exchanged) were made through this object;
+  // pivot moves are not exchanges.
+  int Exchanges() const { return m_nExchanges; }
+
  private:
   // i and j differ: on one position the exclusive-or would clear the value.
   void Swap(int i, int j) {
+    ++m_nExchanges;
     m_values[i] ^= m_values[j];
     m_values[j] ^= m_values[i];
     m_values[i] ^= m_values[j];
@@ -57,4 +62,5 @@ class SharedValues {
 
   int* const m_values;
   CRITICAL_SECTION& m_lock;
+  int m_nExchanges = 0;  // changed only by the thread that sorts through this object
 };
