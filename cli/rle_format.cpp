@@ -55,6 +55,7 @@ int ParseSize(std::string_view s, const char* what) {
 }
 
 void ParseHeader(std::string_view line, Pattern& pattern) {
+  const char* const lineEnd = line.data() + line.size();
   bool haveX = false, haveY = false;
   std::string rule;
   while (!line.empty()) {
@@ -74,7 +75,7 @@ void ParseHeader(std::string_view line, Pattern& pattern) {
     } else if (key == "rule") {
       // A bounded-grid suffix holds a comma of its own ("B3/S23:P50,50"): the rest is the rule's.
       if (Trim(value).find(':') != std::string_view::npos) {
-        value = Trim(std::string_view(value.data(), std::size_t(line.data() + line.size() - value.data())));
+        value = Trim(std::string_view(value.data(), std::size_t(lineEnd - value.data())));
         line = {};
       }
       rule = std::string(Trim(value));
