@@ -42,6 +42,10 @@ int RunCommandLine(int argc, char** argv, const CommandStreams& streams) {
   CLI::App app{"Reads, converts, runs and paints Kestrune documents (.lif, .sor) and Life patterns (.rle, .cells).",
                kProgram};
   app.require_subcommand(1, 1);
+  // One line, like every other error of the program.
+  app.failure_message([](const CLI::App*, const CLI::Error& e) {
+    return std::string(kProgram) + ": " + e.what() + " (see " + kProgram + " --help)\n";
+  });
   app.footer(
       "Exit status: 0 on success, 1 on a usage error, 2 on bad input (a file that cannot be read, written or "
       "understood).");
@@ -53,7 +57,7 @@ int RunCommandLine(int argc, char** argv, const CommandStreams& streams) {
   step->add_option("FILE", o.file, "The document or pattern to start from")->required();
   step->add_option("-n,--generations", o.generations, "How many generations")
       ->required()
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(0, 1000000));
   step->add_option("-o,--output", o.output, "The result; its format from its extension")->required();
   AddTrim(step, o);
 

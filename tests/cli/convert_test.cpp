@@ -156,7 +156,8 @@ TEST_F(CliTest, UsageErrorsExitWithStatusOneAndHelpWithZero) {
   for (const auto& args : usage) {
     const RunResult result = RunCli(args);
     EXPECT_EQ(result.status, 1) << (args.empty() ? "" : args[0]) << " " << result.err;
-    EXPECT_FALSE(result.err.empty());
+    EXPECT_EQ(LineCount(result.err), 1) << result.err;
+    EXPECT_EQ(result.err.rfind("kestrune-cli: ", 0), 0u) << result.err;
   }
   for (const char* command : {"info", "step", "sort", "convert", "render", "record", "thumbnail"}) {
     const RunResult help = RunCli({command, "--help"});

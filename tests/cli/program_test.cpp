@@ -36,7 +36,7 @@ TEST_F(CliTest, TheProgramExitsWithItsStatusAndOneLineOfError) {
     int errorLines;
   } rows[] = {
       {"thumbnail -s 96 '" + File("glider.rle") + "' '" + File("thumb.png") + "'", 0, 0},
-      {"render '" + File("glider.rle") + "' -o '" + File("frame.png") + "' -style fusion", 1, 2},
+      {"render '" + File("glider.rle") + "' -o '" + File("frame.png") + "' -style fusion", 1, 1},
       {"convert '" + File("bad.rle") + "' '" + File("out.lif") + "'", 2, 1},
   };
   for (const Row& row : rows) {

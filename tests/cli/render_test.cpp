@@ -157,6 +157,30 @@ TEST_F(RenderTest, RecordOfLifeIsOneFramePerGenerationAsTheViewPaintsThem) {
   }
 }
 
+// On a terminal, one progress line rewritten in place, ended once the last frame is written.
+TEST_F(RenderTest, RecordKeepsAProgressLineOnlyOnATerminal) {
+  DocumentPtr doc = NewDocument();
+  WriteDocument(*doc, dir.File("Life1.lif"));
+  for (bool terminal : {false, true}) {
+    std::string args[] = {
+        "kestrune-cli", "record", dir.File("Life1.lif"), "-o", dir.File("life.gif"), "--generations", "3",
+        "--size",       "100x100"};
+    char* argv[std::size(args)];
+    for (std::size_t i = 0; i < std::size(args); ++i) argv[i] = args[i].data();
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommandLine(int(std::size(args)), argv, CommandStreams{out, err, terminal}), 0);
+    if (!terminal) {
+      EXPECT_EQ(err.str(), "");
+      continue;
+    }
+    const std::string progress = err.str();
+    EXPECT_EQ(LineCount(progress), 1) << progress;
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), '\r'), 4) << progress;
+    EXPECT_NE(progress.find("frame 1 of 4"), std::string::npos) << progress;
+    EXPECT_EQ(progress.substr(progress.rfind('\r')), "\rrecording " + dir.File("life.gif") + ": frame 4 of 4\n");
+  }
+}
+
 TEST_F(RenderTest, RecordOfASortIsOneFramePerPause) {
   DocumentPtr doc = NewDocument();
   Prepare(*doc, FALSE);
