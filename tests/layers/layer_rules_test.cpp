@@ -4,9 +4,11 @@
 // layers together tomorrow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,23 @@ struct Include {
   std::string target;  // what is included, as written between the quotes or brackets
 };
 
+// The path of an #include line, as written between its quotes or angle brackets.
+std::optional<std::string> IncludedPath(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+  at = line.find_first_of("<\"", at + 7);
+  if (at == std::string::npos) return std::nullopt;
+  const std::size_t end = line.find_first_of(">\"", at + 1);
+  if (end == std::string::npos) return std::nullopt;
+  return line.substr(at + 1, end - at - 1);
+}
+
 bool IsSource(const fs::path& path) { return path.extension() == ".h" || path.extension() == ".cpp"; }
 
 // Every #include of the product's sources (everything but tests/, bench/ and build trees).
 std::vector<Include> ProductIncludes() {
-  static const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
   const fs::path root = KESTRUNE_SOURCE_DIR;
   std::vector<Include> includes;
   for (const char* part : {"platform", "app", "doc", "draw", "view", "res", "cli"}) {
@@ -33,10 +47,9 @@ std::vector<Include> ProductIncludes() {
       if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
       std::ifstream in(entry.path());
       std::string text;
-      std::smatch match;
       for (int line = 1; std::getline(in, text); ++line)
-        if (std::regex_search(text, match, include))
-          includes.push_back({fs::relative(entry.path(), root).generic_string(), line, match[1]});
+        if (std::optional<std::string> target = IncludedPath(text))
+          includes.push_back({fs::relative(entry.path(), root).generic_string(), line, *target});
     }
   }
   return includes;
@@ -44,9 +57,12 @@ std::vector<Include> ProductIncludes() {
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
+// Qt's headers are named after their classes (<QWidget>) or sit in its module folders (<QtCore/...>).
 bool IsQt(const std::string& target) {
-  static const std::regex qt(R"(^(Q[A-Za-z]+|Qt[A-Za-z]+/.*)$)");
-  return std::regex_match(target, qt) || StartsWith(target, "platform/qt/");
+  const bool classHeader = target.size() > 1 && target[0] == 'Q' &&
+                           std::isupper(static_cast<unsigned char>(target[1])) &&
+                           target.find_first_of("./") == std::string::npos;
+  return classHeader || StartsWith(target, "Qt") || StartsWith(target, "platform/qt/");
 }
 
 // The part a file or an included path belongs to: its first folder, with platform's backend apart.

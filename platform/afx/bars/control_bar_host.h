@@ -1,7 +1,7 @@
 #pragma once
 // What control bars ask of the toolkit side: a toolbar or status bar placed along a side of its
 // frame's main window, outside the client area. Internal to the platform's control-bar files;
-// the Qt side lives in qt_tool_bar.h and qt_status_bar.h.
+// the Qt side lives in platform/qt/afx/bars/.
 
 #include <functional>
 #include <string>

@@ -114,8 +114,8 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     return;
   }
   // The pixels are 0x00RRGGBB, which Qt reads as an opaque RGB32 image.
-  QImage image(reinterpret_cast<const uchar*>(shown->pixels.data()), shown->width, shown->height, shown->width * 4,
-               QImage::Format_RGB32);
+  QImage image(reinterpret_cast<const uchar*>(shown->pixels.data()), shown->width, shown->height,
+               qsizetype(shown->width) * 4, QImage::Format_RGB32);
   if (shown->width < width() || shown->height < height()) painter.fillRect(rect(), Qt::white);
   painter.drawImage(QPoint(0, 0), image);
 }

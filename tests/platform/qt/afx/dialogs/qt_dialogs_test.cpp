@@ -14,7 +14,7 @@
 namespace {
 
 // Runs inspect on the modal dialog once it is shown.
-void WhenModalShows(std::function<void(QDialog*)> inspect) {
+void WhenModalShows(const std::function<void(QDialog*)>& inspect) {
   auto poll = std::make_shared<std::function<void()>>();
   *poll = [inspect, poll] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
