@@ -45,7 +45,7 @@ void WriteDocument(CKestruneDoc& doc, const std::string& path, const ExportOptio
 
 // The largest pattern file read: far above any pattern that fits the board, far below what would
 // make a command slow.
-inline constexpr std::size_t kMaxPatternFileBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxPatternFileBytes = std::size_t{4} * 1024 * 1024;
 
 // The bytes of a regular file of at most maxBytes bytes.
 std::string ReadWholeFile(const std::string& path, std::size_t maxBytes);

@@ -25,6 +25,7 @@ struct RunResult {
 inline RunResult RunCli(std::vector<std::string> args) {
   args.insert(args.begin(), "kestrune-cli");
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   std::ostringstream out, err;

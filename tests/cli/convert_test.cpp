@@ -89,7 +89,7 @@ TEST_F(CliTest, BadPatternsAndFilesExitWithStatusTwoAndOneLine) {
   WriteText(File("open.rle"), "x = 3, y = 3\nbo$2bo$3o\n");
   WriteText(File("rule.rle"), "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n");
   WriteText(File("large.rle"), "x = 60, y = 3\n60o!\n");
-  WriteText(File("huge.rle"), "x = 3, y = 3\n" + std::string(10 * 1024 * 1024, 'o') + "!\n");
+  WriteText(File("huge.rle"), "x = 3, y = 3\n" + std::string(std::size_t{10} * 1024 * 1024, 'o') + "!\n");
   WriteText(File("short.lif"), std::string(2635, '\0'));
   WriteText(File("cells.cells"), ".O.\n.#.\n");
   std::filesystem::create_directory(File("folder.rle"));

@@ -126,7 +126,7 @@ TEST_F(BoardWriters, WriteTheWholeBoardOrTheLiveBoundingBox) {
   EXPECT_EQ(WriteCells(cells, LiveBoundingBox(cells), "glider", false), "!Name: glider\n.O\n..O\nOOO\n");
   const std::string whole = WriteCells(cells, WholeBoard(), "", true);
   EXPECT_EQ(whole.size(), 50u * 51u);
-  EXPECT_EQ(whole.substr(23 * 51, 51), std::string(24, '.') + "O" + std::string(25, '.') + "\n");
+  EXPECT_EQ(whole.substr(std::size_t{23} * 51, 51), std::string(24, '.') + "O" + std::string(25, '.') + "\n");
 
   std::memset(cells, 0, sizeof cells);
   EXPECT_EQ(WriteRle(cells, LiveBoundingBox(cells), kPlainRule), "x = 0, y = 0, rule = B3/S23\n!\n");
