@@ -1,7 +1,6 @@
 #include "cli/recording.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -50,15 +49,11 @@ int RecordAnimation(CKestruneDoc& doc, Scene scene, const RecordOptions& options
   // The first frame is what the view shows before the calculation starts.
   frame(doc.m_nSpeed);
   if (scene == Scene::life) {
-    std::atomic<int> quit{options.generations <= 0 ? 1 : 0};
-    const std::atomic<int> running{1};
-    int generations = 0;
-    RunLifeLoop(
-        quit, running, [&doc] { doc.NextGeneration(); },
-        [&] {
-          frame(doc.m_nSpeed);
-          if (++generations >= options.generations) quit = 1;
-        });
+    // As the view's Life loop: a generation, then the pause in which it is shown.
+    for (int generation = 0; generation < options.generations; ++generation) {
+      doc.NextGeneration();
+      frame(doc.m_nSpeed);
+    }
   } else {
     SortDocument(doc, options.sort, frame);
   }

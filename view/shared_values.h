@@ -20,6 +20,7 @@ class SharedValues {
   void Exchange(int i, int j) {
     CsLock hold(m_lock);
     Swap(i, j);
+    ++m_nExchanges;
   }
 
   // Exchanges positions lo < hi when the value at hi is below the one at lo, comparison and
@@ -28,6 +29,7 @@ class SharedValues {
     CsLock hold(m_lock);
     if (!(m_values[hi] < m_values[lo])) return false;
     Swap(lo, hi);
+    ++m_nExchanges;
     return true;
   }
 
@@ -54,7 +56,6 @@ class SharedValues {
  private:
   // i and j differ: on one position the exclusive-or would clear the value.
   void Swap(int i, int j) {
-    ++m_nExchanges;
     m_values[i] ^= m_values[j];
     m_values[j] ^= m_values[i];
     m_values[i] ^= m_values[j];
