@@ -48,6 +48,8 @@ class StatusBarHost : public ControlBarHost {
   virtual int PaneCount() const = 0;
   virtual bool SetPaneText(int index, const CString& text) = 0;
   virtual CString PaneText(int index) const = 0;
+  // A pane that is not shown keeps its text but shows none (a lock indicator while its lock is off).
+  virtual void SetPaneShown(int index, bool shown) = 0;
 };
 
 ToolBarHost* CreateToolBarHost();
