@@ -13,11 +13,6 @@ using std::int64_t;
 int64_t DeviceX(const DcRecord& dc, int64_t x) { return x - dc.origin.x; }
 int64_t DeviceY(const DcRecord& dc, int64_t y) { return y - dc.origin.y; }
 
-std::uint32_t PixelOf(HGDIOBJ object, std::uint32_t fallback) {
-  const platform::gdi::ObjectRecord* record = platform::gdi::FindObject(object);
-  return record ? record->pixel : fallback;
-}
-
 }  // namespace
 
 namespace platform::gdi {
@@ -52,7 +47,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
   DcRecord* dc = platform::gdi::FindDc(hdc);
   if (!dc) return FALSE;
   platform::raster::Line(*dc->target, DeviceX(*dc, dc->position.x), DeviceY(*dc, dc->position.y), DeviceX(*dc, x),
-                         DeviceY(*dc, y), PixelOf(dc->pen, 0x000000));
+                         DeviceY(*dc, y), dc->penPixel);
   dc->position = {x, y};
   return TRUE;
 }
@@ -63,6 +58,6 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   platform::raster::Ellipse(*dc->target, DeviceX(*dc, left), DeviceY(*dc, top), DeviceX(*dc, right),
-                            DeviceY(*dc, bottom), PixelOf(dc->pen, 0x000000), PixelOf(dc->brush, 0xFFFFFF));
+                            DeviceY(*dc, bottom), dc->penPixel, dc->brushPixel);
   return TRUE;
 }

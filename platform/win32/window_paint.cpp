@@ -2,6 +2,7 @@
 // is asked to bring that image up to date. The host only ever copies the image to the screen.
 #include <algorithm>
 
+#include "platform/gdi/pixel_runs.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/ui_thread.h"
 #include "platform/win32/window.h"
@@ -100,7 +101,7 @@ LRESULT EraseBackground(HWND hWnd, HDC hdc) {
   RECT area = target == &record->shown ? Intersect(record->eraseRect, whole) : whole;
   std::uint32_t pixel = PixelFromColor(record->background);
   for (int y = area.top; y < area.bottom; ++y)
-    std::fill_n(&target->At(area.left, y), std::max(0, int(area.right - area.left)), pixel);
+    FillPixels(&target->At(area.left, y), std::size_t(std::max(0, int(area.right - area.left))), pixel);
   return TRUE;
 }
 
