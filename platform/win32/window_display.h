@@ -10,6 +10,8 @@ namespace platform {
 Bitmap* ShownImage(HWND hWnd);
 // The shown image changed: copy it to the screen again at the next chance.
 void ShownImageChanged(HWND hWnd);
+// Only these rectangles of the shown image (client coordinates) changed.
+void ShownImageChanged(HWND hWnd, const RECT* changed, int count);
 // The screen's size in pixels, which the primary surface measures.
 SIZE ScreenSize();
 

@@ -27,6 +27,8 @@ class WindowHost {
   virtual POINT ClientOrigin() const = 0;
   // The shown image changed: put it on the screen again at the next chance.
   virtual void ShownImageChanged() = 0;
+  // Only these rectangles of it (client coordinates) changed; a host may put up more.
+  virtual void ShownImageChanged(const RECT* /*changed*/, int /*count*/) { ShownImageChanged(); }
 };
 
 // A host whose client area shows the window's image and nothing else.

@@ -93,6 +93,10 @@ void ShownImageChanged(HWND hWnd) {
   if (WindowRecord* record = UiRecord(hWnd)) record->host->ShownImageChanged();
 }
 
+void ShownImageChanged(HWND hWnd, const RECT* changed, int count) {
+  if (WindowRecord* record = UiRecord(hWnd)) record->host->ShownImageChanged(changed, count);
+}
+
 LRESULT EraseBackground(HWND hWnd, HDC hdc) {
   WindowRecord* record = UiRecord(hWnd);
   Bitmap* target = BitmapOfDC(hdc);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "platform/qt/win32/qt_display.h"
 #include "platform/qt/win32/qt_window_events.h"
@@ -101,6 +102,14 @@ void WidgetHost::ShownImageChanged() {
   if (client_) client_->update();
 }
 
+void WidgetHost::ShownImageChanged(const RECT* changed, int count) {
+  if (!client_) return;
+  QRegion region;
+  for (int i = 0; i < count; ++i)
+    region += QRect(QPoint(changed[i].left, changed[i].top), QPoint(changed[i].right - 1, changed[i].bottom - 1));
+  client_->update(region);
+}
+
 ImageWidget::ImageWidget() {
   setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers the widget; nothing to clear first
   setAutoFillBackground(false);
@@ -117,7 +126,9 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   QImage image(reinterpret_cast<const uchar*>(shown->pixels.data()), shown->width, shown->height, shown->width * 4,
                QImage::Format_RGB32);
   if (shown->width < width() || shown->height < height()) painter.fillRect(rect(), Qt::white);
-  painter.drawImage(QPoint(0, 0), image);
+  // Only the part being repainted: the rest of the widget on the screen is up to date.
+  const QRect area = event->rect() & QRect(0, 0, shown->width, shown->height);
+  if (!area.isEmpty()) painter.drawImage(area.topLeft(), image, area);
 }
 
 }  // namespace platform::qt

@@ -33,6 +33,7 @@ class WidgetHost : public WindowHost {
   UINT SizeType() const override;
   POINT ClientOrigin() const override;
   void ShownImageChanged() override;
+  void ShownImageChanged(const RECT* changed, int count) override;
 
  private:
   QPointer<QWidget> frame_;
