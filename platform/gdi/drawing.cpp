@@ -20,6 +20,7 @@ namespace platform::gdi {
 BOOL FillSolidRect(HDC hdc, int64_t left, int64_t top, int64_t right, int64_t bottom, COLORREF color) {
   DcRecord* dc = FindDc(hdc);
   if (!dc) return FALSE;
+  dc->drawn = true;
   raster::FillRect(*dc->target, DeviceX(*dc, left), DeviceY(*dc, top), DeviceX(*dc, right), DeviceY(*dc, bottom),
                    PixelFromColor(color));
   return TRUE;
@@ -46,6 +47,7 @@ BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
 BOOL LineTo(HDC hdc, int x, int y) {
   DcRecord* dc = platform::gdi::FindDc(hdc);
   if (!dc) return FALSE;
+  dc->drawn = true;
   platform::raster::Line(*dc->target, DeviceX(*dc, dc->position.x), DeviceY(*dc, dc->position.y), DeviceX(*dc, x),
                          DeviceY(*dc, y), dc->penPixel);
   dc->position = {x, y};
@@ -55,6 +57,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   DcRecord* dc = platform::gdi::FindDc(hdc);
   if (!dc) return FALSE;
+  dc->drawn = true;
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   platform::raster::Ellipse(*dc->target, DeviceX(*dc, left), DeviceY(*dc, top), DeviceX(*dc, right),

@@ -34,6 +34,9 @@ struct DcRecord {
   // object cannot be deleted, and an object's colour never changes.
   std::uint32_t penPixel = 0x000000;
   std::uint32_t brushPixel = 0xFFFFFF;
+  // A drawing call (or the default erasing) has written through this device context, so what it
+  // paints on may have changed.
+  bool drawn = false;
   CDC* attached = nullptr;         // a CDC that wraps the handle for good (Attach)
   std::unique_ptr<CDC> temporary;  // made by CDC::FromHandle, lives as long as the handle
   ~DcRecord();

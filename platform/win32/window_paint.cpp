@@ -2,6 +2,7 @@
 // is asked to bring that image up to date. The host only ever copies the image to the screen.
 #include <algorithm>
 
+#include "platform/gdi/gdi_records.h"
 #include "platform/gdi/pixel_runs.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/ui_thread.h"
@@ -104,6 +105,7 @@ LRESULT EraseBackground(HWND hWnd, HDC hdc) {
   RECT whole{0, 0, target->width, target->height};
   RECT area = target == &record->shown ? Intersect(record->eraseRect, whole) : whole;
   std::uint32_t pixel = PixelFromColor(record->background);
+  if (gdi::DcRecord* dc = gdi::FindDc(hdc)) dc->drawn = true;
   for (int y = area.top; y < area.bottom; ++y)
     FillPixels(&target->At(area.left, y), std::size_t(std::max(0, int(area.right - area.left))), pixel);
   return TRUE;
@@ -151,8 +153,15 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
 }
 
 BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
-  if (lpPaint && lpPaint->hdc) platform::DeleteBitmapDC(lpPaint->hdc);
+  // A paint that drew nothing through its device context (a view that shows its scene by blits)
+  // leaves the shown image as it was: nothing to put on the screen again.
+  bool drawn = false;
+  if (lpPaint && lpPaint->hdc) {
+    const platform::gdi::DcRecord* dc = platform::gdi::FindDc(lpPaint->hdc);
+    drawn = dc && dc->drawn;
+    platform::DeleteBitmapDC(lpPaint->hdc);
+  }
   if (!platform::UiRecord(hWnd)) return FALSE;
-  platform::ShownImageChanged(hWnd);
+  if (drawn) platform::ShownImageChanged(hWnd);
   return TRUE;
 }
