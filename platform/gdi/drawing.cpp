@@ -28,6 +28,18 @@ BOOL FillSolidRect(HDC hdc, int64_t left, int64_t top, int64_t right, int64_t bo
 
 }  // namespace platform::gdi
 
+int GetClipBox(HDC hdc, LPRECT lprect) {
+  DcRecord* dc = platform::gdi::FindDc(hdc);
+  if (!dc || !lprect) return ERROR_REGION;
+  if (dc->unseen) {
+    dc->toldUnseen = true;
+    *lprect = RECT{0, 0, 0, 0};
+    return NULLREGION;
+  }
+  *lprect = RECT{dc->origin.x, dc->origin.y, dc->origin.x + dc->target->width, dc->origin.y + dc->target->height};
+  return dc->target->width > 0 && dc->target->height > 0 ? SIMPLEREGION : NULLREGION;
+}
+
 BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
   DcRecord* dc = platform::gdi::FindDc(hdc);
   if (!dc) return FALSE;

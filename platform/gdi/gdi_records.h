@@ -37,6 +37,10 @@ struct DcRecord {
   // A drawing call (or the default erasing) has written through this device context, so what it
   // paints on may have changed.
   bool drawn = false;
+  // Nothing drawn on it can be seen: the paint device context of a hidden or wholly covered window.
+  bool unseen = false;
+  // GetClipBox told the painter so, who may then have painted nothing.
+  bool toldUnseen = false;
   CDC* attached = nullptr;         // a CDC that wraps the handle for good (Attach)
   std::unique_ptr<CDC> temporary;  // made by CDC::FromHandle, lives as long as the handle
   ~DcRecord();

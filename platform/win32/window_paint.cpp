@@ -85,6 +85,13 @@ void HostShown(HWND hWnd) { InvalidateRect(hWnd, nullptr, TRUE); }
 
 void HostCloseRequested(HWND hWnd) { SendMessage(hWnd, WM_CLOSE, 0, 0); }
 
+void HostExposed(HWND hWnd) {
+  WindowRecord* record = UiRecord(hWnd);
+  if (!record || !record->paintedUnseen) return;
+  record->paintedUnseen = false;
+  InvalidateRect(hWnd, nullptr, FALSE);  // painted later, from the event loop
+}
+
 Bitmap* ShownImage(HWND hWnd) {
   WindowRecord* record = UiRecord(hWnd);
   return record ? &record->shown : nullptr;
@@ -144,6 +151,7 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   record->erase = false;
   HDC hdc = platform::CreateBitmapDC(&record->shown);
   lpPaint->hdc = hdc;
+  if (platform::gdi::DcRecord* dc = platform::gdi::FindDc(hdc)) dc->unseen = record->host->IsObscured();
   if (erase) {
     record->eraseRect = lpPaint->rcPaint;
     // fErase tells the painter that the background still needs erasing.
@@ -155,13 +163,17 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
 BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
   // A paint that drew nothing through its device context (a view that shows its scene by blits)
   // leaves the shown image as it was: nothing to put on the screen again.
-  bool drawn = false;
+  bool drawn = false, toldUnseen = false;
   if (lpPaint && lpPaint->hdc) {
     const platform::gdi::DcRecord* dc = platform::gdi::FindDc(lpPaint->hdc);
     drawn = dc && dc->drawn;
+    toldUnseen = dc && dc->toldUnseen;
     platform::DeleteBitmapDC(lpPaint->hdc);
   }
-  if (!platform::UiRecord(hWnd)) return FALSE;
+  WindowRecord* record = platform::UiRecord(hWnd);
+  if (!record) return FALSE;
+  // A painter told that nothing could be seen may have left the image as it was.
+  record->paintedUnseen = toldUnseen;
   if (drawn) platform::ShownImageChanged(hWnd);
   return TRUE;
 }

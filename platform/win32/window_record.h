@@ -35,6 +35,9 @@ struct WindowRecord {
   RECT invalidRect{0, 0, 0, 0};
   bool paintPosted = false;
   RECT eraseRect{0, 0, 0, 0};  // what WM_ERASEBKGND's default handling fills, during BeginPaint
+  // The last paint was told that the window could not be seen, so what it shows may be out of
+  // date: it is invalidated when it comes into view.
+  bool paintedUnseen = false;
 };
 
 // The record of a live window, or null. User-interface thread only.

@@ -81,6 +81,28 @@ void WidgetHost::Show(int nCmdShow) {
 
 bool WidgetHost::IsVisible() const { return client_ && client_->isVisible(); }
 
+bool WidgetHost::IsObscured() const {
+  if (!client_ || !client_->isVisible()) return true;
+  const QWidget* top = client_->window();
+  if (top->isMinimized()) return true;
+  // What is left of the client area, in the top-level window's coordinates, once every widget
+  // stacked above it or above one of its ancestors is taken away and each ancestor clips it.
+  auto areaOf = [top](const QWidget* widget) { return QRect(widget->mapTo(top, QPoint(0, 0)), widget->size()); };
+  QRegion visible(areaOf(client_));
+  for (const QWidget* widget = client_; widget != top && !visible.isEmpty(); widget = widget->parentWidget()) {
+    const QWidget* parent = widget->parentWidget();
+    if (!parent) break;
+    visible &= areaOf(parent);
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i) {
+      const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+      if (above && !above->isWindow() && above->isVisible() && !above->testAttribute(Qt::WA_TranslucentBackground))
+        visible -= areaOf(above);
+    }
+  }
+  return visible.isEmpty();
+}
+
 SIZE WidgetHost::ClientSize() const {
   if (!client_) return SIZE{0, 0};
   return SIZE{client_->width(), client_->height()};
@@ -116,6 +138,8 @@ ImageWidget::ImageWidget() {
 }
 
 void ImageWidget::paintEvent(QPaintEvent* event) {
+  // A window painted while no one could see it is brought up to date now that it is in view.
+  HostExposed(WidgetHost::WindowOfWidget(this));
   QPainter painter(this);
   const Bitmap* shown = ShownImage(WidgetHost::WindowOfWidget(this));
   if (!shown || shown->width == 0 || shown->height == 0) {

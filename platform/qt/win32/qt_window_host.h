@@ -29,6 +29,7 @@ class WidgetHost : public WindowHost {
   void Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) override;
   void Show(int nCmdShow) override;
   bool IsVisible() const override;
+  bool IsObscured() const override;
   SIZE ClientSize() const override;
   UINT SizeType() const override;
   POINT ClientOrigin() const override;
