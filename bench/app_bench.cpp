@@ -96,7 +96,7 @@ class TimedApplication : public QApplication {
     --depth_;
     const double spent = Seconds(Clock::now() - start);
     if (timerId != 0 && spent > 0) {
-      ++ticks_[timerId];
+      if (++ticks_[timerId] == quitAfter_ && quitLoop_) quitLoop_->quit();
       tickCosts_.push_back(spent);
     } else if (type == QEvent::UpdateRequest || type == QEvent::Paint) {
       toolkitCost_ += spent;
@@ -113,6 +113,11 @@ class TimedApplication : public QApplication {
     recording_ = true;
   }
   void StopRecording() { recording_ = false; }
+  // Ends the loop once some timer has ticked this many times while recording.
+  void QuitAfterTicks(int ticks, QEventLoop* loop) {
+    quitAfter_ = ticks;
+    quitLoop_ = loop;
+  }
 
   // Ticks per Qt timer: the timers of the running views, plus any other timer that fired.
   const std::unordered_map<int, int>& Ticks() const { return ticks_; }
@@ -126,6 +131,8 @@ class TimedApplication : public QApplication {
   std::unordered_map<int, int> ticks_;
   std::vector<double> tickCosts_;
   double toolkitCost_ = 0;
+  int quitAfter_ = 0;
+  QEventLoop* quitLoop_ = nullptr;
 };
 
 // Worker pauses, counted per thread: a Life worker pauses once per generation.
@@ -152,9 +159,13 @@ class CountingApp : public CKestruneApp {
  public:
   BOOL OnIdle(LONG lCount) override {
     if (lCount == 0) ++m_nIdlePasses;
-    return CKestruneApp::OnIdle(lCount);
+    const auto start = Clock::now();
+    const BOOL more = CKestruneApp::OnIdle(lCount);
+    m_idleSeconds += Seconds(Clock::now() - start);
+    return more;
   }
   long m_nIdlePasses = 0;
+  double m_idleSeconds = 0;
 };
 
 // Runs the event loop (the application's, with its idle processing) for a while.
@@ -255,22 +266,20 @@ class Bench {
     GenerationCounter generations;
     qt_.StartRecording();
     const long idleStart = app_.m_nIdlePasses;
+    const double idleTimeStart = app_.m_idleSeconds;
     const double cpuStart = ThreadCpuSeconds();
     const auto start = Clock::now();
     // A fixed number of ticks of the first view that ticks, or at most twice the time they take.
+    // The loop ends from the tick that reaches the count, so that no timer of the benchmark's own
+    // wakes the loop (and its idle processing) meanwhile.
     QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, [&] {
-      int most = 0;
-      for (const auto& [id, count] : qt_.Ticks()) most = std::max(most, count);
-      if (most >= ticks_) loop.quit();
-    });
-    check.start(100);
+    qt_.QuitAfterTicks(ticks_, &loop);
     QTimer::singleShot(2 * ticks_ * int(REPAINT_PERIOD_MS), &loop, &QEventLoop::quit);
     loop.exec();
-    check.stop();
+    qt_.QuitAfterTicks(0, nullptr);
     const double wall = Seconds(Clock::now() - start);
     const long idlePasses = app_.m_nIdlePasses - idleStart;
+    const double idleTime = app_.m_idleSeconds - idleTimeStart;
     const double cpu = ThreadCpuSeconds() - cpuStart;
     qt_.StopRecording();
     const auto gens = generations.Take();
@@ -296,7 +305,7 @@ class Bench {
                 costs.empty() ? 0 : 1e3 * qt_.ToolkitCost() / double(costs.size()));
     std::printf("  worker pauses (one per generation) per second per view: median %.1f at delay %d (1000/delay %.1f)\n",
                 Percentile(genRates, 0.5), delay, delay > 0 ? 1000.0 / delay : 0.0);
-    std::printf("  idle passes per second: %.1f\n", idlePasses / wall);
+    std::printf("  idle passes per second: %.1f, %.1f %% of a core\n", idlePasses / wall, 100 * idleTime / wall);
   }
 
   // One running view at each delay: the worker's generations per second against 1000 / delay.
