@@ -25,6 +25,10 @@ class WindowHost {
   virtual UINT SizeType() const = 0;
   // Where the client area's (0, 0) is on the screen.
   virtual POINT ClientOrigin() const = 0;
+  // Whether the client area shows the window's image. A window whose host shows none (a frame,
+  // whose client area holds other windows and bars) keeps an empty image: painting on it reaches
+  // nothing, as it would reach nothing on the screen.
+  virtual bool ShowsImage() const { return false; }
   // Nothing of the client area can be seen: it is hidden, or wholly covered by other windows.
   virtual bool IsObscured() const { return !IsVisible(); }
   // The shown image changed: put it on the screen again at the next chance.

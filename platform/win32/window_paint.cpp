@@ -69,7 +69,7 @@ void SendSizeIfChanged(WindowRecord& record) {
 void HostResized(HWND hWnd) {
   WindowRecord* record = UiRecord(hWnd);
   if (!record) return;
-  ResizeShownImage(*record, record->host->ClientSize());
+  if (record->host->ShowsImage()) ResizeShownImage(*record, record->host->ClientSize());
   SendSizeIfChanged(*record);
   InvalidateRect(hWnd, nullptr, TRUE);
 }

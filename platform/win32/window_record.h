@@ -20,7 +20,7 @@ struct WindowRecord {
   std::unique_ptr<WindowHost> host;
   bool destroying = false;
 
-  Bitmap shown;  // what the client area shows, as large as the client area
+  Bitmap shown;  // what the client area shows, as large as it; empty when the host shows none
   COLORREF background = RGB(255, 255, 255);
 
   // The last WM_SIZE sent, so that one change of size or state is reported once.

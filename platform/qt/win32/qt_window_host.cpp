@@ -103,6 +103,8 @@ bool WidgetHost::IsObscured() const {
   return visible.isEmpty();
 }
 
+bool WidgetHost::ShowsImage() const { return dynamic_cast<const ImageWidget*>(client_.data()) != nullptr; }
+
 SIZE WidgetHost::ClientSize() const {
   if (!client_) return SIZE{0, 0};
   return SIZE{client_->width(), client_->height()};

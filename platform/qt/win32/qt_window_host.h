@@ -30,6 +30,7 @@ class WidgetHost : public WindowHost {
   void Show(int nCmdShow) override;
   bool IsVisible() const override;
   bool IsObscured() const override;
+  bool ShowsImage() const override;
   SIZE ClientSize() const override;
   UINT SizeType() const override;
   POINT ClientOrigin() const override;
