@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "doc/calc_buttons.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
@@ -22,9 +23,6 @@ constexpr DWORD kToolBarStyle =
 constexpr DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM;
 static_assert(kToolBarStyle == 0x50402834 && kStatusBarStyle == 0x50008200, "the styles the frame has always used");
 
-// Hidden until the first document exists.
-constexpr UINT kCalcButtons[] = {ID_RANDOM_INIT, ID_START, ID_SPEED_UP, ID_SLOW_DOWN, ID_CELL_COLOR};
-
 }  // namespace
 
 CMainFrame::CMainFrame() = default;
@@ -44,6 +42,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&m_wndToolBar);
 
-  for (UINT id : kCalcButtons) m_wndToolBar.GetToolBarCtrl().HideButton(int(id), TRUE);
+  for (UINT id : calc_buttons::kButtons) m_wndToolBar.GetToolBarCtrl().HideButton(int(id), TRUE);
   return 0;
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <numeric>
 
 #include "doc/kestrune_doc.h"
@@ -22,6 +21,9 @@ const char* LabelOf(int start) {
   return start == kDescending ? "descending" : start == kAscending ? "ascending" : "random";
 }
 
+// A document made as its template makes one, for its random values.
+struct NewDocument : CKestruneDoc {};
+
 // The values a sort starts from, with the lock that guards them; the random ones are a new
 // document's.
 class Bench {
@@ -29,8 +31,8 @@ class Bench {
   explicit Bench(int start) {
     InitializeCriticalSection(&m_lock);
     if (start == kRandom) {
-      std::unique_ptr<CObject> doc(RUNTIME_CLASS(CKestruneDoc)->CreateObject());
-      std::memcpy(m_start, static_cast<CKestruneDoc*>(doc.get())->m_nValues, sizeof m_start);
+      const NewDocument doc;
+      std::copy_n(doc.m_nValues, kCount, m_start);
     } else {
       std::iota(m_start, m_start + kCount, 1);
       if (start == kDescending) std::reverse(m_start, m_start + kCount);

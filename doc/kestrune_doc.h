@@ -8,6 +8,7 @@
 // for their whole change or read; painters hold it while they read. The other fields belong to the
 // user-interface thread.
 
+#include "doc/board_size.h"
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/files/archive.h"
 #include "platform/win32/critical_section.h"
@@ -20,9 +21,9 @@ class CKestruneDoc : public CDocument {
   DECLARE_DYNCREATE(CKestruneDoc)
 
  public:
-  static constexpr int GRID_SIZE = 50;
-  static constexpr int CELL_COUNT = GRID_SIZE * GRID_SIZE;
-  static constexpr int VALUE_COUNT = 30;
+  static constexpr int GRID_SIZE = kGridSize;
+  static constexpr int CELL_COUNT = kCellCount;
+  static constexpr int VALUE_COUNT = kValueCount;
   // The grid is stored column by column: column x, row y.
   static constexpr int CellIndex(int x, int y) { return x * GRID_SIZE + y; }
 

@@ -7,8 +7,6 @@
 #include "doc/life_step.h"
 #include "platform/win32/crt_rand.h"
 
-static_assert(CKestruneDoc::GRID_SIZE == life::kGridSize);
-
 void CKestruneDoc::NextGeneration() {
   CsLock lock(m_csLock);
   life::ComputeNextGeneration(m_cells, m_nextCells);

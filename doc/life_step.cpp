@@ -22,7 +22,7 @@ void ComputeNextGeneration(const BYTE* cells, BYTE* next) {
 
   // framed[c][r]: cell (c - 1, r - 1), dead outside the grid and in the rows past the frame.
   alignas(16) BYTE framed[kFramed][kRows + 2] = {};
-  for (int x = 0; x < kGridSize; ++x) std::memcpy(&framed[x + 1][1], alive + x * kGridSize, kGridSize);
+  for (int x = 0; x < kGridSize; ++x) std::memcpy(&framed[x + 1][1], alive + std::ptrdiff_t(x) * kGridSize, kGridSize);
 
   // columnSum[c][y]: live cells of framed column c in rows y - 1, y, y + 1 of the grid.
   alignas(16) BYTE columnSum[kFramed][kRows];
@@ -37,7 +37,7 @@ void ComputeNextGeneration(const BYTE* cells, BYTE* next) {
       BYTE self = framed[x + 1][y + 1];
       column[y] = BYTE((total == 3) | ((total == 4) & self));
     }
-    std::memcpy(next + x * kGridSize, column, kGridSize);
+    std::memcpy(next + std::ptrdiff_t(x) * kGridSize, column, kGridSize);
   }
 }
 

@@ -3,12 +3,10 @@
 // grid, stored column by column; outside the grid is dead. A pure function on two buffers, so the
 // rule can be measured and checked on its own.
 
+#include "doc/board_size.h"
 #include "platform/win32/types.h"
 
 namespace life {
-
-inline constexpr int kGridSize = 50;
-inline constexpr int kCellCount = kGridSize * kGridSize;
 
 // Writes the successor of cells (any non-zero byte alive) into next as 0 and 1 bytes.
 // The two buffers must not overlap. Allocates nothing.

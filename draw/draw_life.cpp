@@ -34,16 +34,16 @@ void CDirectXDraw::DrawLife(const BYTE* pCells, COLORREF crColor, const RECT* lp
   pDC->SetWindowOrg(-g.ox, -g.oy);  // logical (a, b) lands on device (a + ox, b + oy)
 
   if (bShowGrid) {
-    for (int k = 0; k <= kLifeColumns; ++k) {
+    for (int k = 0; k <= kGridSize; ++k) {
       pDC->MoveTo(k * g.cw, 0);
       pDC->LineTo(k * g.cw, g.GridHeight());
       pDC->MoveTo(0, k * g.ch);
       pDC->LineTo(g.GridWidth(), k * g.ch);
     }
   }
-  for (int x = 0; x < kLifeColumns; ++x)
-    for (int y = 0; y < kLifeColumns; ++y)
-      if (pCells[x * kLifeColumns + y] != 0) pDC->Ellipse(x * g.cw, y * g.ch, (x + 1) * g.cw, (y + 1) * g.ch);
+  for (int x = 0; x < kGridSize; ++x)
+    for (int y = 0; y < kGridSize; ++y)
+      if (pCells[x * kGridSize + y] != 0) pDC->Ellipse(x * g.cw, y * g.ch, (x + 1) * g.cw, (y + 1) * g.ch);
 
   m_pBack->ReleaseDC(hdc);
 }

@@ -12,7 +12,7 @@ void CDirectXDraw::DrawSort(const int* pValues, COLORREF crColor, const RECT* lp
     const SortGeometry bars = SortGeometryOf(*lpRect);
     pDC->FillSolidRect(lpRect, RGB(255, 255, 255));
     // Each bar is an opaque fill; the pitch − thickness rows below it stay white.
-    for (int i = 0; i < kSortValues; ++i)
+    for (int i = 0; i < kValueCount; ++i)
       pDC->FillSolidRect(0, i * bars.pitch, BarLength(pValues[i], width), bars.thickness, crColor);
   }
   m_pBack->ReleaseDC(hdc);

@@ -5,24 +5,22 @@
 
 #include <limits>
 
+#include "doc/board_size.h"
 #include "platform/win32/types.h"
-
-constexpr int kLifeColumns = 50;  // the Life grid is kLifeColumns × kLifeColumns cells
-constexpr int kSortValues = 30;
 
 struct LifeGeometry {
   int cw = 0;  // cell width: W / 50 (0 when the rectangle is narrower than 50 pixels)
   int ch = 0;  // cell height: H / 50
   int ox = 0;  // left margin, (W − 50·cw) / 2: an odd leftover pixel goes to the right margin
   int oy = 0;  // top margin, likewise
-  int GridWidth() const { return kLifeColumns * cw; }
-  int GridHeight() const { return kLifeColumns * ch; }
+  int GridWidth() const { return kGridSize * cw; }
+  int GridHeight() const { return kGridSize * ch; }
 };
 
 constexpr LifeGeometry LifeGeometryOf(const RECT& rc) {
   const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-  const int cw = w / kLifeColumns, ch = h / kLifeColumns;
-  return {cw, ch, (w - kLifeColumns * cw) / 2, (h - kLifeColumns * ch) / 2};
+  const int cw = w / kGridSize, ch = h / kGridSize;
+  return {cw, ch, (w - kGridSize * cw) / 2, (h - kGridSize * ch) / 2};
 }
 
 struct SortGeometry {
@@ -31,7 +29,7 @@ struct SortGeometry {
 };
 
 constexpr SortGeometry SortGeometryOf(const RECT& rc) {
-  const int pitch = (rc.bottom - rc.top) / kSortValues;
+  const int pitch = (rc.bottom - rc.top) / kValueCount;
   return {pitch, int(double(pitch) * 0.8)};
 }
 

@@ -32,6 +32,8 @@ constexpr platform::StringResource kStandardTexts[] = {
     {AFX_IDS_SAVEFILE, "Save As"},
     {AFX_IDS_ALLFILTER, "All Files (*.*)"},
     {AFX_IDS_NEWTYPE_CAPTION, "New"},
+    {AFX_IDS_MORE_WINDOWS, "&More Windows..."},
+    {AFX_IDS_SELECT_WINDOW, "Select Window"},
     {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},
     {AFX_IDP_FAILED_TO_SAVE_DOC, "Failed to save document."},
     {AFX_IDP_ASK_TO_SAVE, "Save changes to %1?"},

@@ -45,7 +45,7 @@ bool ReadCursorFile(const unsigned char* data, std::size_t size, CursorImage* im
 
   const std::size_t palette = offset + in.U32(offset);
   const std::size_t stride = ((std::size_t(width) + 31) / 32) * 4;
-  const std::size_t xorBits = palette + 2 * 4;
+  const std::size_t xorBits = palette + std::size_t(2 * 4);
   const std::size_t andBits = xorBits + stride * std::size_t(height);
   if (!in.Has(palette, 8) || !in.Has(xorBits, 2 * stride * std::size_t(height))) return false;
 

@@ -9,6 +9,7 @@
 
 #include "platform/win32/closed_thread_log.h"
 #include "platform/win32/thread_record.h"
+#include "platform/win32/thread_testing.h"
 
 using platform::detail::ThreadExit;
 using platform::detail::ThreadRecord;
@@ -107,4 +108,5 @@ BOOL TerminateThread(HANDLE hThread, DWORD exitCode) {
 
 namespace platform {
 void SetThreadStartFailsForTesting(bool fails) { g_startFails = fails; }
+int LiveThreadCountForTesting() { return detail::ThreadRecord::LiveCount(); }
 }  // namespace platform

@@ -9,9 +9,18 @@ namespace platform::detail {
 
 namespace {
 thread_local ThreadRecord* t_current = nullptr;
+std::atomic<int> g_live{0};
 }  // namespace
 
-ThreadRecord::ThreadRecord(Start start, void* arg, bool suspended) : start_(start), arg_(arg), suspended_(suspended) {}
+ThreadRecord::ThreadRecord(Start start, void* arg, bool suspended) : start_(start), arg_(arg), suspended_(suspended) {
+  ++g_live;
+}
+
+ThreadRecord::~ThreadRecord() {
+  if (!ended_) --g_live;  // its thread never ran
+}
+
+int ThreadRecord::LiveCount() { return g_live; }
 
 ThreadRecord* ThreadRecord::Current() { return t_current; }
 
@@ -48,6 +57,7 @@ void ThreadRecord::Run() {
   std::lock_guard lock(mutex_);
   ended_ = true;
   exitCode_ = code;
+  --g_live;  // under the lock, so whoever sees the end sees the count without it
   changed_.notify_all();
 }
 

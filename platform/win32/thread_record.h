@@ -2,6 +2,7 @@
 // The state of one thread started by _beginthreadex, shared between the thread itself and the
 // holders of its handle (internal to the platform's thread calls and Sleep).
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -21,6 +22,13 @@ class ThreadRecord {
  public:
   using Start = unsigned (*)(void*);
   ThreadRecord(Start start, void* arg, bool suspended);
+  ~ThreadRecord();
+  ThreadRecord(const ThreadRecord&) = delete;
+  ThreadRecord& operator=(const ThreadRecord&) = delete;
+
+  // Records made and not ended: threads running or waiting to, and records whose thread could
+  // not be started until they are gone.
+  static int LiveCount();
 
   // The record of the calling thread, or null when it was not started by _beginthreadex.
   static ThreadRecord* Current();

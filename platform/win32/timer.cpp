@@ -67,6 +67,12 @@ void TimerFired(std::uint64_t serial) {
 
 void SetTimerFailsForTesting(bool fail) { g_failSetTimer = fail; }
 
+bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id) {
+  std::lock_guard lock(g_mutex);
+  return std::any_of(g_timers.begin(), g_timers.end(),
+                     [&](const TimerEntry& e) { return e.hWnd == hWnd && e.id == id; });
+}
+
 }  // namespace platform
 
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {

@@ -28,7 +28,7 @@ typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 
 namespace platform {
 
-class WindowHost;  // the widget a window lives in (qt_window_host.h)
+class WindowHost;  // the widget a window lives in (platform/qt/win32/qt_window_host.h)
 
 // Creates a window served by proc, sends WM_CREATE (with &cs) and, unless that answers -1, WM_SIZE
 // with the client size; shows it when cs.style has WS_VISIBLE. owner is the object proc serves,

@@ -9,6 +9,8 @@ namespace platform {
 int LiveWindowCountForTesting();
 // While set, every SetTimer fails (returns 0) as it would for a window that cannot get a timer.
 void SetTimerFailsForTesting(bool fail);
+// Whether the window has a timer of this id set (and not killed since).
+bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id);
 
 // The cursor last made current with SetCursor (null at first or after SetCursor(nullptr)).
 HCURSOR CurrentCursorForTesting();

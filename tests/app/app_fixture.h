@@ -20,6 +20,7 @@
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/win32/window_testing.h"
 #include "res/resource.h"
+#include "support/message_box_recorder.h"
 #include "support/temp_dir.h"
 #include "view/kestrune_view.h"
 
@@ -31,10 +32,6 @@ class AppTest : public ::testing::Test {
     const QString config = QString::fromStdString(m_config.path().string());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
-    platform::SetMessageBoxHandlerForTesting([this](const MessageBoxCall& call) {
-      m_boxes.push_back(call.text.str());
-      return IDOK;
-    });
     // A dialog that no test expects is recorded and cancelled rather than shown.
     AnswerModals([this](const platform::ModalRequest& request, platform::ModalAnswer& answer) {
       m_unexpectedModals.push_back(request.kind);
@@ -48,7 +45,6 @@ class AppTest : public ::testing::Test {
   void TearDown() override {
     platform::SetModalHandlerForTesting(nullptr);
     Shutdown();
-    platform::SetMessageBoxHandlerForTesting(nullptr);
     EXPECT_EQ(platform::LiveWindowCountForTesting(), m_windowsAtStart) << "a window was leaked";
     EXPECT_EQ(CKestruneDoc::s_nDocCount, 0) << "a document was leaked";
   }
@@ -58,6 +54,7 @@ class AppTest : public ::testing::Test {
   BOOL Start(std::vector<std::string> args = {}) {
     args.insert(args.begin(), "kestrune");
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     AfxWinInit(int(args.size()), argv.data());
@@ -111,7 +108,8 @@ class AppTest : public ::testing::Test {
 
   TempDir m_files;
   TempDir m_config;
-  std::vector<std::string> m_boxes;
+  testing_support::MessageBoxRecorder m_boxRecorder;  // every box answered with OK
+  std::vector<std::string>& m_boxes = m_boxRecorder.texts;
   std::vector<platform::ModalRequest::Kind> m_unexpectedModals;
   std::unique_ptr<CKestruneApp> m_app;
 

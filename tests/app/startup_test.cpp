@@ -60,7 +60,7 @@ TEST_F(AppTest, FileNewOffersSortBeforeLifeWithSortSelected) {
   int choice = 0;
   AnswerModals([&](const platform::ModalRequest& request, platform::ModalAnswer& answer) {
     asked.push_back(request);
-    answer.result = choice < 0 ? IDCANCEL : IDOK;
+    answer.result = int(choice < 0 ? IDCANCEL : IDOK);
     answer.selected = choice;
     return true;
   });

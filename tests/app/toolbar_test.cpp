@@ -147,6 +147,7 @@ TEST_F(ToolBarTest, StatusBarHasTheMessagePaneAndTheThreeKeyIndicators) {
   EXPECT_EQ(MainFrame()->GetControlBar(AFX_IDW_STATUS_BAR), &bar);
   EXPECT_EQ(MainFrame()->GetControlBar(AFX_IDW_TOOLBAR), &MainFrame()->m_wndToolBar);
   std::vector<std::pair<UINT, std::string>> panes;
+  panes.reserve(std::size_t(bar.GetCount()));
   for (int i = 0; i < bar.GetCount(); ++i) panes.emplace_back(bar.GetItemID(i), bar.GetPaneText(i).str());
   EXPECT_EQ(panes, (std::vector<std::pair<UINT, std::string>>{{ID_SEPARATOR, "Ready"},
                                                               {ID_INDICATOR_CAPS, "CAP"},

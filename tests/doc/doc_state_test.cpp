@@ -39,10 +39,13 @@ TEST(DocState, NewDocumentKeepsTheContentsOfConstruction) {
 // order; construction and Randomize draw alike.
 TEST(DocState, DrawsGoToTheValuesFirstThenToTheCellsInOrder) {
   std::vector<int> script;
+  script.reserve(30 + CKestruneDoc::CELL_COUNT);
   for (int i = 0; i < 30 + CKestruneDoc::CELL_COUNT; ++i) script.push_back(int((i * 7919L + 13) % 32768));
   std::vector<int> expectedValues;
+  expectedValues.reserve(30);
   for (int i = 0; i < 30; ++i) expectedValues.push_back(script[i] % 30 == 0 ? 1 : script[i] % 30);
   std::vector<BYTE> expectedCells;
+  expectedCells.reserve(CKestruneDoc::CELL_COUNT);
   for (int k = 0; k < CKestruneDoc::CELL_COUNT; ++k) expectedCells.push_back(script[30 + k] >= 29491 ? 1 : 0);
 
   DocPtr made;

@@ -25,7 +25,7 @@ class LifeSceneTest : public PresenterTest {
   }
   static std::vector<BYTE> Cells(std::initializer_list<std::pair<int, int>> alive, BYTE value = 1) {
     std::vector<BYTE> cells(2500, 0);
-    for (auto [x, y] : alive) cells[std::size_t(x * 50 + y)] = value;
+    for (auto [x, y] : alive) cells[std::size_t(x) * 50 + std::size_t(y)] = value;
     return cells;
   }
   std::unique_ptr<TestWindow> m_window;

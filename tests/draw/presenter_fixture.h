@@ -19,6 +19,7 @@
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_manage.h"
 #include "platform/win32/window_styles.h"
+#include "support/message_box_recorder.h"
 
 namespace draw_test {
 
@@ -57,23 +58,7 @@ class TestWindow {
 };
 
 // Answers every message box at once and keeps its text and type.
-class MessageBoxes {
- public:
-  MessageBoxes() {
-    platform::SetMessageBoxHandlerForTesting([this](const MessageBoxCall& call) {
-      m_texts.push_back(call.text.str());
-      m_types.push_back(call.type);
-      return IDOK;
-    });
-  }
-  ~MessageBoxes() { platform::SetMessageBoxHandlerForTesting(nullptr); }
-  const std::vector<std::string>& Texts() const { return m_texts; }
-  const std::vector<UINT>& Types() const { return m_types; }
-
- private:
-  std::vector<std::string> m_texts;
-  std::vector<UINT> m_types;
-};
+using MessageBoxes = testing_support::MessageBoxRecorder;
 
 // Every test starts with no planned failure and an empty call record, and must end with every
 // DirectDraw object given back.

@@ -55,7 +55,7 @@ TEST_F(ScreenshotTest, LifeSceneWithoutGridLines) {
   ASSERT_TRUE(draw.Init(window.hwnd()));
   std::vector<BYTE> cells(2500, 0);
   for (int x = 0; x < 50; ++x)
-    for (int y = 0; y < 50; ++y) cells[std::size_t(x * 50 + y)] = (x + y) % 7 == 0 || x == y;
+    for (int y = 0; y < 50; ++y) cells[std::size_t(x) * 50 + std::size_t(y)] = (x + y) % 7 == 0 || x == y;
   RECT rc = window.ClientRect();
   draw.DrawLife(cells.data(), RGB(0, 192, 64), &rc, FALSE);
   draw.Present();

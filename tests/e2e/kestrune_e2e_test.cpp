@@ -1,10 +1,12 @@
-// The real program on a real X server: it starts with an empty main window, and File > New opens
-// Sort and Life documents whose views show their scenes on the screen.
+// The real program on a real X server: it starts with an empty main window, File > New opens
+// Sort and Life documents whose views show their scenes on the screen, and the status bar's CAP
+// pane follows the X keyboard's Caps Lock.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QImage>
+#include <QRect>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -67,6 +69,30 @@ class Display {
     return std::nullopt;
   }
   void Keys(const std::string& keys) const { Run({"xdotool", "key", "--delay", "50", keys}, Env()); }
+  // Moves the pointer to (x, y) in the window: events that give the program an idle pass.
+  void PointAt(const std::string& window, int x, int y) const {
+    Run({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y)}, Env());
+  }
+
+  // The window's place and size on the screen.
+  std::optional<QRect> Geometry(const std::string& window) const {
+    RunResult shell = Run({"xdotool", "getwindowgeometry", "--shell", window}, Env());
+    if (shell.exitCode != 0) return std::nullopt;
+    std::istringstream lines(shell.output);
+    int x = -1, y = -1, w = -1, h = -1;
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t eq = line.find('=');
+      if (eq == std::string::npos) continue;
+      const std::string key = line.substr(0, eq);
+      const int value = std::atoi(line.c_str() + eq + 1);
+      if (key == "X") x = value;
+      if (key == "Y") y = value;
+      if (key == "WIDTH") w = value;
+      if (key == "HEIGHT") h = value;
+    }
+    if (x < 0 || y < 0 || w <= 0 || h <= 0) return std::nullopt;
+    return QRect(x, y, w, h);
+  }
 
   // Waits up to `limit` until the window has the keyboard focus: keys sent before that go nowhere,
   // which on a loaded machine can take a moment after the window is first shown.
@@ -117,6 +143,19 @@ int CountNear(const QImage& image, unsigned rgb) {
       count += std::abs(dr) <= 8 && std::abs(dg) <= 8 && std::abs(db) <= 8;
     }
   }
+  return count;
+}
+
+// Pixels in the rectangle darker than the status bar's text threshold: its texts, not its frames.
+int CountDark(const QImage& image, const QRect& area) {
+  int count = 0;
+  const QImage img = image.convertToFormat(QImage::Format_RGB32);
+  const QRect inside = area.intersected(img.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      const QRgb p = img.pixel(x, y);
+      count += qRed(p) < 80 && qGreen(p) < 80 && qBlue(p) < 80;
+    }
   return count;
 }
 
@@ -173,6 +212,54 @@ TEST(EndToEnd, FileNewOpensSortAndLifeDocumentsThatShowTheirScenes) {
   const QImage life = WaitForColour(display, ShotPath(dir, "life.png"), kLifeCells, 500);
   EXPECT_GE(CountNear(life, kLifeCells), 500) << "no Life cells on the screen";
 
+  EXPECT_TRUE(program.Running()) << "the program ended";
+}
+
+TEST(EndToEnd, TheCapPaneShowsWhileCapsLockIsOnAndIsBlankOtherwise) {
+  for (const char* tool : {"Xvfb", "openbox", "xdotool", "import"})
+    if (FindProgram(tool).empty()) GTEST_SKIP() << tool << " is not installed";
+  Display display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  TempDir dir;
+  Environment env = display.Env();
+  env.push_back("QT_QPA_PLATFORM=xcb");
+  env.push_back("XDG_CONFIG_HOME=" + dir.File("config"));
+  ChildProcess program({KESTRUNE_BINARY}, env);
+  const std::optional<std::string> mainWindow = display.WaitForWindow("--classname", "kestrune");
+  ASSERT_TRUE(mainWindow) << "the main window did not appear";
+  display.WaitForActive(*mainWindow);
+  const std::optional<QRect> frame = display.Geometry(*mainWindow);
+  ASSERT_TRUE(frame);
+  // The indicators: the right end of the status bar, at the bottom of an empty workspace.
+  const QRect indicators(frame->right() - 200, frame->bottom() - 60, 200, 60);
+
+  // Each press changes the lock; the pane follows at the program's next idle pass, which the
+  // pointer's moves bring even if the key went elsewhere.
+  struct Step {
+    const char* shot;
+    bool on;
+  } steps[] = {{"locks-off.png", false}, {"caps-on.png", true}, {"caps-off.png", false}};
+  int blank = -1;
+  for (const Step& step : steps) {
+    if (blank >= 0) display.Keys("Caps_Lock");
+    int dark = -1;
+    for (int i = 0; i < 50; ++i) {
+      display.PointAt(*mainWindow, 300 + i % 2, 300);
+      const QImage shot = display.Screenshot(ShotPath(dir, step.shot));
+      dark = shot.isNull() ? -1 : CountDark(shot, indicators);
+      if (blank < 0 || (step.on ? dark > blank + 20 : dark <= blank)) break;
+      std::this_thread::sleep_for(100ms);
+    }
+    if (blank < 0) {
+      blank = dark;
+      ASSERT_GE(blank, 0) << "no screenshot";
+      continue;
+    }
+    if (step.on)
+      EXPECT_GT(dark, blank + 20) << "no CAP in the status bar";
+    else
+      EXPECT_LE(dark, blank) << "CAP stayed in the status bar";
+  }
   EXPECT_TRUE(program.Running()) << "the program ended";
 }
 

@@ -15,26 +15,13 @@
 #include "platform/ddraw/ddraw_testing.h"
 #include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/window_testing.h"
+#include "support/message_box_recorder.h"
 #include "view/kestrune_view.h"
 
 namespace view_test {
 
 // Answers every message box at once and keeps its text.
-class MessageBoxes {
- public:
-  MessageBoxes() {
-    platform::SetMessageBoxHandlerForTesting([this](const MessageBoxCall& call) {
-      m_texts.push_back(call.text.str());
-      return IDOK;
-    });
-  }
-  ~MessageBoxes() { platform::SetMessageBoxHandlerForTesting(nullptr); }
-  const std::vector<std::string>& Texts() const { return m_texts; }
-  void Clear() { m_texts.clear(); }
-
- private:
-  std::vector<std::string> m_texts;
-};
+using MessageBoxes = testing_support::MessageBoxRecorder;
 
 // A document and its view in a frame of their own. The frame is loaded (the view exists) but the
 // view has its initial update only through InitialUpdate, so tests can act in between.

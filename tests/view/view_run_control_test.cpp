@@ -6,6 +6,7 @@
 #include "calc_support.h"
 #include "platform/win32/closed_thread_log.h"
 #include "platform/win32/pause_recorder.h"
+#include "platform/win32/window_testing.h"
 #include "res/resource.h"
 
 namespace view_test {
@@ -19,12 +20,8 @@ Values Descending() {
   return v;
 }
 
-bool TimerRuns(CKestruneView& v) {
-  // Killing it is the one way to ask; a running one is made again at once.
-  if (!::KillTimer(v.m_hWnd, REPAINT_TIMER_ID)) return false;
-  v.m_nTimer = int(::SetTimer(v.m_hWnd, REPAINT_TIMER_ID, REPAINT_PERIOD_MS, nullptr));
-  return true;
-}
+// Whether the view's repaint timer is set.
+bool TimerRuns(const CKestruneView& v) { return platform::TimerIsSetForTesting(v.m_hWnd, REPAINT_TIMER_ID); }
 
 TEST_F(ViewTest, SpeedCommandsStepTheDelayAndStoreItAsTheDocumentsSpeed) {
   const struct Row {
@@ -72,6 +69,7 @@ TEST_F(ViewTest, StartingAgainWhileACalculationRunsMakesNoSecondTimerOrWorker) {
   const HANDLE worker = v.m_hThread;
   ASSERT_NE(worker, nullptr);
   EXPECT_EQ(v.m_nTimer, int(REPAINT_TIMER_ID));
+  EXPECT_TRUE(TimerRuns(v));
 
   platform::SetTimerFailsForTesting(true);
   platform::SetThreadStartFailsForTesting(true);
@@ -83,6 +81,7 @@ TEST_F(ViewTest, StartingAgainWhileACalculationRunsMakesNoSecondTimerOrWorker) {
 
   EXPECT_EQ(v.m_hThread, worker);
   EXPECT_EQ(v.m_nTimer, int(REPAINT_TIMER_ID));
+  EXPECT_TRUE(TimerRuns(v));
   EXPECT_EQ(v.m_bRunning, 1);
   EXPECT_EQ(v.m_nMode, MODE_LIFE);
   EXPECT_EQ(WaitForSingleObject(worker, 0), WAIT_TIMEOUT);
@@ -243,6 +242,7 @@ TEST_F(ViewTest, FailedStartLeavesTheViewIdleAndAbleToStartAgain) {
     EXPECT_EQ(v.m_nMode, row.rightClick ? MODE_QUICK : mode) << row.title;
     if (mode == MODE_LIFE) {
       EXPECT_EQ(v.m_nTimer, int(REPAINT_TIMER_ID));
+      EXPECT_TRUE(TimerRuns(v)) << row.title;
     } else {
       EXPECT_EQ(WorkerExitCode(v), 0u) << row.title;
     }

@@ -50,7 +50,7 @@ TEST_F(ViewTest, ShowGridFlipsTheDocumentsFlag) {
 // cancelled dialog changes nothing, and the view is repainted either way.
 TEST_F(ViewTest, CellColorDialogSetsBothColoursOnlyWhenConfirmed) {
   constexpr COLORREF kBars = 0x00112233, kCells = 0x00445566, kChosen = 0x00778899;
-  for (int result : {IDOK, IDCANCEL}) {
+  for (int result : {int(IDOK), int(IDCANCEL)}) {
     ViewHarness h("Life1");
     h.Doc().m_crSortColor = kBars;
     h.Doc().m_crLifeColor = kCells;

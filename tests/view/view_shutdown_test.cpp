@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "calc_support.h"
 #include "platform/win32/closed_thread_log.h"
@@ -21,17 +24,30 @@ TEST_F(ViewTest, DestroyingTheViewEndsItsWorkerWithinTheWait) {
     const char* title;
     int delay;
     bool start;
+    bool pauseEndsInTheWait;  // else the pause lasts as long as it asks
     DWORD exitCode;
   } rows[] = {
-      {"Life1", 20, true, 0},
-      {"Life1", 60000, true, 1},
-      {"Sort1", 60000, true, 1},
-      {"Life1", 20, false, 0},
+      {"Life1", 20, true, true, 0},
+      {"Life1", 60000, true, false, 1},
+      {"Sort1", 60000, true, false, 1},
+      {"Life1", 20, false, false, 0},
   };
   for (const Row& row : rows) {
-    PauseRecorder recorder(PauseRecorder::Mode::kWaitForReal);
+    // The pause that ends in the wait is held until the view has asked its worker to end, which
+    // it does just before it starts waiting, and then returns at once.
+    std::atomic<CKestruneView*> view{nullptr};
+    std::atomic<bool> held{false};
+    auto holdFirstPauseUntilAskedToEnd = [&](DWORD) {
+      if (held.exchange(true)) return;
+      for (int i = 0; i < 10000 && !view.load()->m_bQuit; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    PauseRecorder recorder(
+        row.pauseEndsInTheWait ? PauseRecorder::Mode::kReturnAtOnce : PauseRecorder::Mode::kWaitForReal,
+        row.pauseEndsInTheWait ? PauseRecorder::Observer(holdFirstPauseUntilAskedToEnd) : nullptr);
     platform::ClosedThreadLog log;
     ViewHarness h(row.title, row.delay);
+    view = &h.View();
     const Values start = ValuesOf(h.Doc());
     h.InitialUpdate();
     HANDLE worker = nullptr;

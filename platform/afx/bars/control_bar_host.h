@@ -1,7 +1,7 @@
 #pragma once
 // What control bars ask of the toolkit side: a toolbar or status bar placed along a side of its
 // frame's main window, outside the client area. Internal to the platform's control-bar files;
-// the Qt side lives in qt_tool_bar.h and qt_status_bar.h.
+// the Qt side lives in platform/qt/afx/bars/.
 
 #include <functional>
 #include <string>
@@ -48,6 +48,8 @@ class StatusBarHost : public ControlBarHost {
   virtual int PaneCount() const = 0;
   virtual bool SetPaneText(int index, const CString& text) = 0;
   virtual CString PaneText(int index) const = 0;
+  // A pane that is not shown keeps its text but shows none (a lock indicator while its lock is off).
+  virtual void SetPaneShown(int index, bool shown) = 0;
 };
 
 ToolBarHost* CreateToolBarHost();

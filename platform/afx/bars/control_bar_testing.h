@@ -31,6 +31,9 @@ bool PointAtToolBarButtonForTesting(CToolBar* bar, UINT id);
 // Clicks button id as the user would; false when it is hidden, disabled or missing.
 bool ClickToolBarButtonForTesting(CToolBar* bar, UINT id);
 
+// What pane index of the status bar shows on the screen (a disabled pane shows nothing).
+CString StatusBarPaneShownForTesting(CStatusBar* bar, int index);
+
 // While set, every TB_HIDEBUTTON a toolbar receives is reported, in the order received.
 using ToolBarMessageObserver = std::function<void(HWND hWndToolBar, UINT id, bool hide)>;
 void SetToolBarMessageObserverForTesting(ToolBarMessageObserver observer);

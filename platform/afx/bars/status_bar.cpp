@@ -1,6 +1,7 @@
 #include "platform/afx/bars/status_bar.h"
 
 #include "platform/afx/bars/control_bar_host.h"
+#include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/resources/resources.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
@@ -30,6 +31,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
     texts.emplace_back(text ? text->c_str() : "");
   }
   m_ids.assign(lpIDArray, lpIDArray + nIDCount);
+  m_styles.assign(m_ids.size(), SBPS_NORMAL);
   host->SetPanes(texts);
   return TRUE;
 }
@@ -48,4 +50,43 @@ UINT CStatusBar::GetItemID(int nIndex) const {
   return nIndex >= 0 && std::size_t(nIndex) < m_ids.size() ? m_ids[std::size_t(nIndex)] : ID_SEPARATOR;
 }
 
-void CStatusBar::OnUpdateCmdUI(CFrameWnd*, BOOL) {}
+UINT CStatusBar::GetPaneStyle(int nIndex) const {
+  return nIndex >= 0 && std::size_t(nIndex) < m_styles.size() ? m_styles[std::size_t(nIndex)] : SBPS_NORMAL;
+}
+
+void CStatusBar::SetPaneStyle(int nIndex, UINT nStyle) {
+  if (nIndex < 0 || std::size_t(nIndex) >= m_styles.size()) return;
+  m_styles[std::size_t(nIndex)] = nStyle;
+  if (platform::StatusBarHost* host = StatusBarHost()) host->SetPaneShown(nIndex, (nStyle & SBPS_DISABLED) == 0);
+}
+
+namespace {
+
+// What an update handler along the route sets for one indicator pane.
+class PaneCmdUI : public CCmdUI {
+ public:
+  PaneCmdUI(CStatusBar* bar, int index) : m_bar(bar) {
+    m_nIndex = UINT(index);
+    m_nID = bar->GetItemID(index);
+  }
+  void Enable(BOOL bOn) override {
+    CCmdUI::Enable(bOn);
+    const UINT style = m_bar->GetPaneStyle(int(m_nIndex));
+    m_bar->SetPaneStyle(int(m_nIndex), bOn ? style & ~SBPS_DISABLED : style | SBPS_DISABLED);
+  }
+  void SetCheck(int) override {}
+  void SetText(LPCTSTR lpszText) override { m_bar->SetPaneText(int(m_nIndex), lpszText); }
+
+ private:
+  CStatusBar* m_bar;
+};
+
+}  // namespace
+
+void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL) {
+  for (int i = 0; i < GetCount(); ++i) {
+    if (GetItemID(i) == ID_SEPARATOR) continue;  // the message pane follows the frame's messages
+    PaneCmdUI pane(this, i);
+    pane.DoUpdate(pTarget, FALSE);
+  }
+}

@@ -13,6 +13,10 @@ namespace platform {
 class StatusBarHost;
 }
 
+// Pane styles: a disabled pane keeps its text but shows none.
+constexpr UINT SBPS_NORMAL = 0x0000;
+constexpr UINT SBPS_DISABLED = 0x04000000;
+
 class CStatusBar : public CControlBar {
   DECLARE_DYNAMIC(CStatusBar)
  public:
@@ -29,9 +33,12 @@ class CStatusBar : public CControlBar {
   BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
   CString GetPaneText(int nIndex) const;
   UINT GetItemID(int nIndex) const;
+  UINT GetPaneStyle(int nIndex) const;
+  void SetPaneStyle(int nIndex, UINT nStyle);
   int GetCount() const { return int(m_ids.size()); }
 
-  // The indicators keep the texts they were given; nothing along the route updates them.
+  // Each indicator pane asks the route for its state: an update handler that disables it blanks it
+  // (the frame's do so for CAP, NUM and SCRL while their lock is off); without a handler it stays.
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
 
  protected:
@@ -41,4 +48,5 @@ class CStatusBar : public CControlBar {
   platform::StatusBarHost* StatusBarHost() const;
 
   std::vector<UINT> m_ids;
+  std::vector<UINT> m_styles;
 };

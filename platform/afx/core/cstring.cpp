@@ -2,8 +2,6 @@
 
 #include <strings.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -51,10 +49,6 @@ int CString::ReverseFind(TCHAR ch) const {
 int CString::Compare(const char* other) const { return std::strcmp(m_text.c_str(), other); }
 int CString::CompareNoCase(const char* other) const { return strcasecmp(m_text.c_str(), other); }
 
-CString& CString::MakeLower() {
-  std::transform(m_text.begin(), m_text.end(), m_text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return *this;
-}
 
 void CString::Format(const char* format, ...) {
   va_list args;

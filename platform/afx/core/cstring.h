@@ -19,7 +19,6 @@ class CString {
   int GetLength() const { return int(m_text.size()); }
   BOOL IsEmpty() const { return m_text.empty(); }
   void Empty() { m_text.clear(); }
-  TCHAR GetAt(int index) const { return m_text[std::size_t(index)]; }
 
   // The first count characters, or the whole string when it is shorter.
   CString Left(int count) const;
@@ -32,7 +31,6 @@ class CString {
   // Byte-wise comparison with case: 0 when equal, negative or positive otherwise.
   int Compare(const char* other) const;
   int CompareNoCase(const char* other) const;
-  CString& MakeLower();
   void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   CString& operator+=(const CString& other) {

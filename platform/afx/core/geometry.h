@@ -1,16 +1,8 @@
 #pragma once
-// CPoint, CSize and CRect: the platform's POINT, SIZE and RECT with the few helpers handlers use.
+// CPoint and CRect: the platform's POINT and RECT with the few helpers handlers use.
 // They derive from the plain structures, so a CRect passes wherever a RECT* is asked for.
 
 #include "platform/win32/types.h"
-
-class CSize : public SIZE {
- public:
-  constexpr CSize() : SIZE{0, 0} {}
-  constexpr CSize(int cx_, int cy_) : SIZE{cx_, cy_} {}
-  constexpr CSize(SIZE s) : SIZE(s) {}
-  constexpr bool operator==(const CSize& o) const { return cx == o.cx && cy == o.cy; }
-};
 
 class CPoint : public POINT {
  public:
@@ -34,18 +26,7 @@ class CRect : public RECT {
 
   constexpr int Width() const { return right - left; }
   constexpr int Height() const { return bottom - top; }
-  constexpr CSize Size() const { return CSize(Width(), Height()); }
-  constexpr CPoint TopLeft() const { return CPoint(left, top); }
-  constexpr CPoint BottomRight() const { return CPoint(right, bottom); }
   constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
-  constexpr bool PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-  void SetRect(int l, int t, int r, int b) {
-    left = l;
-    top = t;
-    right = r;
-    bottom = b;
-  }
-  void SetRectEmpty() { SetRect(0, 0, 0, 0); }
 
   operator LPRECT() { return this; }
   operator LPCRECT() const { return this; }

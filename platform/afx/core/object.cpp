@@ -13,7 +13,7 @@ const CRuntimeClass* NoBase() { return nullptr; }
 }  // namespace
 
 const CRuntimeClass CObject::classCObject = {"CObject", int(sizeof(CObject)), nullptr, &NoBase};
-static const AFX_CLASSINIT _init_CObject(&CObject::classCObject);
+static const AFX_CLASSINIT afxClassInit_CObject(&CObject::classCObject);
 
 const CRuntimeClass* CObject::GetThisClass() { return &classCObject; }
 const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }

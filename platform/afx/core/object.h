@@ -60,10 +60,10 @@ class CObject {
                                                        &base_class_name::GetThisClass};               \
   const CRuntimeClass* class_name::GetThisClass() { return &class_name::class##class_name; }          \
   const CRuntimeClass* class_name::GetRuntimeClass() const { return &class_name::class##class_name; } \
-  static const AFX_CLASSINIT _init_##class_name(&class_name::class##class_name);
+  static const AFX_CLASSINIT afxClassInit_##class_name(&class_name::class##class_name);
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)         \
-  CObject* class_name::CreateObject() { return new class_name; } \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                  \
+  CObject* class_name::CreateObject() { return new class_name; } /* NOLINT(bugprone-macro-parentheses) */ \
   AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, &class_name::CreateObject)

@@ -27,10 +27,6 @@ class CColorDialog {
   virtual INT_PTR DoModal();
   // The chosen colour after IDOK (the starting one before).
   COLORREF GetColor() const { return m_cc.rgbResult; }
-  void SetCurrentColor(COLORREF clr) {
-    m_cc.rgbResult = clr;
-    m_cc.Flags |= CC_RGBINIT;
-  }
   // The sixteen custom colours, white at first; the dialog reads and updates them.
   static COLORREF* GetSavedCustomColors();
 

@@ -34,5 +34,7 @@ bool RunFileDialog(const FileDialogParams& params, CString& path);
 // Lists the names in their order (unsorted) with entry `selected` selected; true with the chosen
 // entry in `selected` on OK, false on Cancel.
 bool RunNewTypeDialog(const CString& title, const std::vector<CString>& names, int& selected);
+// Likewise for the Select Window dialog's list of window captions.
+bool RunSelectWindowDialog(const CString& title, const std::vector<CString>& captions, int& selected);
 
 }  // namespace platform

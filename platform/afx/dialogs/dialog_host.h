@@ -1,6 +1,6 @@
 #pragma once
 // What CDialog asks of the toolkit side: a dialog window built from a template, run modally.
-// Internal to the platform's dialog files; the Qt side is qt_dialog.cpp.
+// Internal to the platform's dialog files; the Qt side is platform/qt/afx/dialogs/qt_dialog.cpp.
 
 #include "platform/afx/resources/resource_dialog.h"
 #include "platform/win32/window_host.h"

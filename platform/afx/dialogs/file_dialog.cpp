@@ -37,8 +37,6 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
       m_strFileName(lpszFileName),
       m_filters(ParseFilter(lpszFilter)) {}
 
-CString CFileDialog::GetFileName() const { return m_strPathName.Mid(m_strPathName.ReverseFind('/') + 1); }
-
 INT_PTR CFileDialog::DoModal() {
   platform::ModalRequest request;
   request.kind = m_bOpenFileDialog ? platform::ModalRequest::Kind::kOpenFile : platform::ModalRequest::Kind::kSaveFile;

@@ -32,9 +32,6 @@ class CFileDialog {
   virtual INT_PTR DoModal();
   // The chosen path (full when the dialog gave one), after IDOK.
   CString GetPathName() const { return m_strPathName; }
-  // The chosen file's name without its folder.
-  CString GetFileName() const;
-
   // The dialog's caption; empty takes "Open" or "Save As".
   CString m_strTitle;
   DWORD m_dwFlags;
@@ -43,9 +40,6 @@ class CFileDialog {
     CString name;      // as shown, e.g. "Life Files (*.lif)"
     CString patterns;  // e.g. "*.lif"
   };
-  // The filters parsed from lpszFilter, in their order.
-  const std::vector<Filter>& GetFilters() const { return m_filters; }
-
  private:
   BOOL m_bOpenFileDialog;
   CString m_strDefExt;

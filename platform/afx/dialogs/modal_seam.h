@@ -13,11 +13,21 @@
 namespace platform {
 
 struct ModalRequest {
-  enum class Kind { kDialog, kNewChooser, kOpenFile, kSaveFile, kColor, kPrint, kPrintSetup, kPrintPreview };
+  enum class Kind {
+    kDialog,
+    kNewChooser,
+    kOpenFile,
+    kSaveFile,
+    kColor,
+    kPrint,
+    kPrintSetup,
+    kPrintPreview,
+    kSelectWindow
+  };
   Kind kind = Kind::kDialog;
   UINT templateId = 0;           // kDialog: the dialog template's id
   CString title;                 // the dialog's caption
-  std::vector<CString> entries;  // kNewChooser: the list; kOpenFile/kSaveFile: the filters
+  std::vector<CString> entries;  // kNewChooser, kSelectWindow: the list; kOpenFile/kSaveFile: the filters
   int selected = -1;             // the entry selected when the dialog opens
   CString fileName;              // kSaveFile: the proposed name; kOpenFile: the starting name
   COLORREF color = 0;            // kColor: the starting colour
@@ -25,7 +35,7 @@ struct ModalRequest {
 
 struct ModalAnswer {
   int result = IDCANCEL;  // IDOK or IDCANCEL (or a dialog's own result)
-  int selected = -1;      // kNewChooser: the chosen entry
+  int selected = -1;      // kNewChooser, kSelectWindow: the chosen entry
   CString path;           // kOpenFile/kSaveFile: the chosen path; kPrint/kPrintSetup: a PDF file to print to
   COLORREF color = 0;     // kColor: the chosen colour
 };

@@ -5,11 +5,12 @@
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/afx/resources/resources.h"
+#include "platform/win32/key_state.h"
 
 namespace {
 
 constexpr WORD kMenuClosed = 0xFFFF;
-constexpr UINT kWindowListEntries = 9;
+constexpr UINT kWindowListEntries = AFX_MAX_WINDOW_LIST + 1;  // with "More Windows..."
 
 }  // namespace
 
@@ -69,6 +70,13 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
   }
   pCmdUI->Enable(TRUE);
   pCmdUI->SetCheck(bar->IsVisible() ? 1 : 0);
+}
+
+void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
+  const int key = pCmdUI->m_nID == ID_INDICATOR_CAPS  ? VK_CAPITAL
+                  : pCmdUI->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK
+                                                      : VK_SCROLL;
+  pCmdUI->Enable((GetKeyState(key) & 1) != 0);
 }
 
 LRESULT CFrameWnd::OnMenuSelectMsg(WPARAM wParam, LPARAM) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the frames ask of the toolkit side: hosts for the frame windows, their captions and icons,
 // their menu bars and the MDI client area. Internal to the platform's frame files; the Qt side
-// lives in qt_frame_host.h.
+// lives in platform/qt/afx/frames/.
 
 #include <functional>
 #include <vector>

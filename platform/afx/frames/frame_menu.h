@@ -34,9 +34,10 @@ class FrameMenu {
   // The popup that holds ID_WINDOW_NEW (or another Window command) ends with the window list.
   virtual void SetMenu(const MenuTemplate* menu, const AcceleratorTable* accelerators) = 0;
   virtual void SetRecentFiles(const std::vector<CString>& menuTexts) = 0;
-  // The window list: a separator, then "&1 caption" … for at most 9 windows, the active one checked;
-  // ids AFX_IDM_FIRST_MDICHILD onwards.
-  virtual void SetWindowList(const std::vector<CString>& captions, int active) = 0;
+  // The window list: a separator, then "&1 caption" … for each caption (ids AFX_IDM_FIRST_MDICHILD
+  // onwards), entry `checked` checked, and, when moreText is not empty, an item with that text and
+  // the id AFX_IDM_MORE_WINDOWS.
+  virtual void SetWindowList(const std::vector<CString>& captions, int checked, const CString& moreText) = 0;
 
   // The ids of the command items now shown (not separators, popups, the grayed recent-file
   // placeholder or the window list), in menu order.

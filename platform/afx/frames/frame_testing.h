@@ -29,6 +29,10 @@ CString CaptionForTesting(CWnd* wnd);
 // Presses a key combination on the frame's window, as the accelerators see it: Qt key names such
 // as "Ctrl+N" or "Shift+Insert". True when an accelerator took it.
 bool PressKeysForTesting(CFrameWnd* frame, const char* keys);
+// Opens the popup that holds menu item id and moves the pointer onto the item, as the user would;
+// false when the frame's menu bar has no such item. CloseMenusForTesting closes the popups again.
+bool HighlightMenuItemForTesting(CFrameWnd* frame, UINT id);
+void CloseMenusForTesting(CFrameWnd* frame);
 
 // While set, every page a print job or print preview makes is handed to the observer as it was
 // drawn, with its page number from 1.

@@ -138,6 +138,8 @@ class CFrameWnd : public CWnd {
   // shown; a frame without the bar leaves the command to the rest of the route.
   BOOL OnBarCheck(UINT nID);
   void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+  // The status bar's CAP, NUM and SCRL panes show their text while their lock key is on.
+  void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
   // WM_MENUSELECT: the highlighted item's prompt, or the idle text once the menu closes.
   LRESULT OnMenuSelectMsg(WPARAM wParam, LPARAM lParam);
 

@@ -73,7 +73,9 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
 BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
   // The main frame offers the command to itself and the application after this child.
   if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
-  return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+  // Its own map only: the frame route (view, document, application) is the main frame's, which
+  // offers the command here first.
+  return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void CMDIChildWnd::OnDestroy() {

@@ -1,11 +1,13 @@
 #include "platform/afx/frames/mdi_frame_wnd.h"
 
+#include "platform/afx/dialogs/select_window_dialog.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_host.h"
 #include "platform/afx/frames/frame_menu.h"
 #include "platform/afx/frames/mdi_child_wnd.h"
 #include "platform/afx/frames/view.h"
+#include "platform/afx/resources/framework_strings.h"
 #include "platform/afx/resources/resources.h"
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
@@ -20,7 +22,9 @@ BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
   ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnUpdateMDIWindowCmd)
   ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnUpdateMDIWindowCmd)
   ON_UPDATE_COMMAND_UI(ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnUpdateMDIWindowCmd)
-  ON_COMMAND_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + 8, &CMDIFrameWnd::OnWindowListCommand)
+  ON_COMMAND_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + AFX_MAX_WINDOW_LIST - 1,
+                   &CMDIFrameWnd::OnWindowListCommand)
+  ON_COMMAND(AFX_IDM_MORE_WINDOWS, &CMDIFrameWnd::OnWindowMore)
 END_MESSAGE_MAP()
 
 // The MDI client window: a plain window in a QMdiArea-like host, deleted with its window.
@@ -126,19 +130,38 @@ void CMDIFrameWnd::RefreshMenu() {
   }
   ShowMenu(menuId, accelId);
 
-  std::vector<CString> captions;
+  const std::vector<HWND> children = ListedChildren();
   int active = -1;
-  if (platform::MdiArea* mdi = Area()) {
-    for (HWND hWnd : mdi->Children()) {
-      auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(hWnd));
-      if (!child) continue;
-      if (child == m_pActiveChild) active = int(captions.size());
-      CString caption;
-      child->GetWindowText(caption);
-      captions.push_back(caption);
-    }
+  for (std::size_t i = 0; i < children.size(); ++i)
+    if (m_pActiveChild && children[i] == m_pActiveChild->m_hWnd) active = int(i);
+  // The first nine, or the first eight and the active one when it comes later.
+  m_windowList = children;
+  if (m_windowList.size() > AFX_MAX_WINDOW_LIST) m_windowList.resize(AFX_MAX_WINDOW_LIST);
+  if (active >= int(AFX_MAX_WINDOW_LIST)) {
+    m_windowList.back() = children[std::size_t(active)];
+    active = int(AFX_MAX_WINDOW_LIST) - 1;
   }
-  Menu()->SetWindowList(captions, active);
+  std::vector<CString> captions;
+  for (HWND hWnd : m_windowList) captions.push_back(CaptionOf(hWnd));
+  CString more;
+  if (children.size() > AFX_MAX_WINDOW_LIST) AfxLoadString(AFX_IDS_MORE_WINDOWS, more);
+  Menu()->SetWindowList(captions, active, more);
+}
+
+std::vector<HWND> CMDIFrameWnd::ListedChildren() const {
+  std::vector<HWND> children;
+  if (platform::MdiArea* mdi = Area())
+    for (HWND hWnd : mdi->Children())
+      if (dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(hWnd))) children.push_back(hWnd);
+  return children;
+}
+
+CString CMDIFrameWnd::CaptionOf(HWND hWndChild) {
+  CString caption;
+  if (CWnd* child = CWnd::FromHandle(hWndChild)) {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(child)) frame->GetWindowText(caption);
+  }
+  return caption;
 }
 
 void CMDIFrameWnd::OnChildActivated(HWND hWndActive) {
@@ -184,12 +207,27 @@ void CMDIFrameWnd::OnWindowArrange() { MDIIconArrange(); }
 void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pActiveChild != nullptr); }
 
 void CMDIFrameWnd::OnWindowListCommand(UINT nID) {
+  const std::size_t index = nID - AFX_IDM_FIRST_MDICHILD;
+  if (index < m_windowList.size() && ::IsWindow(m_windowList[index])) ActivateListed(m_windowList[index]);
+}
+
+void CMDIFrameWnd::OnWindowMore() {
+  const std::vector<HWND> children = ListedChildren();
+  std::vector<CString> captions;
+  int active = -1;
+  for (HWND hWnd : children) {
+    if (m_pActiveChild && hWnd == m_pActiveChild->m_hWnd) active = int(captions.size());
+    captions.push_back(CaptionOf(hWnd));
+  }
+  const int chosen = platform::SelectWindowDialog(captions, active);
+  if (chosen >= 0 && std::size_t(chosen) < children.size() && ::IsWindow(children[std::size_t(chosen)]))
+    ActivateListed(children[std::size_t(chosen)]);
+}
+
+void CMDIFrameWnd::ActivateListed(HWND hWndChild) {
   platform::MdiArea* mdi = Area();
   if (!mdi) return;
-  const std::vector<HWND> children = mdi->Children();
-  const std::size_t index = nID - AFX_IDM_FIRST_MDICHILD;
-  if (index >= children.size()) return;
-  // Choosing a minimised window from the list brings it back.
-  if (mdi->IsMinimized(children[index])) ::ShowWindow(children[index], SW_RESTORE);
-  mdi->Activate(children[index]);
+  // Choosing a minimised window brings it back.
+  if (mdi->IsMinimized(hWndChild)) ::ShowWindow(hWndChild, SW_RESTORE);
+  mdi->Activate(hWndChild);
 }

@@ -4,6 +4,8 @@
 // menu bar shows the active child's menu (its template's) or, with no child, the frame's own; the
 // Window menu arranges the children and lists them at its end.
 
+#include <vector>
+
 #include "platform/afx/frames/frame_wnd.h"
 
 class CMDIChildWnd;
@@ -61,6 +63,9 @@ class CMDIFrameWnd : public CFrameWnd {
   void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
   // The window-list entries at the end of the Window menu activate their child frame.
   void OnWindowListCommand(UINT nID);
+  // "More Windows...": the Select Window dialog lists every child frame, the active one selected;
+  // the chosen one becomes active.
+  void OnWindowMore();
 
   DECLARE_MESSAGE_MAP()
 
@@ -77,10 +82,21 @@ class CMDIFrameWnd : public CFrameWnd {
   void OnChildCaptionChanged();
   // Shows the active child's menu (or the frame's own) and the list of child windows.
   void RefreshMenu();
+  // The child frames' windows, in the order they were made.
+  std::vector<HWND> ListedChildren() const;
+  static CString CaptionOf(HWND hWndChild);
+
+  // Activates a child, restoring it first when it is minimised.
+  void ActivateListed(HWND hWndChild);
 
   CMDIChildWnd* m_pActiveChild = nullptr;
   bool m_bDestroying = false;
+  // The child window each entry of the window list stands for.
+  std::vector<HWND> m_windowList;
 };
 
-// Commands of the Window menu's list of child frames: the first entry's id; 9 entries at most.
+// Commands of the Window menu's list of child frames: the first entry's id; 9 entries at most,
+// the active child always among them; with more children, "More Windows..." follows.
 constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
+constexpr UINT AFX_MAX_WINDOW_LIST = 9;
+constexpr UINT AFX_IDM_MORE_WINDOWS = AFX_IDM_FIRST_MDICHILD + AFX_MAX_WINDOW_LIST;

@@ -23,10 +23,7 @@ struct CPrintInfo {
   UINT m_nCurPage = 1;              // the page being printed, from 1
   CRect m_rectDraw;                 // the page's printable area in device pixels, while printing
 
-  // The document's pages; a view that sets no maximum prints one page.
-  void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
-  void SetMaxPage(UINT nMaxPage) { m_nMaxPage = nMaxPage; }
-  UINT GetMinPage() const { return m_nMinPage; }
+  // The document's last page: not known (0xFFFF), so a job prints one page.
   UINT GetMaxPage() const { return m_nMaxPage; }
   // The pages chosen in the print dialog (all pages unless a range was chosen).
   UINT GetFromPage() const;

@@ -1,6 +1,6 @@
 #pragma once
 // Where a print job's pages go, and the dialogs that choose it. Internal to the platform's
-// printing files; the Qt side (printers, the print, preview and setup dialogs) is qt_print.cpp.
+// printing files; the Qt side (printers, the print, preview and setup dialogs) is platform/qt/afx/print/qt_print.cpp.
 
 #include <functional>
 #include <memory>

@@ -13,6 +13,8 @@ constexpr UINT AFX_IDS_SAVEFILE = 0xF081;         // "Save As": caption of the s
 constexpr UINT AFX_IDS_OPENFILE = 0xF082;         // "Open": caption of the open dialog
 constexpr UINT AFX_IDS_ALLFILTER = 0xF083;        // "All Files (*.*)"
 constexpr UINT AFX_IDS_NEWTYPE_CAPTION = 0xF084;  // "New": caption of the document-type chooser
+constexpr UINT AFX_IDS_MORE_WINDOWS = 0xF085;     // "&More Windows...": the Window menu's last item
+constexpr UINT AFX_IDS_SELECT_WINDOW = 0xF086;    // "Select Window": the dialog it opens
 
 // Prompts of the document machinery.
 constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 0xF101;     // "Failed to open document."

@@ -68,11 +68,11 @@ struct Dib {
     dib.bits = int(*bits);
     std::size_t table = at + *size;
     for (std::uint32_t i = 0; i < colours; ++i) {
-      auto bgr = b.U32(table + 4 * i);
+      auto bgr = b.U32(table + 4 * std::size_t(i));
       if (!bgr) return std::nullopt;
       dib.palette[i] = *bgr & 0x00FFFFFF;  // B, G, R, 0 in the file is 0x00RRGGBB read little-endian
     }
-    dib.pixelsAt = table + 4 * colours;
+    dib.pixelsAt = table + 4 * std::size_t(colours);
     return dib;
   }
 

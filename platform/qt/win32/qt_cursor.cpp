@@ -27,8 +27,8 @@ void DropCursors() {
 QCursor MakeCursor(const HCURSOR__& record) {
   if (record.standard) return QCursor(Qt::ArrowCursor);
   const CursorImage& image = record.image;
-  QImage picture(reinterpret_cast<const uchar*>(image.argb.data()), image.width, image.height, image.width * 4,
-                 QImage::Format_ARGB32);
+  QImage picture(reinterpret_cast<const uchar*>(image.argb.data()), image.width, image.height,
+                 qsizetype(image.width) * 4, QImage::Format_ARGB32);
   return QCursor(QPixmap::fromImage(picture), int(image.hotSpot.x), int(image.hotSpot.y));
 }
 

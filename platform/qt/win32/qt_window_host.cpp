@@ -149,8 +149,8 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     return;
   }
   // The pixels are 0x00RRGGBB, which Qt reads as an opaque RGB32 image.
-  QImage image(reinterpret_cast<const uchar*>(shown->pixels.data()), shown->width, shown->height, shown->width * 4,
-               QImage::Format_RGB32);
+  QImage image(reinterpret_cast<const uchar*>(shown->pixels.data()), shown->width, shown->height,
+               qsizetype(shown->width) * 4, QImage::Format_RGB32);
   if (shown->width < width() || shown->height < height()) painter.fillRect(rect(), Qt::white);
   // Only the part being repainted: the rest of the widget on the screen is up to date.
   const QRect area = event->rect() & QRect(0, 0, shown->width, shown->height);

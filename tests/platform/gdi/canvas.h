@@ -35,7 +35,7 @@ struct Canvas {
 
   // The pixels of x0..x0+w−1, y0..y0+h−1 as text, one line per row: '.' background, and the
   // character given for each colour.
-  std::string Picture(int x0, int y0, int w, int h, std::vector<std::pair<std::uint32_t, char>> legend) const {
+  std::string Picture(int x0, int y0, int w, int h, const std::vector<std::pair<std::uint32_t, char>>& legend) const {
     std::string text;
     for (int y = y0; y < y0 + h; ++y) {
       for (int x = x0; x < x0 + w; ++x) {

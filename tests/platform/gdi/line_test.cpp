@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineTo, ContinuesFromTheLastEndPointAndUsesTheSelectedPen) {
   Canvas canvas(10, 8);
   CPen red(PS_SOLID, 1, RGB(255, 0, 0));
-  canvas.dc->SelectObject(&red);
+  CPen* old = canvas.dc->SelectObject(&red);
   EXPECT_EQ(canvas.dc->MoveTo(1, 1).x, 0);  // the previous position
   canvas.dc->LineTo(4, 1);
   canvas.dc->LineTo(4, 4);
@@ -50,6 +50,7 @@ TEST(LineTo, ContinuesFromTheLastEndPointAndUsesTheSelectedPen) {
             "....r.\n"
             "....r.\n"
             "......\n");
+  canvas.dc->SelectObject(old);  // a pen still selected cannot be deleted
 }
 
 TEST(LineTo, DrawsBlackWithTheDefaultPen) {

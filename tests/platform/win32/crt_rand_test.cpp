@@ -9,6 +9,7 @@ namespace {
 
 std::vector<int> FirstDraws(int n) {
   std::vector<int> draws;
+  draws.reserve(std::size_t(n));
   for (int i = 0; i < n; ++i) draws.push_back(crt::rand());
   return draws;
 }

@@ -98,4 +98,20 @@ TEST_F(Timers, DestroyingAWindowKillsItsTimers) {
   EXPECT_EQ(other.ticks[1], 0);
 }
 
+// What tests ask instead of killing a timer to see whether it was there.
+TEST_F(Timers, TheQuerySeamSeesExactlyTheTimersSetAndNotKilled) {
+  TickingWnd other;
+  ASSERT_TRUE(other.CreateEx(0, nullptr, "other", 0, CRect(0, 0, 10, 10), nullptr, 0));
+  const HWND hWnd = other.m_hWnd;
+  wnd.SetTimer(2, 1000, nullptr);
+  other.SetTimer(1, 1000, nullptr);
+  EXPECT_TRUE(platform::TimerIsSetForTesting(wnd.m_hWnd, 2));
+  EXPECT_FALSE(platform::TimerIsSetForTesting(wnd.m_hWnd, 1));
+  EXPECT_TRUE(platform::TimerIsSetForTesting(hWnd, 1));
+  KillOnWorker(2);
+  EXPECT_FALSE(platform::TimerIsSetForTesting(wnd.m_hWnd, 2));
+  other.DestroyWindow();
+  EXPECT_FALSE(platform::TimerIsSetForTesting(hWnd, 1));
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
-// What tests observe of toolbars: their buttons as shown, and the pointer and clicks on them.
+// What tests observe of toolbars and status bars: buttons and panes as shown, and the pointer and
+// clicks on the buttons.
 #include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLayout>
 
 #include "platform/afx/bars/control_bar_testing.h"
+#include "platform/afx/bars/status_bar.h"
 #include "platform/afx/bars/tool_bar.h"
+#include "platform/qt/afx/bars/qt_status_bar.h"
 #include "platform/qt/afx/bars/qt_tool_bar.h"
 
 namespace platform {
@@ -79,6 +82,11 @@ bool ClickToolBarButtonForTesting(CToolBar* bar, UINT id) {
   if (!action || !action->isVisible() || !action->isEnabled()) return false;
   action->trigger();
   return true;
+}
+
+CString StatusBarPaneShownForTesting(CStatusBar* bar, int index) {
+  qt::QtStatusBarHost* host = bar ? qt::QtStatusBarHost::Of(bar->m_hWnd) : nullptr;
+  return host ? CString(host->ShownText(index).toStdString()) : CString();
 }
 
 }  // namespace platform

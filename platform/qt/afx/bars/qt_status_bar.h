@@ -39,11 +39,21 @@ class QtStatusBarHost : public StatusBarHost {
   int PaneCount() const override { return int(panes_.size()); }
   bool SetPaneText(int index, const CString& text) override;
   CString PaneText(int index) const override;
+  void SetPaneShown(int index, bool shown) override;
+  // What the pane shows on the screen.
+  QString ShownText(int index) const;
 
  private:
   QPointer<QStatusBar> bar_;
   QPointer<QMainWindow> window_;
-  std::vector<QPointer<QLabel>> panes_;
+  struct Pane {
+    QPointer<QLabel> label;
+    QString text;
+    bool shown = true;
+  };
+  void Refresh(const Pane& pane);
+
+  std::vector<Pane> panes_;
 };
 
 }  // namespace platform::qt

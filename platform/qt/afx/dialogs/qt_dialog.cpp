@@ -37,7 +37,7 @@ struct DialogUnits {
 
 // '&' marks a mnemonic and "&&" stands for '&', unless the control shows its text as it is.
 QString StaticText(const std::string& text, DWORD style) {
-  const QString raw = QString::fromStdString(text);
+  QString raw = QString::fromStdString(text);
   if (style & SS_NOPREFIX) return raw;
   QString shown;
   for (qsizetype i = 0; i < raw.size(); ++i) {

@@ -15,7 +15,7 @@ QString NameFilter(const CFileDialog::Filter& filter) {
   QString patterns = Q(filter.patterns).replace(';', ' ');
   if (patterns == "*.*") patterns = "*";
   QString name = Q(filter.name);
-  int open = name.lastIndexOf('(');
+  const qsizetype open = name.lastIndexOf('(');
   if (open > 0 && name.endsWith(')')) name = name.left(open).trimmed();
   return name + " (" + patterns + ")";
 }

@@ -17,6 +17,13 @@ const QChar kEmptyTitle(0x200B);
 
 QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
 
+// The frame's main window. Its bars and menu bar have no context menu: the toolkit's own one,
+// which toggles the bars, is no part of the platform's frames.
+class FrameWindow : public QMainWindow {
+ public:
+  QMenu* createPopupMenu() override { return nullptr; }
+};
+
 }  // namespace
 
 PaneWidget::PaneWidget() { setAutoFillBackground(false); }
@@ -33,7 +40,7 @@ void PaneWidget::childEvent(QChildEvent* event) {
   if (auto* widget = qobject_cast<QWidget*>(event->child()); widget && !widget->isWindow()) widget->setGeometry(rect());
 }
 
-FrameHost::FrameHost() : WidgetHost(new QMainWindow, new PaneWidget) { MainWindow()->setCentralWidget(Client()); }
+FrameHost::FrameHost() : WidgetHost(new FrameWindow, new PaneWidget) { MainWindow()->setCentralWidget(Client()); }
 
 FrameHost::~FrameHost() = default;
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QShortcut>
 
 #include "platform/afx/frames/mdi_frame_wnd.h"
@@ -11,7 +12,6 @@
 namespace platform::qt {
 namespace {
 
-constexpr int kMaxWindowListEntries = 9;
 constexpr char kRecentPlaceholder[] = "platform.recentPlaceholder";
 
 QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
@@ -50,6 +50,17 @@ QKeySequence KeysOf(const ACCEL& accel) {
   return QKeySequence(QKeyCombination(modifiers, KeyOf(accel.key)));
 }
 
+// Menus whose disabled items can be highlighted like the others, so that the frame hears of them
+// and shows their prompts; a disabled item still cannot be chosen.
+class MenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
 UINT IdOf(const QAction* action) { return action->data().isValid() ? action->data().toUInt() : 0; }
 
 MenuItemState StateOf(const QAction* action) {
@@ -68,7 +79,9 @@ MenuItemState StateOf(const QAction* action) {
 
 }  // namespace
 
-QtFrameMenu::QtFrameMenu(HWND hWnd, QMainWindow* window) : hWnd_(hWnd), window_(window) {}
+QtFrameMenu::QtFrameMenu(HWND hWnd, QMainWindow* window) : hWnd_(hWnd), window_(window), style_(new MenuStyle) {
+  style_->setParent(this);
+}
 
 QtFrameMenu::~QtFrameMenu() {
   for (auto& [shortcut, id] : shortcuts_) delete shortcut.data();
@@ -95,10 +108,11 @@ void QtFrameMenu::SetRecentFiles(const std::vector<CString>& names) {
   Rebuild();
 }
 
-void QtFrameMenu::SetWindowList(const std::vector<CString>& captions, int active) {
-  if (captions == windows_ && active == activeWindow_) return;
+void QtFrameMenu::SetWindowList(const std::vector<CString>& captions, int checked, const CString& moreText) {
+  if (captions == windows_ && checked == activeWindow_ && moreText == moreWindows_) return;
   windows_ = captions;
-  activeWindow_ = active;
+  activeWindow_ = checked;
+  moreWindows_ = moreText;
   RebuildWindowList();
 }
 
@@ -115,6 +129,7 @@ void QtFrameMenu::Rebuild() {
   if (!hasMenu_) return;
   for (const MenuItem& popup : menu_.popups) {
     auto* menu = new QMenu(QString::fromStdString(popup.text), bar);
+    menu->setStyle(style_);
     bar->addMenu(menu);
     popups_.emplace_back(menu);
     // Opening a popup brings its items up to date first, as the idle refresh would.
@@ -135,7 +150,9 @@ void QtFrameMenu::Fill(QMenu* menu, const std::vector<MenuItem>& items) {
     if (item.IsSeparator()) {
       menu->addSeparator();
     } else if (item.IsPopup()) {
-      Fill(menu->addMenu(QString::fromStdString(item.text)), item.items);
+      QMenu* submenu = menu->addMenu(QString::fromStdString(item.text));
+      submenu->setStyle(style_);
+      Fill(submenu, item.items);
     } else if (item.id == ID_FILE_MRU_FILE1 && !recent_.empty()) {
       for (std::size_t i = 0; i < recent_.size(); ++i)
         commands_.emplace_back(AddCommand(menu, recent_[i], ID_FILE_MRU_FILE1 + UINT(i)));
@@ -167,7 +184,7 @@ void QtFrameMenu::RebuildWindowList() {
   windowList_.clear();
   if (!windowMenu_ || windows_.empty()) return;
   windowList_.emplace_back(windowMenu_->addSeparator());
-  for (int i = 0; i < int(windows_.size()) && i < kMaxWindowListEntries; ++i) {
+  for (int i = 0; i < int(windows_.size()); ++i) {
     CString text;
     text.Format("&%d %s", i + 1, LPCTSTR(windows_[std::size_t(i)]));
     QAction* action = AddCommand(windowMenu_, text, AFX_IDM_FIRST_MDICHILD + UINT(i));
@@ -176,6 +193,7 @@ void QtFrameMenu::RebuildWindowList() {
     action->setChecked(i == activeWindow_);
     windowList_.emplace_back(action);
   }
+  if (!moreWindows_.IsEmpty()) windowList_.emplace_back(AddCommand(windowMenu_, moreWindows_, AFX_IDM_MORE_WINDOWS));
 }
 
 void QtFrameMenu::RebuildShortcuts() {
@@ -224,6 +242,14 @@ void QtFrameMenu::SetCommandText(UINT id, const CString& text) {
 }
 
 void QtFrameMenu::SetCommandGate(std::function<bool(UINT id)> canRun) { gate_ = std::move(canRun); }
+
+QAction* QtFrameMenu::FindAction(UINT id) const {
+  for (const QPointer<QAction>& action : commands_)
+    if (action && IdOf(action) == id) return action;
+  for (const QPointer<QAction>& action : windowList_)
+    if (action && !action->isSeparator() && IdOf(action) == id) return action;
+  return nullptr;
+}
 
 std::vector<MenuItemState> QtFrameMenu::Snapshot() const {
   std::vector<MenuItemState> bar;

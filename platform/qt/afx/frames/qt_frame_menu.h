@@ -15,6 +15,7 @@
 class QAction;
 class QMenu;
 class QShortcut;
+class QStyle;
 
 namespace platform::qt {
 
@@ -25,7 +26,7 @@ class QtFrameMenu : public QObject, public FrameMenu {
 
   void SetMenu(const MenuTemplate* menu, const AcceleratorTable* accelerators) override;
   void SetRecentFiles(const std::vector<CString>& names) override;
-  void SetWindowList(const std::vector<CString>& captions, int active) override;
+  void SetWindowList(const std::vector<CString>& captions, int checked, const CString& moreText) override;
   std::vector<UINT> CommandIds() const override;
   void SetCommandState(UINT id, const MenuCommandState& state) override;
   void SetCommandText(UINT id, const CString& text) override;
@@ -34,6 +35,8 @@ class QtFrameMenu : public QObject, public FrameMenu {
   // The accelerator for keys, as if pressed: true when it sent its command.
   bool PressKeys(const QKeySequence& keys);
   std::vector<MenuItemState> Snapshot() const;
+  // The command or window-list item with this id, or null.
+  QAction* FindAction(UINT id) const;
 
  private:
   void Rebuild();
@@ -51,7 +54,9 @@ class QtFrameMenu : public QObject, public FrameMenu {
   std::vector<CString> recent_;
   std::vector<CString> windows_;
   int activeWindow_ = -1;
+  CString moreWindows_;
   std::function<bool(UINT)> gate_;
+  QStyle* style_;  // the popups' style, owned here
 
   std::vector<QPointer<QMenu>> popups_;        // the bar's menus, owned here
   std::vector<QPointer<QAction>> commands_;    // items whose state CCmdUI sets

@@ -1,4 +1,10 @@
 // What tests observe of frames: their menu bars, captions and accelerators.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
 #include "platform/afx/frames/frame_testing.h"
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
@@ -16,6 +22,33 @@ CString CaptionForTesting(CWnd* wnd) { return wnd ? WindowCaption(wnd->m_hWnd) :
 bool PressKeysForTesting(CFrameWnd* frame, const char* keys) {
   qt::FrameHost* host = frame ? qt::FrameHost::Of(frame->m_hWnd) : nullptr;
   return host && host->Menu() && host->Menu()->PressKeys(QKeySequence::fromString(QString::fromUtf8(keys)));
+}
+
+bool HighlightMenuItemForTesting(CFrameWnd* frame, UINT id) {
+  qt::FrameHost* host = frame ? qt::FrameHost::Of(frame->m_hWnd) : nullptr;
+  QAction* action = host && host->Menu() ? host->Menu()->FindAction(id) : nullptr;
+  if (!action) return false;
+  QMenu* popup = nullptr;
+  for (QObject* object : action->associatedObjects())
+    if ((popup = qobject_cast<QMenu*>(object))) break;
+  if (!popup) return false;
+  if (!popup->isVisible()) {
+    CloseMenusForTesting(frame);
+    QMenuBar* bar = host->MainWindow()->menuBar();
+    popup->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+  }
+  const QPoint at = popup->actionGeometry(action).center();
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(popup->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(popup, &move);
+  return true;
+}
+
+void CloseMenusForTesting(CFrameWnd* frame) {
+  qt::FrameHost* host = frame ? qt::FrameHost::Of(frame->m_hWnd) : nullptr;
+  if (!host) return;
+  for (QMenu* menu : host->MainWindow()->findChildren<QMenu*>())
+    if (menu->isVisible()) menu->hide();
 }
 
 }  // namespace platform

@@ -84,12 +84,20 @@ void MdiClientHost::Activate(HWND hWndChild) {
 
 void MdiClientHost::ChildGoing(HWND hWndChild) {
   going_ = hWndChild;
-  if (reported_ != hWndChild) return;
+  if (reported_ == hWndChild) ActivatePrevious(hWndChild);
+  // Out of the area before it is deleted: an area that sees a sub-window vanish while it has no
+  // active one of its own (the program's window inactive, or behind a message box) activates the
+  // next one in the order they were made, which is not the one that was active before.
+  if (MdiChildHost* child = MdiChildHost::Of(hWndChild); child && child->SubWindow())
+    if (Area()->subWindowList().contains(child->SubWindow())) Area()->removeSubWindow(child->SubWindow());
+}
+
+void MdiClientHost::ActivatePrevious(HWND hWndGoing) {
   // The most recently active of the others takes over.
   const QList<QMdiSubWindow*> history = Area()->subWindowList(QMdiArea::ActivationHistoryOrder);
   for (auto it = history.rbegin(); it != history.rend(); ++it) {
     HWND candidate = WindowOfSubWindow(*it);
-    if (candidate && candidate != hWndChild && IsWindowVisible(candidate)) {
+    if (candidate && candidate != hWndGoing && IsWindowVisible(candidate)) {
       Activate(candidate);
       return;
     }

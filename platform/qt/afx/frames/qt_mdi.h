@@ -33,6 +33,8 @@ class MdiClientHost : public WidgetHost, public MdiArea {
  private:
   explicit MdiClientHost(QMdiArea* area);
   void OnSubWindowActivated(QMdiSubWindow* sub);
+  // The child window that was active before hWndGoing becomes active; none when there is none.
+  void ActivatePrevious(HWND hWndGoing);
 
   std::function<void(HWND)> handler_;
   QMetaObject::Connection connection_;

@@ -35,8 +35,8 @@ class PrinterTarget : public PrintTarget {
     first_ = false;
     // The pixels are 0x00RRGGBB. Qt's RGB32 wants 0xFF in the top byte, and the preview stores
     // what is drawn to paint it later, so the page goes as an RGB image of its own.
-    const QImage image(reinterpret_cast<const uchar*>(page.pixels.data()), page.width, page.height, page.width * 4,
-                       QImage::Format_RGB32);
+    const QImage image(reinterpret_cast<const uchar*>(page.pixels.data()), page.width, page.height,
+                       qsizetype(page.width) * 4, QImage::Format_RGB32);
     painter_.drawImage(QRect(0, 0, page.width, page.height), image.convertToFormat(QImage::Format_RGB888));
     return true;
   }

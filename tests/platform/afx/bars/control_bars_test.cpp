@@ -2,19 +2,32 @@
 // refresh along the command route, prompts and tooltips, the View toggles and docking.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/afx/app/winapp.h"
 #include "platform/afx/bars/control_bar_testing.h"
 #include "platform/afx/bars/status_bar.h"
 #include "platform/afx/bars/tool_bar.h"
+#include "platform/afx/frames/frame_testing.h"
 #include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/afx/resources/resources.h"
+#include "platform/qt/afx/bars/qt_status_bar.h"
 #include "platform/qt/afx/bars/qt_tool_bar.h"
+#include "platform/qt/afx/frames/qt_frame_host.h"
+#include "platform/win32/key_state.h"
 #include "platform/win32/sys_colors.h"
 #include "platform/win32/window_testing.h"
+#include "support/event_loop.h"
 
 namespace {
 
@@ -23,6 +36,8 @@ constexpr UINT kBarId = 9311;  // toolbar layout and bitmap
 constexpr UINT kPlain = 9312;
 constexpr UINT kChecked = 9313;
 constexpr UINT kOrphan = 9314;  // no handler anywhere
+constexpr UINT kLongPrompt = 9315;
+constexpr UINT kSilent = 9316;  // neither a string nor a handler
 constexpr int kImage = 4;
 
 // Three 4 x 4 images side by side at 4 bits per pixel, each filled with one palette entry and
@@ -67,6 +82,12 @@ void RegisterResources() {
     platform::RegisterString(kPlain, "Plain prompt\nPlain tip");
     platform::RegisterString(kChecked, "Checked prompt\n Checked tip");
     platform::RegisterString(kOrphan, "Orphan prompt\nOrphan tip");
+    platform::RegisterString(kLongPrompt, std::string(400, 'W') + "\nLong");
+    using platform::MenuItem;
+    platform::RegisterMenu(
+        kFrameId,
+        {{MenuItem::Popup("&Bars", {MenuItem::Command("&Plain", kPlain), MenuItem::Command("&Orphan", kOrphan),
+                                    MenuItem::Command("&Silent", kSilent)})}});
     platform::RegisterToolBar(kBarId, {1, kImage, kImage, {kPlain, ID_SEPARATOR, kChecked, kOrphan}});
     platform::RegisterPicture(platform::PictureKind::Bitmap, kBarId, BitmapFile());
     return true;
@@ -74,7 +95,7 @@ void RegisterResources() {
   (void)once;
 }
 
-constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS};
+constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
 class CBarFrame : public CMDIFrameWnd {
  public:
@@ -89,7 +110,7 @@ class CBarFrame : public CMDIFrameWnd {
     if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY) ||
         !m_wndToolBar.LoadToolBar(kBarId))
       return -1;
-    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, 2)) return -1;
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, 4)) return -1;
     if (m_bDock) {
       m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
       EnableDocking(CBRS_ALIGN_ANY);
@@ -122,6 +143,7 @@ class ControlBarsTest : public ::testing::Test {
     frame->ShowWindow(SW_SHOW);
   }
   void TearDown() override {
+    platform::SetKeyLockSourceForTesting(nullptr);
     if (frame) frame->DestroyWindow();
     EXPECT_EQ(platform::LiveWindowCountForTesting(), m_nWindowsBefore) << "a window was leaked";
   }
@@ -212,7 +234,7 @@ TEST_F(ControlBarsTest, IdleRefreshFollowsTheRouteAndDisablesCommandsWithoutAHan
 }
 
 TEST_F(ControlBarsTest, StatusBarShowsReadyThePromptUnderThePointerAndOfTheHighlightedMenuItem) {
-  EXPECT_EQ(frame->m_wndStatusBar.GetCount(), 2);
+  EXPECT_EQ(frame->m_wndStatusBar.GetCount(), 4);
   EXPECT_EQ(Message(), "Ready");
   EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(1), "CAP");
   ASSERT_TRUE(platform::PointAtToolBarButtonForTesting(&frame->m_wndToolBar, kChecked));
@@ -225,6 +247,124 @@ TEST_F(ControlBarsTest, StatusBarShowsReadyThePromptUnderThePointerAndOfTheHighl
   EXPECT_EQ(Message(), "Ready");
   const UINT noString[] = {ID_SEPARATOR, 4243};
   EXPECT_FALSE(frame->m_wndStatusBar.SetIndicators(noString, 2));
+}
+
+TEST_F(ControlBarsTest, AMessageLongerThanThePaneIsCutAndNeverWidensTheFrame) {
+  QMainWindow* window = platform::qt::FrameHost::Of(frame->m_hWnd)->MainWindow();
+  QStatusBar* bar = platform::qt::QtStatusBarHost::Of(frame->m_wndStatusBar.m_hWnd)->Bar();
+  const std::string longText(300, 'M');
+  struct Case {
+    const char* how;
+    std::function<void()> show;
+  } cases[] = {
+      {"SetMessageText", [&] { frame->SetMessageText(longText.c_str()); }},
+      {"a highlighted menu item", [&] { frame->SendMessage(WM_MENUSELECT, kLongPrompt, 0); }},
+  };
+  for (int width : {900, 600, 250}) {
+    window->resize(width, 400);
+    testing_support::DrainEvents();
+    ASSERT_EQ(window->width(), width);
+    for (const Case& c : cases) {
+      c.show();
+      testing_support::DrainEvents();
+      EXPECT_EQ(window->width(), width) << c.how;
+      EXPECT_LE(window->minimumSizeHint().width(), width) << c.how;
+      EXPECT_LE(bar->width(), width) << c.how;
+      EXPECT_GE(Message().GetLength(), 300) << c.how << ": the pane keeps the whole message";
+      frame->SendMessage(WM_MENUSELECT, WPARAM(0xFFFF0000u), 0);
+    }
+  }
+}
+
+TEST_F(ControlBarsTest, EveryHighlightedMenuItemShowsItsOwnPromptEnabledOrNot) {
+  app.OnIdle(0);
+  const std::vector<platform::MenuItemState> bar = platform::MenuBarForTesting(frame);
+  ASSERT_EQ(bar.size(), 1u);
+  ASSERT_EQ(bar[0].items.size(), 3u);
+  EXPECT_TRUE(bar[0].items[0].enabled);
+  EXPECT_FALSE(bar[0].items[1].enabled) << "no handler for the orphan";
+  EXPECT_FALSE(bar[0].items[2].enabled);
+  // In this order, a highlight that went unheard would leave the previous prompt standing.
+  struct Case {
+    UINT id;
+    const char* message;
+  } cases[] = {{kPlain, "Plain prompt"}, {kOrphan, "Orphan prompt"}, {kSilent, ""}, {kPlain, "Plain prompt"}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(platform::HighlightMenuItemForTesting(frame, c.id)) << c.id;
+    EXPECT_EQ(Message().str(), std::string(c.message)) << c.id;
+  }
+  platform::CloseMenusForTesting(frame);
+  EXPECT_EQ(Message(), "Ready");
+}
+
+TEST_F(ControlBarsTest, RightClickingTheToolbarOrTheMenuBarPopsUpNothing) {
+  QMainWindow* window = platform::qt::FrameHost::Of(frame->m_hWnd)->MainWindow();
+  QToolBar* toolBar = platform::qt::QtToolBarHost::Of(frame->m_wndToolBar.m_hWnd)->Bar();
+  QStatusBar* statusBar = platform::qt::QtStatusBarHost::Of(frame->m_wndStatusBar.m_hWnd)->Bar();
+  for (QWidget* target :
+       {static_cast<QWidget*>(toolBar), static_cast<QWidget*>(window->menuBar()), static_cast<QWidget*>(statusBar)}) {
+    // A menu that did pop up (perhaps in a loop of its own) is noted and closed at once.
+    bool popped = false;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        popped = true;
+        popup->close();
+      }
+    });
+    const QPoint at(3, 3);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    testing_support::DrainEvents();
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popped = true;
+      popup->close();
+    }
+    EXPECT_FALSE(popped) << target->metaObject()->className();
+    EXPECT_TRUE(toolBar->isVisible()) << target->metaObject()->className();
+  }
+}
+
+TEST_F(ControlBarsTest, LockIndicatorsShowTheirTextWhileTheirLockIsOnAndAreBlankOtherwise) {
+  bool caps = false, num = false, scroll = false;
+  platform::SetKeyLockSourceForTesting([&](int key) {
+    return key == VK_CAPITAL ? caps : key == VK_NUMLOCK ? num : key == VK_SCROLL ? scroll : true;
+  });
+  CStatusBar& bar = frame->m_wndStatusBar;
+  const int widths[] = {platform::qt::QtStatusBarHost::Of(bar.m_hWnd)->Bar()->width()};
+  struct Case {
+    bool caps, num, scroll;
+    const char* shown[3];
+  } cases[] = {
+      {true, false, false, {"CAP", "", ""}},  {false, true, false, {"", "NUM", ""}},
+      {false, false, true, {"", "", "SCRL"}}, {true, true, true, {"CAP", "NUM", "SCRL"}},
+      {false, false, false, {"", "", ""}},
+  };
+  const char* const names[] = {"CAP", "NUM", "SCRL"};
+  std::vector<std::string> previous = {"CAP", "NUM", "SCRL"};  // as SetIndicators left them
+  for (const Case& c : cases) {
+    caps = c.caps, num = c.num, scroll = c.scroll;
+    for (int pane = 1; pane <= 3; ++pane)
+      EXPECT_EQ(platform::StatusBarPaneShownForTesting(&bar, pane).str(), previous[std::size_t(pane - 1)])
+          << "changed before idle time";
+    app.OnIdle(0);
+    for (int pane = 1; pane <= 3; ++pane) {
+      const std::string shown = c.shown[pane - 1];
+      EXPECT_EQ(platform::StatusBarPaneShownForTesting(&bar, pane).str(), shown) << pane;
+      // A blank pane keeps its text, as GetPaneText reports it.
+      EXPECT_EQ(bar.GetPaneText(pane).str(), names[pane - 1]);
+      EXPECT_EQ((bar.GetPaneStyle(pane) & SBPS_DISABLED) != 0, shown.empty()) << pane;
+      previous[std::size_t(pane - 1)] = shown;
+    }
+  }
+  testing_support::DrainEvents();
+  EXPECT_EQ(platform::qt::QtStatusBarHost::Of(bar.m_hWnd)->Bar()->width(), widths[0]);
+
+  // Without a source of the test's, offscreen has no keyboard state to read: all blank.
+  platform::SetKeyLockSourceForTesting(nullptr);
+  for (int key : {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL}) EXPECT_EQ(GetKeyState(key), 0) << key;
+  caps = num = scroll = true;
+  app.OnIdle(0);
+  for (int pane = 1; pane <= 3; ++pane) EXPECT_EQ(platform::StatusBarPaneShownForTesting(&bar, pane), "") << pane;
 }
 
 TEST_F(ControlBarsTest, ViewTogglesShowAndHideTheirBarCheckedWhileShown) {

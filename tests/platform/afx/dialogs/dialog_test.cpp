@@ -57,7 +57,7 @@ class DialogTest : public testing_support::WindowTest {
     WindowTest::TearDown();
   }
   // Runs action on the dialog once it is showing.
-  static void WhenShown(std::function<void(QWidget*)> action) {
+  static void WhenShown(const std::function<void(QWidget*)>& action) {
     QTimer::singleShot(0, [action] {
       QWidget* dialog = QApplication::activeModalWidget();
       ASSERT_NE(dialog, nullptr);

@@ -7,22 +7,19 @@
 #include "platform/afx/dialogs/color_dialog.h"
 #include "platform/afx/dialogs/file_dialog.h"
 #include "platform/afx/dialogs/modal_seam.h"
+#include "support/modal_recorder.h"
 
 namespace {
 
 class Dialogs : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::SetModalHandlerForTesting([this](const platform::ModalRequest& request, platform::ModalAnswer& reply) {
-      requests.push_back(request);
-      reply = next;
-      return true;
-    });
+    m_modals.answer = [this](const platform::ModalRequest&, platform::ModalAnswer& reply) { reply = next; };
   }
-  void TearDown() override { platform::SetModalHandlerForTesting(nullptr); }
 
-  std::vector<platform::ModalRequest> requests;
-  platform::ModalAnswer next;
+  testing_support::ModalRecorder m_modals;
+  std::vector<platform::ModalRequest>& requests = m_modals.requests;
+  platform::ModalAnswer next;  // the answer to every dialog
 };
 
 TEST_F(Dialogs, TheColourDialogStartsFromTheInitialColourOnlyWhenItIsNotBlack) {

@@ -5,8 +5,6 @@
 #include "platform/afx/app/profile_store.h"
 #include "platform/afx/files/archive.h"
 #include "platform/afx/resources/resources.h"
-#include "platform/win32/window_testing.h"
-#include "support/event_loop.h"
 
 namespace docmgr_test {
 
@@ -65,41 +63,17 @@ void RegisterMainFrameResources() {
 }  // namespace
 
 void DocManagerTest::SetUp() {
+  MdiAppTest::SetUp();
   RegisterMainFrameResources();
-  m_nWindowsBefore = platform::LiveWindowCountForTesting();
   CDmDoc::s_nLoads = 0;
   CDmDoc::s_storeFault = CDmDoc::StoreFault::kNone;
   platform::SetSettingsFolderForTesting(CString(configDir.path().string()));
-  platform::SetMessageBoxHandlerForTesting([this](const MessageBoxCall& call) {
-    boxes.push_back(call);
-    return IDOK;
-  });
-  platform::SetModalHandlerForTesting([this](const platform::ModalRequest& request, platform::ModalAnswer& reply) {
-    modals.push_back(request);
-    reply.result = IDCANCEL;
-    if (answer) answer(request, reply);
-    return true;
-  });
-
-  mainFrame = new CMDIFrameWnd;
-  ASSERT_TRUE(mainFrame->LoadFrame(kMainFrameId));
-  app.m_pMainWnd = mainFrame;
-  mainFrame->ShowWindow(SW_SHOW);
-  sortTemplate = new DmTemplate(129, kSortStrings);
-  lifeTemplate = new DmTemplate(128, kLifeStrings);
-  app.AddDocTemplate(sortTemplate);
-  app.AddDocTemplate(lifeTemplate);
+  StartApp(kMainFrameId, new DmTemplate(129, kSortStrings), new DmTemplate(128, kLifeStrings));
 }
 
 void DocManagerTest::TearDown() {
-  app.CloseAllDocuments(FALSE);
-  if (mainFrame != nullptr && mainFrame->GetSafeHwnd() != nullptr) mainFrame->DestroyWindow();  // deletes itself
-  app.m_pMainWnd = nullptr;
-  testing_support::DrainEvents();
-  platform::SetModalHandlerForTesting(nullptr);
-  platform::SetMessageBoxHandlerForTesting(nullptr);
+  MdiAppTest::TearDown();
   EXPECT_EQ(CDmDoc::s_nLive, 0) << "a document was leaked";
-  EXPECT_EQ(platform::LiveWindowCountForTesting(), m_nWindowsBefore) << "a window was leaked";
 }
 
 std::vector<CDocument*> DocManagerTest::Docs(CDocTemplate* pTemplate) {

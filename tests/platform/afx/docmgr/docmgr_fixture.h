@@ -18,6 +18,7 @@
 #include "platform/afx/frames/mdi_child_wnd.h"
 #include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/afx/frames/view.h"
+#include "support/mdi_app_test.h"
 #include "support/temp_dir.h"
 
 namespace docmgr_test {
@@ -62,8 +63,9 @@ class DmTemplate : public CMultiDocTemplate {
   }
 };
 
-class DocManagerTest : public ::testing::Test {
+class DocManagerTest : public testing_support::MdiAppTest {
  protected:
+  DocManagerTest() : MdiAppTest("Kestrune") {}
   void SetUp() override;
   void TearDown() override;
 
@@ -78,18 +80,6 @@ class DocManagerTest : public ::testing::Test {
 
   TempDir dir;        // the test's files
   TempDir configDir;  // the user's settings
-  CWinApp app{"Kestrune"};
-  CMDIFrameWnd* mainFrame = nullptr;
-  CDocTemplate* sortTemplate = nullptr;
-  CDocTemplate* lifeTemplate = nullptr;
-
-  std::vector<MessageBoxCall> boxes;
-  std::vector<platform::ModalRequest> modals;
-  // Answers the modal dialogs; unset, each dialog is cancelled.
-  std::function<void(const platform::ModalRequest&, platform::ModalAnswer&)> answer;
-
- private:
-  int m_nWindowsBefore = 0;
 };
 
 }  // namespace docmgr_test

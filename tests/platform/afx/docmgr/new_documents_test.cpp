@@ -52,7 +52,7 @@ TEST_F(NewDocuments, FileNewListsTheTypesInRegistrationOrderWithTheFirstSelected
 TEST_F(NewDocuments, FileNewMakesTheChosenTypeAndCancelMakesNothing) {
   int choice = 1;
   answer = [&choice](const platform::ModalRequest&, platform::ModalAnswer& reply) {
-    reply.result = choice < 0 ? IDCANCEL : IDOK;
+    reply.result = int(choice < 0 ? IDCANCEL : IDOK);
     reply.selected = choice;
   };
   app.OnFileNew();
@@ -76,10 +76,7 @@ TEST_F(NewDocuments, FileCloseClosesTheDocumentAndItsFrameWithoutAsking) {
 TEST_F(NewDocuments, ClosingAModifiedDocumentAsksAndCancelKeepsIt) {
   CDocument* doc = lifeTemplate->OpenDocumentFile(nullptr);
   doc->SetModifiedFlag();
-  platform::SetMessageBoxHandlerForTesting([this](const MessageBoxCall& call) {
-    boxes.push_back(call);
-    return IDCANCEL;
-  });
+  boxRecorder.AnswerWith(IDCANCEL);
   EXPECT_FALSE(doc->CanCloseFrame(FrameOf(doc)));
   ASSERT_EQ(BoxTexts(), (std::vector<std::string>{"Save changes to Life1?"}));
   EXPECT_EQ(boxes[0].type & MB_TYPEMASK, MB_YESNOCANCEL);

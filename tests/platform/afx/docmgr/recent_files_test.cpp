@@ -10,6 +10,7 @@ namespace {
 
 std::vector<std::string> Entries(const CRecentFileList& list) {
   std::vector<std::string> entries;
+  entries.reserve(std::size_t(list.GetSize()));
   for (int i = 0; i < list.GetSize(); ++i) entries.push_back(list[i].str());
   return entries;
 }

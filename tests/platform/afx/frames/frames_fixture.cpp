@@ -1,10 +1,6 @@
 #include "frames_fixture.h"
 
-#include <QApplication>
-
 #include "platform/afx/resources/resources.h"
-#include "platform/win32/window_testing.h"
-#include "support/event_loop.h"
 
 namespace frames_test {
 
@@ -61,38 +57,18 @@ void RegisterTestResources() {
 }
 
 void FramesTest::SetUp() {
+  MdiAppTest::SetUp();
   RegisterTestResources();
-  m_nWindowsBefore = platform::LiveWindowCountForTesting();
-  m_nWidgetsBefore = int(QApplication::topLevelWidgets().size());
-  platform::SetMessageBoxHandlerForTesting([](const MessageBoxCall&) { return IDOK; });
-  platform::SetModalHandlerForTesting([this](const platform::ModalRequest& request, platform::ModalAnswer& reply) {
-    modals.push_back(request);
-    reply.result = IDCANCEL;
-    if (answer) answer(request, reply);
-    return true;
-  });
-  mainFrame = new CMDIFrameWnd;
-  ASSERT_TRUE(mainFrame->LoadFrame(kMainId));
-  app.m_pMainWnd = mainFrame;
-  mainFrame->ShowWindow(SW_SHOW);
-  sortTemplate =
-      new CMultiDocTemplate(kSortId, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild), RUNTIME_CLASS(CTestView));
-  lifeTemplate =
-      new CMultiDocTemplate(kLifeId, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild), RUNTIME_CLASS(CTestView));
-  app.AddDocTemplate(sortTemplate);
-  app.AddDocTemplate(lifeTemplate);
+  StartApp(
+      kMainId,
+      new CMultiDocTemplate(kSortId, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild), RUNTIME_CLASS(CTestView)),
+      new CMultiDocTemplate(kLifeId, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild), RUNTIME_CLASS(CTestView)));
 }
 
 void FramesTest::TearDown() {
-  app.CloseAllDocuments(FALSE);
-  if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();  // the frame deletes itself
-  testing_support::DrainEvents();
-  platform::SetModalHandlerForTesting(nullptr);
-  platform::SetMessageBoxHandlerForTesting(nullptr);
+  MdiAppTest::TearDown();
   EXPECT_EQ(CTestDoc::s_nLive, 0) << "a document was leaked";
   EXPECT_EQ(CTestView::s_nLive, 0) << "a view was leaked";
-  EXPECT_EQ(platform::LiveWindowCountForTesting(), m_nWindowsBefore) << "a window was leaked";
-  EXPECT_EQ(int(QApplication::topLevelWidgets().size()), m_nWidgetsBefore) << "a widget was leaked";
 }
 
 CDocument* FramesTest::NewDoc(CDocTemplate* pTemplate) { return pTemplate->OpenDocumentFile(nullptr); }

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "platform/afx/frames/mdi_child_wnd.h"
 #include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/afx/frames/view.h"
+#include "support/mdi_app_test.h"
 
 namespace frames_test {
 
@@ -73,8 +73,9 @@ class CTestChild : public CMDIChildWnd {
   DECLARE_DYNCREATE(CTestChild)
 };
 
-class FramesTest : public ::testing::Test {
+class FramesTest : public testing_support::MdiAppTest {
  protected:
+  FramesTest() : MdiAppTest("Frames") {}
   void SetUp() override;
   void TearDown() override;
 
@@ -87,19 +88,6 @@ class FramesTest : public ::testing::Test {
   // The main frame's menu bar, refreshed first.
   std::vector<platform::MenuItemState> Menu();
   static CString Caption(CWnd* wnd) { return platform::CaptionForTesting(wnd); }
-
-  CWinApp app{"Frames"};
-  CMDIFrameWnd* mainFrame = nullptr;
-  CDocTemplate* lifeTemplate = nullptr;
-  CDocTemplate* sortTemplate = nullptr;
-
-  std::vector<platform::ModalRequest> modals;
-  // Answers the modal dialogs; unset, each dialog is cancelled.
-  std::function<void(const platform::ModalRequest&, platform::ModalAnswer&)> answer;
-
- private:
-  int m_nWindowsBefore = 0;
-  int m_nWidgetsBefore = 0;
 };
 
 // The popup of a menu bar with this text, or null.

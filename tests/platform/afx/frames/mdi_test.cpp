@@ -170,6 +170,7 @@ TEST_F(MdiTest, TheWindowMenuListsTheChildrenWithTheActiveOneChecked) {
 TEST_F(MdiTest, TheActiveChildBringsItsTemplatesMenuAndWithoutOneTheFramesShows) {
   auto popups = [](const std::vector<platform::MenuItemState>& bar) {
     std::vector<std::string> texts;
+    texts.reserve(bar.size());
     for (const platform::MenuItemState& popup : bar) texts.push_back(popup.text.str());
     return texts;
   };

@@ -22,11 +22,11 @@ constexpr UINT kCmd = 0x7000;
 constexpr UINT kUpd = 0x7100;
 constexpr UINT kNobody = 0x7200;
 
-#define ROUTE_HANDLERS(letter)            \
-  void OnCmd(UINT) { g_route += letter; } \
-  void OnUpd(CCmdUI* pCmdUI) {            \
-    g_route += letter;                    \
-    pCmdUI->Enable(TRUE);                 \
+#define ROUTE_HANDLERS(letter)              \
+  void OnCmd(UINT) { g_route += (letter); } \
+  void OnUpd(CCmdUI* pCmdUI) {              \
+    g_route += (letter);                    \
+    pCmdUI->Enable(TRUE);                   \
   }
 
 #define ROUTE_ENTRIES(Class, position)                     \

@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "platform/afx/dialogs/color_dialog.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // Runs inspect on the modal dialog once it is shown.
-void WhenModalShows(std::function<void(QDialog*)> inspect) {
+void WhenModalShows(const std::function<void(QDialog*)>& inspect) {
   auto poll = std::make_shared<std::function<void()>>();
   *poll = [inspect, poll] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -48,6 +49,38 @@ TEST(QtDialogs, TheNewChooserListsTheNamesUnsortedWithTheFirstSelected) {
 
   WhenModalShows([](QDialog* dialog) { dialog->reject(); });
   EXPECT_FALSE(platform::RunNewTypeDialog("New", {"Sort", "Life"}, selected));
+}
+
+TEST(QtDialogs, TheSelectWindowDialogStartsAtTheActiveWindowAndADoubleClickChooses) {
+  const std::vector<CString> captions = {"Life1", "Sort1", "Life2", "Life3"};
+  QStringList shown;
+  int current = -1;
+  QString title;
+  WhenModalShows([&](QDialog* dialog) {
+    title = dialog->windowTitle();
+    auto* list = dialog->findChild<QListWidget*>();
+    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    current = list->currentRow();
+    // A double-click on the second entry, as the user makes it.
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+    QWidget* viewport = list->viewport();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), Qt::LeftButton,
+                        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(viewport, &event);
+    }
+  });
+  int selected = 2;
+  ASSERT_TRUE(platform::RunSelectWindowDialog("Select Window", captions, selected));
+  EXPECT_EQ(title, "Select Window");
+  EXPECT_EQ(shown, (QStringList{"Life1", "Sort1", "Life2", "Life3"}));
+  EXPECT_EQ(current, 2);
+  EXPECT_EQ(selected, 1);
+
+  WhenModalShows([](QDialog* dialog) { dialog->reject(); });
+  selected = 3;
+  EXPECT_FALSE(platform::RunSelectWindowDialog("Select Window", captions, selected));
 }
 
 TEST(QtDialogs, TheColourDialogStartsFromTheColourAndKeepsTheCustomColours) {

@@ -1,3 +1,5 @@
+#include "platform/qt/afx/dialogs/qt_list_chooser.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -5,22 +7,20 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "platform/afx/dialogs/common_dialog_host.h"
+namespace platform::qt {
 
-namespace platform {
-
-bool RunNewTypeDialog(const CString& title, const std::vector<CString>& names, int& selected) {
+bool RunListChooser(const QString& title, const QString& label, const std::vector<CString>& entries, int& selected) {
   QDialog dialog(QApplication::activeWindow());
-  dialog.setWindowTitle(QString::fromStdString(title.str()));
+  dialog.setWindowTitle(title);
   auto* layout = new QVBoxLayout(&dialog);
-  auto* label = new QLabel(QStringLiteral("&New"), &dialog);
+  auto* caption = new QLabel(label, &dialog);
   auto* list = new QListWidget(&dialog);
-  label->setBuddy(list);
+  caption->setBuddy(list);
   list->setSortingEnabled(false);
-  for (const CString& name : names) list->addItem(QString::fromStdString(name.str()));
+  for (const CString& entry : entries) list->addItem(QString::fromStdString(entry.str()));
   if (selected >= 0 && selected < list->count()) list->setCurrentRow(selected);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  layout->addWidget(label);
+  layout->addWidget(caption);
   layout->addWidget(list);
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -31,4 +31,4 @@ bool RunNewTypeDialog(const CString& title, const std::vector<CString>& names, i
   return true;
 }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -1,0 +1,27 @@
+#include "platform/afx/dialogs/select_window_dialog.h"
+
+#include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/resources/framework_strings.h"
+
+namespace platform {
+
+int SelectWindowDialog(const std::vector<CString>& captions, int selected) {
+  ModalRequest request;
+  request.kind = ModalRequest::Kind::kSelectWindow;
+  AfxLoadString(AFX_IDS_SELECT_WINDOW, request.title);
+  request.entries = captions;
+  request.selected = selected;
+
+  int chosen = selected;
+  ModalAnswer answer;
+  if (AnswerModalForTesting(request, answer)) {
+    if (answer.result != IDOK) return -1;
+    chosen = answer.selected;
+  } else if (!RunSelectWindowDialog(request.title, captions, chosen)) {
+    return -1;
+  }
+  return chosen >= 0 && std::size_t(chosen) < captions.size() ? chosen : -1;
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+// The lock keys read from the X keyboard extension's indicators, on the X display Qt already has
+// open. Any other platform (offscreen, Wayland) has no such state to read: every lock is off.
+#include <QGuiApplication>
+#include <mutex>
+
+#include "platform/win32/key_state.h"
+
+#ifdef KESTRUNE_HAVE_XKB
+#include <X11/XKBlib.h>
+#endif
+
+namespace platform {
+namespace {
+
+std::mutex g_sourceLock;
+KeyLockSource g_testSource;
+
+#ifdef KESTRUNE_HAVE_XKB
+const char* IndicatorName(int nVirtKey) {
+  switch (nVirtKey) {
+    case VK_CAPITAL:
+      return "Caps Lock";
+    case VK_NUMLOCK:
+      return "Num Lock";
+    case VK_SCROLL:
+      return "Scroll Lock";
+    default:
+      return nullptr;
+  }
+}
+
+bool XkbIndicatorOn(int nVirtKey) {
+  const char* name = IndicatorName(nVirtKey);
+  auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  Display* display = app ? app->display() : nullptr;
+  if (!name || !display) return false;
+  // Only if the keyboard map names such an indicator; never creates the name.
+  const Atom atom = XInternAtom(display, name, True);
+  if (atom == None) return false;
+  Bool on = False;
+  if (!XkbGetNamedIndicator(display, atom, nullptr, &on, nullptr, nullptr)) return false;
+  return on != False;
+}
+#else
+bool XkbIndicatorOn(int) { return false; }
+#endif
+
+}  // namespace
+
+void SetKeyLockSourceForTesting(KeyLockSource source) {
+  std::lock_guard<std::mutex> hold(g_sourceLock);
+  g_testSource = std::move(source);
+}
+
+}  // namespace platform
+
+SHORT GetKeyState(int nVirtKey) {
+  if (nVirtKey != VK_CAPITAL && nVirtKey != VK_NUMLOCK && nVirtKey != VK_SCROLL) return 0;
+  platform::KeyLockSource source;
+  {
+    std::lock_guard<std::mutex> hold(platform::g_sourceLock);
+    source = platform::g_testSource;
+  }
+  const bool on = source ? source(nVirtKey) : platform::XkbIndicatorOn(nVirtKey);
+  return on ? 1 : 0;
+}

@@ -1,0 +1,126 @@
+// The layers as the build draws them, checked on the sources: Qt appears only in the platform's
+// backend (platform/qt/), the portable platform includes no program code, and each part of the
+// program includes only the parts below it. A rule broken here would compile today and bind the
+// layers together tomorrow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Include {
+  std::string file;  // relative to the repository root
+  int line;
+  std::string target;  // what is included, as written between the quotes or brackets
+};
+
+// The path of an #include line, as written between its quotes or angle brackets.
+std::optional<std::string> IncludedPath(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+  at = line.find_first_of("<\"", at + 7);
+  if (at == std::string::npos) return std::nullopt;
+  const std::size_t end = line.find_first_of(">\"", at + 1);
+  if (end == std::string::npos) return std::nullopt;
+  return line.substr(at + 1, end - at - 1);
+}
+
+bool IsSource(const fs::path& path) { return path.extension() == ".h" || path.extension() == ".cpp"; }
+
+// Every #include of the product's sources (everything but tests/, bench/ and build trees).
+std::vector<Include> ProductIncludes() {
+  const fs::path root = KESTRUNE_SOURCE_DIR;
+  std::vector<Include> includes;
+  for (const char* part : {"platform", "app", "doc", "draw", "view", "res", "cli"}) {
+    if (!fs::exists(root / part)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root / part)) {
+      if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+      std::ifstream in(entry.path());
+      std::string text;
+      for (int line = 1; std::getline(in, text); ++line)
+        if (std::optional<std::string> target = IncludedPath(text))
+          includes.push_back({fs::relative(entry.path(), root).generic_string(), line, *target});
+    }
+  }
+  return includes;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Qt's headers are named after their classes (<QWidget>) or sit in its module folders (<QtCore/...>).
+bool IsQt(const std::string& target) {
+  const bool classHeader = target.size() > 1 && target[0] == 'Q' &&
+                           std::isupper(static_cast<unsigned char>(target[1])) &&
+                           target.find_first_of("./") == std::string::npos;
+  return classHeader || StartsWith(target, "Qt") || StartsWith(target, "platform/qt/");
+}
+
+// The part a file or an included path belongs to: its first folder, with platform's backend apart.
+std::string PartOf(const std::string& path) {
+  if (StartsWith(path, "platform/qt/")) return "platform/qt";
+  return path.substr(0, path.find('/'));
+}
+
+// What each part may include besides the standard library and itself. The program's resource ids
+// (res/resource.h) are named wherever a command or a resource is.
+struct Rule {
+  const char* part;
+  std::vector<std::string> allowed;
+};
+const std::vector<Rule> kRules = {
+    {"platform", {"platform"}},
+    {"platform/qt", {"platform", "platform/qt"}},
+    {"doc", {"platform", "res/resource.h"}},
+    {"draw", {"platform", "doc"}},
+    {"view", {"platform", "doc", "draw", "res/resource.h"}},
+    {"res", {"platform"}},
+    {"app", {"platform", "doc", "draw", "view", "res"}},
+    {"cli", {"platform", "doc", "draw", "view", "res"}},
+};
+
+bool Allowed(const Rule& rule, const std::string& target) {
+  const std::string part = PartOf(target);
+  if (part == rule.part) return true;
+  for (const std::string& allowed : rule.allowed)
+    if (allowed == target || allowed == part) return true;
+  return false;
+}
+
+std::string Where(const Include& include) {
+  return include.file + ":" + std::to_string(include.line) + " includes " + include.target;
+}
+
+TEST(Layers, QtIsIncludedOnlyByThePlatformsBackend) {
+  const std::vector<Include> includes = ProductIncludes();
+  ASSERT_FALSE(includes.empty()) << "no sources found under " << KESTRUNE_SOURCE_DIR;
+  for (const Include& include : includes)
+    if (IsQt(include.target) && PartOf(include.file) != "platform/qt") ADD_FAILURE() << Where(include);
+}
+
+TEST(Layers, EachPartIncludesOnlyThePartsBelowIt) {
+  for (const Include& include : ProductIncludes()) {
+    if (include.target.find('/') == std::string::npos) continue;  // the standard library and Qt's flat headers
+    if (IsQt(include.target) && !StartsWith(include.target, "platform/qt/")) continue;  // the rule above
+    const std::string part = PartOf(include.file);
+    const auto rule = std::find_if(kRules.begin(), kRules.end(), [&](const Rule& r) { return part == r.part; });
+    if (rule == kRules.end()) {
+      ADD_FAILURE() << include.file << " is in no layer";
+      continue;
+    }
+    // Headers of the system (sys/stat.h, gtest/gtest.h...) name no part of the repository.
+    if (!fs::exists(fs::path(KESTRUNE_SOURCE_DIR) / include.target)) continue;
+    if (!Allowed(*rule, include.target)) ADD_FAILURE() << Where(include);
+  }
+}
+
+}  // namespace

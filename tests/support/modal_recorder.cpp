@@ -1,0 +1,16 @@
+#include "support/modal_recorder.h"
+
+namespace testing_support {
+
+ModalRecorder::ModalRecorder() {
+  platform::SetModalHandlerForTesting([this](const platform::ModalRequest& request, platform::ModalAnswer& reply) {
+    requests.push_back(request);
+    reply.result = IDCANCEL;
+    if (answer) answer(request, reply);
+    return true;
+  });
+}
+
+ModalRecorder::~ModalRecorder() { platform::SetModalHandlerForTesting(nullptr); }
+
+}  // namespace testing_support
