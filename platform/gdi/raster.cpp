@@ -114,6 +114,11 @@ class EllipseStamp {
     const std::size_t stride = std::size_t(image.width);
     if (left >= 0 && left + width_ <= image.width) {  // every row whole: no clipping across
       std::uint32_t* line = image.pixels.data() + std::size_t(y_from) * stride + std::size_t(left);
+      // Scenes draw their cells a column at a time, so the next box is most likely the one just
+      // below: its rows are fetched while this one is stamped.
+      const int64_t below_to = std::min<int64_t>(y_to + height_, image.height);
+      std::uint32_t* next = line + std::size_t(y_to - y_from) * stride;
+      for (int64_t y = y_to; y < below_to; ++y, next += stride) __builtin_prefetch(next, 1);
       for (int64_t y = y_from; y < y_to; ++y, line += stride) {
         const Row& row = rows_[std::size_t(y - top)];
         CopyRun(line + row.from, pixels_.data() + row.offset, row.length);
