@@ -1,5 +1,5 @@
-// The whole program as the user runs it: the application's own objects and event loop, with 1, 8
-// and 32 Life views running at once for a fixed number of repaint ticks. It reports, per run,
+// The whole program as the user runs it: the application's own objects and event loop, with 1, 8,
+// 16 and 32 Life views running at once for a fixed number of repaint ticks. It reports, per run,
 // each view's repaints per second, the user-interface thread's CPU share, the cost of one tick's
 // handling (its paint into the back buffer and its present) and the toolkit's paint and flush per
 // tick, both as percentiles; the generations per second that one running view's worker reaches at
@@ -205,7 +205,7 @@ class Bench {
       Settle(500);
       Memory();
       OneFullFrame();
-      for (int views : {1, 8, 32}) Running(views);
+      for (int views : {1, 8, 16, 32}) Running(views);
       Pacing();
       CloseAll();
       if (CWnd* main = app_.m_pMainWnd; main && main->m_hWnd) main->SendMessage(WM_CLOSE);
