@@ -1,6 +1,7 @@
 // The real program on a real X server: it starts with an empty main window, File > New opens
-// Sort and Life documents whose views show their scenes on the screen, and the status bar's CAP
-// pane follows the X keyboard's Caps Lock.
+// Sort and Life documents whose views show their scenes on the screen, the status bar's CAP
+// pane follows the X keyboard's Caps Lock, and the toolbar floats with a caption and docks again
+// on an edge of the client area.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,6 +16,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "child_process.h"
 #include "support/temp_dir.h"
@@ -92,6 +95,62 @@ class Display {
     }
     if (x < 0 || y < 0 || w <= 0 || h <= 0) return std::nullopt;
     return QRect(x, y, w, h);
+  }
+
+  // The visible windows whose class matches, with their places and sizes on the screen.
+  std::vector<std::pair<std::string, QRect>> Windows(const std::string& classname) const {
+    std::vector<std::pair<std::string, QRect>> windows;
+    RunResult found = Run({"xdotool", "search", "--onlyvisible", "--classname", classname}, Env());
+    std::istringstream ids(found.output);
+    for (std::string id; std::getline(ids, id);)
+      if (std::optional<QRect> place = Place(id)) windows.emplace_back(id, *place);
+    return windows;
+  }
+  // The window's place and size on the screen (inside the window manager's frame), as the X
+  // server has it; exact, where Geometry may count the frame's offset twice.
+  std::optional<QRect> Place(const std::string& window) const {
+    RunResult info = Run({"xwininfo", "-id", window}, Env());
+    if (info.exitCode != 0) return std::nullopt;
+    std::istringstream lines(info.output);
+    int x = -1, y = -1, w = -1, h = -1;
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t colon = line.find(':');
+      if (colon == std::string::npos) continue;
+      const std::string key = line.substr(0, colon);
+      const int value = std::atoi(line.c_str() + colon + 1);
+      if (key.find("Absolute upper-left X") != std::string::npos) x = value;
+      if (key.find("Absolute upper-left Y") != std::string::npos) y = value;
+      if (key.find("Width") != std::string::npos) w = value;
+      if (key.find("Height") != std::string::npos) h = value;
+    }
+    if (x < 0 || y < 0 || w <= 0 || h <= 0) return std::nullopt;
+    return QRect(x, y, w, h);
+  }
+  // The height of the caption the window manager puts above the window (0 without one).
+  int CaptionHeight(const std::string& window) const {
+    RunResult extents = Run({"xprop", "-id", window, "_NET_FRAME_EXTENTS"}, Env());
+    const std::size_t eq = extents.output.find('=');
+    if (extents.exitCode != 0 || eq == std::string::npos) return 0;
+    int left = 0, right = 0, top = 0;
+    char comma;
+    std::istringstream values(extents.output.substr(eq + 1));
+    values >> left >> comma >> right >> comma >> top;
+    return top;
+  }
+  // A press at `from`, the pointer moved in steps to `to`, and the release, in screen coordinates.
+  void Drag(QPoint from, QPoint to) const {
+    Run({"xdotool", "mousemove", std::to_string(from.x()), std::to_string(from.y())}, Env());
+    std::this_thread::sleep_for(100ms);
+    Run({"xdotool", "mousedown", "1"}, Env());
+    std::this_thread::sleep_for(200ms);
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+      const QPoint at = from + (to - from) * i / kSteps;
+      Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y())}, Env());
+      std::this_thread::sleep_for(50ms);
+    }
+    std::this_thread::sleep_for(100ms);
+    Run({"xdotool", "mouseup", "1"}, Env());
   }
 
   // Waits up to `limit` until the window has the keyboard focus: keys sent before that go nowhere,
@@ -260,6 +319,68 @@ TEST(EndToEnd, TheCapPaneShowsWhileCapsLockIsOnAndIsBlankOtherwise) {
     else
       EXPECT_LE(dark, blank) << "CAP stayed in the status bar";
   }
+  EXPECT_TRUE(program.Running()) << "the program ended";
+}
+
+// The toolbar dragged off the top floats as a tool window with a caption; dropped over the menu
+// bar it goes on floating, and dragged by its caption to the left edge of the client area it
+// docks there.
+TEST(EndToEnd, TheFloatingToolbarHasACaptionAndDocksOnlyOnAnEdgeOfTheClientArea) {
+  for (const char* tool : {"Xvfb", "openbox", "xdotool", "import", "xprop", "xwininfo"})
+    if (FindProgram(tool).empty()) GTEST_SKIP() << tool << " is not installed";
+  Display display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  TempDir dir;
+  Environment env = display.Env();
+  env.push_back("QT_QPA_PLATFORM=xcb");
+  env.push_back("XDG_CONFIG_HOME=" + dir.File("config"));
+  ChildProcess program({KESTRUNE_BINARY}, env);
+  const std::optional<std::string> mainWindow = display.WaitForWindow("--classname", "kestrune");
+  ASSERT_TRUE(mainWindow) << "the main window did not appear";
+  display.WaitForActive(*mainWindow);
+  const std::optional<QRect> frame = display.Place(*mainWindow);
+  ASSERT_TRUE(frame);
+
+  // Waits until the program shows `count` windows; the one that is not the main window, if any.
+  auto waitForWindows = [&](std::size_t count) -> std::optional<std::pair<std::string, QRect>> {
+    std::vector<std::pair<std::string, QRect>> windows;
+    for (int i = 0; i < 50; ++i) {
+      windows = display.Windows("kestrune");
+      if (windows.size() == count) break;
+      std::this_thread::sleep_for(100ms);
+    }
+    if (windows.size() != count) return std::nullopt;
+    for (const auto& window : windows)
+      if (window.first != *mainWindow) return window;
+    return std::pair<std::string, QRect>{};
+  };
+
+  // The grip at the left end of the docked bar, below the menu bar. A drag that a busy program
+  // took for a click is made again.
+  const QPoint grip = frame->topLeft() + QPoint(6, 40);
+  std::optional<std::pair<std::string, QRect>> floating;
+  for (int attempt = 0; attempt < 3 && !floating; ++attempt) {
+    display.Drag(grip, frame->center());
+    floating = waitForWindows(2);
+  }
+  display.Screenshot(ShotPath(dir, "toolbar-floating.png"));
+  ASSERT_TRUE(floating) << "the toolbar did not float as a window of its own";
+  EXPECT_GT(display.CaptionHeight(floating->first), 0) << "the floating toolbar has no caption";
+  const QPoint caption = floating->second.topLeft() + QPoint(40, -display.CaptionHeight(floating->first) / 2);
+
+  // Over the menu bar: still floating.
+  const QPoint menuBar(frame->center().x(), frame->top() + 10);
+  display.Drag(caption, menuBar);
+  std::this_thread::sleep_for(500ms);
+  floating = waitForWindows(2);
+  display.Screenshot(ShotPath(dir, "toolbar-over-menu.png"));
+  ASSERT_TRUE(floating) << "dropped over the menu bar, the toolbar docked or vanished";
+
+  // Onto the left edge of the client area: docked, no window of its own any more.
+  const QPoint held = floating->second.topLeft() + QPoint(40, -display.CaptionHeight(floating->first) / 2);
+  display.Drag(held, QPoint(frame->left() + 4, frame->center().y()));
+  EXPECT_TRUE(waitForWindows(1)) << "the toolbar did not dock on the left";
+  display.Screenshot(ShotPath(dir, "toolbar-left.png"));
   EXPECT_TRUE(program.Running()) << "the program ended";
 }
 

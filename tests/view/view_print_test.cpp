@@ -23,7 +23,7 @@ TEST_F(ViewTest, PrintingGivesOneBlankPage) {
   } rows[] = {
       {"Sort1", ID_FILE_PRINT, {Kind::kPrint}},
       {"Life1", ID_FILE_PRINT, {Kind::kPrint}},
-      {"Life1", ID_FILE_PRINT_PREVIEW, {Kind::kPrintPreview}},
+      {"Life1", ID_FILE_PRINT_PREVIEW, {}},
   };
   TempDir dir;
   for (const Row& row : rows) {

@@ -94,8 +94,15 @@ class CWinApp : public CCmdTarget {
 
   // The command line that AfxWinInit recorded, into rCmdInfo.
   void ParseCommandLine(CCommandLineInfo& rCmdInfo);
-  // FileNew: File New; FileOpen: opens the file; FileNothing: nothing. FALSE when it failed.
+  // FileNew: File New (nothing when the program was started embedded or for automation);
+  // FileOpen: opens the file; FilePrint and FilePrintTo: opens the file with the main window
+  // hidden, prints it on the default or the named printer (ID_FILE_PRINT_DIRECT) and returns
+  // FALSE, so that the program ends; AppRegister and AppUnregister: FALSE at once (there is
+  // nothing to register); FileDDE and FileNothing: nothing. FALSE when the program must end.
   BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+  // The command line being carried out while ProcessShellCommand prints; null otherwise. The
+  // printing code reads the printer it names.
+  CCommandLineInfo* m_pCmdInfo = nullptr;
 
   // Standard commands. The program's map names the first three (&CWinApp::OnFileNew); Exit and
   // the recent files are in this class's own map.

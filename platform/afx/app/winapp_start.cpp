@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "platform/afx/app/winapp.h"
+#include "platform/afx/frames/wnd.h"
 #include "platform/afx/resources/framework_strings.h"
 #include "platform/gdi/image_memory.h"
+#include "platform/win32/messages.h"
 
 namespace {
 std::vector<CString>& Arguments() {
@@ -32,16 +34,12 @@ BOOL AfxWinInit(int argc, char** argv) {
   return TRUE;
 }
 
-void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast) {
-  if (!bFlag && m_strFileName.IsEmpty()) m_strFileName = pszParam;
-  if (bLast && m_nShellCommand == FileNew && !m_strFileName.IsEmpty()) m_nShellCommand = FileOpen;
-}
-
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
   const std::vector<CString>& arguments = Arguments();
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const char* param = arguments[i];
-    const BOOL bFlag = param[0] == '-' && param[1] != '\0';
+    const BOOL bFlag =
+        (param[0] == '-' && param[1] != '\0') || (param[0] == '/' && CCommandLineInfo::IsKnownFlag(param + 1));
     rCmdInfo.ParseParam(bFlag ? param + 1 : param, bFlag, i + 1 == arguments.size());
   }
 }
@@ -49,11 +47,25 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
   switch (rCmdInfo.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
+      if (rCmdInfo.m_bRunEmbedded || rCmdInfo.m_bRunAutomated) return TRUE;
       // Through the map, so that the program's own File New handler is the one used.
       if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr)) OnFileNew();
       return m_pMainWnd != nullptr;
     case CCommandLineInfo::FileOpen:
       return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo: {
+      m_nCmdShow = SW_HIDE;
+      if (OpenDocumentFile(rCmdInfo.m_strFileName) == nullptr || m_pMainWnd == nullptr) return FALSE;
+      m_pCmdInfo = &rCmdInfo;
+      m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
+      m_pCmdInfo = nullptr;
+      return FALSE;  // printing was all that was asked
+    }
+    case CCommandLineInfo::AppRegister:
+    case CCommandLineInfo::AppUnregister:
+      return FALSE;  // the program registers nothing with the system
+    case CCommandLineInfo::FileDDE:
     case CCommandLineInfo::FileNothing:
     default:
       return TRUE;

@@ -33,6 +33,23 @@ bool ClickToolBarButtonForTesting(CToolBar* bar, UINT id);
 
 // What pane index of the status bar shows on the screen (a disabled pane shows nothing).
 CString StatusBarPaneShownForTesting(CStatusBar* bar, int index);
+// Where a toolbar is: docked on a side of its frame, or floating as a window of its own.
+struct ToolBarPlacement {
+  DWORD dockedSide = 0;  // CBRS_ALIGN_TOP … CBRS_ALIGN_RIGHT, 0 while it floats
+  bool floating = false;
+  bool caption = false;   // the floating window asks the window manager for a caption
+  bool closeBox = false;  // and for a close box
+  bool shown = false;
+};
+ToolBarPlacement ToolBarPlacementForTesting(CToolBar* bar);
+// The client area of the bar's frame on the screen, where the bar docks again.
+RECT ToolBarDockingAreaForTesting(CToolBar* bar);
+// As the user does it: drags the docked bar off to float with its top left corner at topLeft
+// (screen); moves the floating bar by its caption with the pointer ending at pointer (screen);
+// clicks the floating bar's close box. False when the bar is not in the state the action needs.
+bool FloatToolBarForTesting(CToolBar* bar, POINT topLeft);
+bool DragFloatingToolBarForTesting(CToolBar* bar, POINT pointer);
+bool CloseFloatingToolBarForTesting(CToolBar* bar);
 
 // While set, every TB_HIDEBUTTON a toolbar receives is reported, in the order received.
 using ToolBarMessageObserver = std::function<void(HWND hWndToolBar, UINT id, bool hide)>;

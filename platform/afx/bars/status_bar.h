@@ -45,6 +45,8 @@ class CStatusBar : public CControlBar {
   platform::WindowHost* CreateHost(const CREATESTRUCT& cs) override;
 
  private:
+  // A bar is made only by the Create above; the window's own form stays out of reach.
+  using CWnd::Create;
   platform::StatusBarHost* StatusBarHost() const;
 
   std::vector<UINT> m_ids;

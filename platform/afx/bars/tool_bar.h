@@ -64,6 +64,8 @@ class CToolBar : public CControlBar {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // A bar is made only by the CreateEx above; the window's own forms stay out of reach.
+  using CWnd::CreateEx;
   platform::ToolBarHost* ToolBarHost() const;
   // The pointer rests on button nID (0: left the buttons): the frame's status bar shows its prompt.
   void OnHover(UINT nID);

@@ -21,7 +21,6 @@ struct ModalRequest {
     kColor,
     kPrint,
     kPrintSetup,
-    kPrintPreview,
     kSelectWindow
   };
   Kind kind = Kind::kDialog;

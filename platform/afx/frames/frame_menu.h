@@ -45,6 +45,9 @@ class FrameMenu {
   virtual void SetCommandState(UINT id, const MenuCommandState& state) = 0;
   virtual void SetCommandText(UINT id, const CString& text) = 0;
 
+  // While suspended the menu bar is not shown and no accelerator works (print preview).
+  virtual void SetSuspended(bool suspended) = 0;
+
   // Asked before an accelerator sends its command: true when the command may run now.
   virtual void SetCommandGate(std::function<bool(UINT id)> canRun) = 0;
 };

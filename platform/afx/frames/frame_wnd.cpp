@@ -5,6 +5,7 @@
 #include "platform/afx/frames/frame_host.h"
 #include "platform/afx/frames/frame_menu.h"
 #include "platform/afx/frames/view.h"
+#include "platform/afx/print/print_preview.h"
 #include "platform/afx/resources/resources.h"
 #include "platform/win32/quit.h"
 
@@ -121,6 +122,7 @@ CDocument* CFrameWnd::GetActiveDocument() { return m_pViewActive ? m_pViewActive
 CFrameWnd* CFrameWnd::GetActiveFrame() { return this; }
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (m_pPreview && OnPreviewCommand(nID, nCode, pExtra)) return TRUE;
   if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   CWinApp* app = AfxGetApp();
@@ -152,6 +154,10 @@ LRESULT CFrameWnd::OnCloseMsg(WPARAM, LPARAM) {
 }
 
 void CFrameWnd::OnClose() {
+  if (m_pPreview) {
+    EndPrintPreview();
+    return;
+  }
   CWinApp* app = AfxGetApp();
   if (app && app->m_pMainWnd == this) {
     // Ending the program: every document closes first; one that must stay keeps it running.

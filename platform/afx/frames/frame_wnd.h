@@ -4,12 +4,15 @@
 // then the application), refreshes its menu items at idle time through CCmdUI, keeps its caption
 // in step with the active document, and closes through its document.
 
+#include <memory>
+
 #include "platform/afx/core/cstring.h"
 #include "platform/afx/frames/create_context.h"
 #include "platform/afx/frames/wnd.h"
 #include "platform/win32/frame_styles.h"
 
 class CControlBar;
+class CPrintPreview;
 class CDocument;
 class CView;
 
@@ -19,6 +22,7 @@ constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
 namespace platform {
 class FrameMenu;
 }
+struct CPrintInfo;
 
 class CFrameWnd : public CWnd {
   DECLARE_DYNCREATE(CFrameWnd)
@@ -87,6 +91,12 @@ class CFrameWnd : public CWnd {
   // A command's prompt: the text before the newline of its string; empty without one.
   virtual void GetMessageString(UINT nID, CString& rMessage) const;
 
+  // Print preview (print_preview.h) in this frame: the pages of pView's job pInfo in place of the
+  // client area; nothing when one already runs. Ending it gives the frame back as it was.
+  void StartPrintPreview(CView* pView, std::unique_ptr<CPrintInfo> pInfo);
+  void EndPrintPreview();
+  CPrintPreview* GetPrintPreview() const { return m_pPreview.get(); }
+
   // Which of its document's windows this is: 0 when it is the only one, 1, 2, … when the document
   // has several (the caption then ends in ":n"), −1 before the document has counted. The document
   // sets it (UpdateFrameCounts) and then calls OnUpdateFrameTitle.
@@ -99,7 +109,8 @@ class CFrameWnd : public CWnd {
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
   // Makes the view named by pContext; an MDI frame makes its MDI client area instead.
   virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
-  // WM_CLOSE: asks the active document whether the frame may close (CanCloseFrame); the last
+  // WM_CLOSE: during print preview ends the preview and nothing else. Otherwise asks the active
+  // document whether the frame may close (CanCloseFrame); the last
   // frame of a document closes the document (which destroys the frame), any other frame is
   // destroyed. The application's main frame first closes every document; its destruction ends
   // the application's event loop.
@@ -150,5 +161,9 @@ class CFrameWnd : public CWnd {
   LRESULT OnIdleUpdateMsg(WPARAM, LPARAM);
   bool IsLastFrameOf(CDocument* pDoc) const;
 
+  // The preview's commands, while one runs; FALSE for any other command.
+  BOOL OnPreviewCommand(UINT nID, int nCode, void* pExtra);
+
   platform::FrameMenu* m_pMenu = nullptr;  // owned by the window's host
+  std::unique_ptr<CPrintPreview> m_pPreview;
 };

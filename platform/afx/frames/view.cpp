@@ -3,6 +3,7 @@
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/frames/view_command.h"
+#include "platform/afx/print/print_preview.h"
 #include "platform/gdi/paint_dc.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -46,6 +47,11 @@ LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) {
     if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this)
       frame->SetActiveView(nullptr, FALSE);
+    // A preview of this view's pages ends with it.
+    for (HWND hWnd = ::GetParent(m_hWnd); hWnd; hWnd = ::GetParent(hWnd))
+      if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(hWnd)))
+        if (CPrintPreview* preview = frame->GetPrintPreview(); preview && preview->GetPrintView() == this)
+          frame->EndPrintPreview();
   }
   return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -70,7 +70,8 @@ class CView : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  private:
-  friend class CDocument;  // AddView and RemoveView set m_pDocument
+  friend class CDocument;      // AddView and RemoveView set m_pDocument
+  friend class CPrintPreview;  // draws the pages of the job it previews
   LRESULT OnInitialUpdateMsg(WPARAM, LPARAM);
   // The job's pages, from OnBeginPrinting to OnEndPrinting, drawn one by one onto target.
   void PrintPages(CPrintInfo& info, platform::PrintTarget& target);

@@ -2,9 +2,9 @@
 // Where a print job's pages go, and the dialogs that choose it. Internal to the platform's
 // printing files; the Qt side (printers, the print, preview and setup dialogs) is platform/qt/afx/print/qt_print.cpp.
 
-#include <functional>
 #include <memory>
 
+#include "platform/afx/core/cstring.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/win32/types.h"
 
@@ -26,14 +26,14 @@ class PrintTarget {
   UINT toPage = 0;
 };
 
-// For direct printing the current printer; otherwise the print dialog (modal seam Kind::kPrint:
-// IDOK with a path prints to that PDF file, IDOK without one on the current printer). Null when
-// the user cancelled.
-std::unique_ptr<PrintTarget> ChoosePrintTarget(bool direct);
-// Runs the print preview on the current printer's pages, calling render whenever it needs the
-// pages drawn. Answered through the modal seam (Kind::kPrintPreview), the pages are drawn once
-// at the current printer's page size and nothing is shown.
-void RunPrintPreview(const std::function<void(PrintTarget&)>& render);
+// The printer that Print Setup chose, else the system's default printer; null when no printer is
+// installed (and Print Setup chose none).
+std::unique_ptr<PrintTarget> DefaultPrintTarget();
+// The installed printer of that name; null when there is none.
+std::unique_ptr<PrintTarget> NamedPrintTarget(const CString& name);
+// The print dialog (modal seam Kind::kPrint: IDOK with a path prints to that PDF file, IDOK
+// without one on the default target). Null when the user cancelled.
+std::unique_ptr<PrintTarget> ChoosePrintTarget();
 // Hands a page that was drawn to the test's observer, if one is set.
 void PagePrinted(int page, const Bitmap& image);
 

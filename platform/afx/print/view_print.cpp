@@ -1,10 +1,15 @@
 // The view's printing commands: the job's preparation, the page loop and the print preview.
 #include <algorithm>
 
+#include "platform/afx/app/winapp.h"
+#include "platform/afx/dialogs/message_box.h"
 #include "platform/afx/frames/frame_testing.h"
+#include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/frames/view.h"
 #include "platform/afx/frames/view_command.h"
+#include "platform/afx/print/print_preview.h"
 #include "platform/afx/print/print_target.h"
+#include "platform/afx/resources/framework_strings.h"
 #include "platform/gdi/dc.h"
 
 namespace platform {
@@ -37,17 +42,32 @@ void CView::OnFilePrint() {
 }
 
 void CView::OnFilePrintPreview() {
-  CPrintInfo info;
-  info.m_bPreview = TRUE;
-  if (!OnPreparePrinting(&info)) return;
-  platform::RunPrintPreview([this, &info](platform::PrintTarget& target) { PrintPages(info, target); });
+  // The preview takes over the top-level frame around the view.
+  CFrameWnd* frame = nullptr;
+  for (HWND hWnd = ::GetParent(m_hWnd); hWnd; hWnd = ::GetParent(hWnd))
+    if (auto* candidate = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(hWnd))) frame = candidate;
+  if (!frame || frame->GetPrintPreview()) return;
+  auto info = std::make_unique<CPrintInfo>();
+  info->m_bPreview = TRUE;
+  if (!OnPreparePrinting(info.get())) return;
+  frame->StartPrintPreview(this, std::move(info));
 }
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
   if (pInfo->m_bPreview) return TRUE;  // the preview brings its own pages
-  pInfo->m_pTarget = platform::ChoosePrintTarget(pInfo->m_bDirect != FALSE);
+  const CWinApp* app = AfxGetApp();
+  const CCommandLineInfo* commandLine = app ? app->m_pCmdInfo : nullptr;
+  if (commandLine && commandLine->m_nShellCommand == CCommandLineInfo::FilePrintTo) {
+    pInfo->m_pTarget = platform::NamedPrintTarget(commandLine->m_strPrinterName);
+    if (!pInfo->m_pTarget) AfxMessageBox(AFX_IDP_FAILED_TO_START_PRINT, MB_ICONEXCLAMATION);
+  } else if (pInfo->m_bDirect || (commandLine && commandLine->m_nShellCommand == CCommandLineInfo::FilePrint)) {
+    pInfo->m_pTarget = platform::DefaultPrintTarget();
+    if (!pInfo->m_pTarget) AfxMessageBox(AFX_IDP_NO_PRINTER_INSTALLED, MB_ICONEXCLAMATION);
+  } else {
+    pInfo->m_pTarget = platform::ChoosePrintTarget();
+  }
   return pInfo->m_pTarget != nullptr;
 }
 
@@ -65,7 +85,9 @@ void CView::PrintPages(CPrintInfo& info, platform::PrintTarget& target) {
   const CRect whole(0, 0, page.width, page.height);
   info.m_rectDraw = whole;
   OnBeginPrinting(&dc, &info);
-  if (target.Begin()) {
+  const bool started = target.Begin();
+  if (!started && !info.m_bPreview) AfxMessageBox(AFX_IDP_FAILED_TO_START_PRINT, MB_ICONEXCLAMATION);
+  if (started) {
     for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= info.GetToPage(); ++info.m_nCurPage) {
       std::fill(page.pixels.begin(), page.pixels.end(), kPaper);
       info.m_bContinuePrinting = TRUE;

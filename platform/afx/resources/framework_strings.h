@@ -22,6 +22,9 @@ constexpr UINT AFX_IDP_FAILED_TO_SAVE_DOC = 0xF102;     // "Failed to save docum
 constexpr UINT AFX_IDP_ASK_TO_SAVE = 0xF103;            // "Save changes to %1?"
 constexpr UINT AFX_IDP_FAILED_TO_CREATE_DOC = 0xF104;   // "Failed to create empty document."
 constexpr UINT AFX_IDP_FAILED_INVALID_FORMAT = 0xF105;  // "Unexpected file format."
+// Prompts of printing.
+constexpr UINT AFX_IDP_FAILED_TO_START_PRINT = 0xF106;  // "Could not start print job."
+constexpr UINT AFX_IDP_NO_PRINTER_INSTALLED = 0xF107;   // printing without a dialog, and no printer
 // The message of each CFileException cause (0 none .. 14 endOfFile) is AFX_IDP_FILE_NONE + cause;
 // causes with no message of their own have no text.
 constexpr UINT AFX_IDP_FILE_NONE = 0xF120;

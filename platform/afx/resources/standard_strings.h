@@ -20,3 +20,16 @@ constexpr UINT AFX_IDS_MDICHILD = 0xEF1F;
 
 // The Close button of print preview; its string is a command prompt like any other.
 constexpr UINT AFX_ID_PREVIEW_CLOSE = 0xF005;
+
+// Print preview's bar: the labels of its buttons (the Two Page button says One Page while two
+// pages are on view) and the status bar's description of the pages on view, "Page %u" for one
+// and "Pages %u-%u" for two, as the two first fields of its string.
+constexpr UINT AFX_IDS_ONEPAGE = 0xF1E0;
+constexpr UINT AFX_IDS_TWOPAGE = 0xF1E1;
+constexpr UINT AFX_IDS_PREVIEWPAGEDESC = 0xF1E4;
+constexpr UINT AFX_IDS_PREVIEW_PRINT = 0xF1E5;
+constexpr UINT AFX_IDS_PREVIEW_NEXT = 0xF1E6;
+constexpr UINT AFX_IDS_PREVIEW_PREV = 0xF1E7;
+constexpr UINT AFX_IDS_PREVIEW_ZOOMIN = 0xF1E8;
+constexpr UINT AFX_IDS_PREVIEW_ZOOMOUT = 0xF1E9;
+constexpr UINT AFX_IDS_PREVIEW_CLOSELABEL = 0xF1EA;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLayout>
+#include <QMainWindow>
 
 #include "platform/afx/bars/control_bar_testing.h"
 #include "platform/afx/bars/status_bar.h"
@@ -87,6 +88,51 @@ bool ClickToolBarButtonForTesting(CToolBar* bar, UINT id) {
 CString StatusBarPaneShownForTesting(CStatusBar* bar, int index) {
   qt::QtStatusBarHost* host = bar ? qt::QtStatusBarHost::Of(bar->m_hWnd) : nullptr;
   return host ? CString(host->ShownText(index).toStdString()) : CString();
+}
+
+ToolBarPlacement ToolBarPlacementForTesting(CToolBar* bar) {
+  ToolBarPlacement placement;
+  qt::QtToolBarHost* host = HostOf(bar);
+  if (!host || !host->Bar()) return placement;
+  QToolBar* qbar = host->Bar();
+  placement.dockedSide = host->DockedSide();
+  placement.floating = qbar->isWindow();
+  const Qt::WindowFlags flags = qbar->windowFlags();
+  placement.caption = placement.floating && (flags & Qt::WindowTitleHint) && !(flags & Qt::FramelessWindowHint);
+  placement.closeBox = placement.caption && (flags & Qt::WindowCloseButtonHint);
+  placement.shown = host->IsShown();
+  return placement;
+}
+
+RECT ToolBarDockingAreaForTesting(CToolBar* bar) {
+  qt::QtToolBarHost* host = HostOf(bar);
+  auto* window = host && host->Bar() ? qobject_cast<QMainWindow*>(host->Bar()->parentWidget()) : nullptr;
+  QWidget* client = window ? window->centralWidget() : nullptr;
+  if (!client) return RECT{0, 0, 0, 0};
+  const QPoint origin = client->mapToGlobal(QPoint(0, 0));
+  return RECT{origin.x(), origin.y(), origin.x() + client->width(), origin.y() + client->height()};
+}
+
+bool FloatToolBarForTesting(CToolBar* bar, POINT topLeft) {
+  qt::QtToolBarHost* host = HostOf(bar);
+  if (!host || !host->Bar() || host->Bar()->isWindow() || !host->Bar()->isMovable()) return false;
+  host->Float(QPoint(topLeft.x, topLeft.y));
+  return host->IsToolWindow();
+}
+
+bool DragFloatingToolBarForTesting(CToolBar* bar, POINT pointer) {
+  qt::QtToolBarHost* host = HostOf(bar);
+  if (!host || !host->IsToolWindow()) return false;
+  // The caption is where the pointer holds the window: just above the bar's top left.
+  host->Bar()->move(pointer.x - 20, pointer.y + 10);
+  host->DockIfOverEdge(QPoint(pointer.x, pointer.y));
+  return true;
+}
+
+bool CloseFloatingToolBarForTesting(CToolBar* bar) {
+  qt::QtToolBarHost* host = HostOf(bar);
+  if (!host || !host->IsToolWindow()) return false;
+  return host->Bar()->close();
 }
 
 }  // namespace platform

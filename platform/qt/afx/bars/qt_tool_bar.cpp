@@ -1,8 +1,10 @@
 #include "platform/qt/afx/bars/qt_tool_bar.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QMainWindow>
+#include <QTimer>
 
 #include "platform/afx/bars/control_bar.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
@@ -37,10 +39,11 @@ Qt::ToolBarAreas AreasOf(DWORD align) {
 
 }  // namespace
 
-QtToolBarHost::QtToolBarHost() : bar_(new QToolBar) {
+QtToolBarHost::QtToolBarHost() : bar_(new QToolBar), barObject_(bar_.data()) {
   // Until the frame docks it, the bar stays where it was put.
   bar_->setMovable(false);
   bar_->setFloatable(false);
+  bar_->installEventFilter(this);
 }
 
 QtToolBarHost::~QtToolBarHost() {
@@ -96,7 +99,8 @@ POINT QtToolBarHost::ClientOrigin() const {
 
 void QtToolBarHost::SetDocking(DWORD alignAllowed, bool floating) {
   if (!bar_) return;
-  bar_->setAllowedAreas(AreasOf(alignAllowed));
+  allowed_ = AreasOf(alignAllowed);
+  bar_->setAllowedAreas(allowed_);
   bar_->setMovable(alignAllowed != 0);
   bar_->setFloatable(floating);
 }
@@ -104,8 +108,70 @@ void QtToolBarHost::SetDocking(DWORD alignAllowed, bool floating) {
 void QtToolBarHost::DockAt(DWORD align) {
   if (!bar_ || !window_) return;
   const bool hidden = bar_->isHidden();
+  placing_ = true;
+  toolWindow_ = false;
   window_->addToolBar(AreaOf(align), bar_);
+  bar_->setMovable(allowed_ != Qt::ToolBarAreas());
   bar_->setHidden(hidden);
+  placing_ = false;
+}
+
+DWORD QtToolBarHost::DockedSide() const {
+  if (!bar_ || !window_ || bar_->isWindow()) return 0;
+  switch (window_->toolBarArea(bar_)) {
+    case Qt::TopToolBarArea:
+      return CBRS_ALIGN_TOP;
+    case Qt::BottomToolBarArea:
+      return CBRS_ALIGN_BOTTOM;
+    case Qt::LeftToolBarArea:
+      return CBRS_ALIGN_LEFT;
+    case Qt::RightToolBarArea:
+      return CBRS_ALIGN_RIGHT;
+    default:
+      return 0;
+  }
+}
+
+void QtToolBarHost::Float(const QPoint& topLeft) {
+  if (!bar_ || !window_) return;
+  placing_ = true;
+  // Qt floats a bar frameless and drags it by its handle; as a tool window the window manager
+  // gives it a caption and a close box, and moves it by the caption.
+  if (!bar_->isWindow()) window_->removeToolBar(bar_);
+  bar_->setParent(window_, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  bar_->setOrientation(Qt::Horizontal);
+  bar_->setMovable(false);                       // no handle: the caption moves it
+  bar_->setWindowTitle(QString(QChar(0x200B)));  // an empty caption, without the application's name
+  bar_->adjustSize();
+  bar_->move(topLeft);
+  bar_->show();
+  toolWindow_ = true;
+  placing_ = false;
+}
+
+bool QtToolBarHost::DockIfOverEdge(const QPoint& pointer) {
+  if (!bar_ || !window_ || !toolWindow_ || placing_) return false;
+  QWidget* client = window_->centralWidget();
+  if (!client) return false;
+  const QRect area(client->mapToGlobal(QPoint(0, 0)), client->size());
+  if (!area.contains(pointer)) return false;
+  struct Edge {
+    DWORD side;
+    Qt::ToolBarArea qtArea;
+    int distance;
+  } edges[] = {
+      {CBRS_ALIGN_TOP, Qt::TopToolBarArea, pointer.y() - area.top()},
+      {CBRS_ALIGN_BOTTOM, Qt::BottomToolBarArea, area.bottom() - pointer.y()},
+      {CBRS_ALIGN_LEFT, Qt::LeftToolBarArea, pointer.x() - area.left()},
+      {CBRS_ALIGN_RIGHT, Qt::RightToolBarArea, area.right() - pointer.x()},
+  };
+  const Edge* nearest = nullptr;
+  for (const Edge& edge : edges)
+    if ((allowed_ & edge.qtArea) && edge.distance < kDockBand && (!nearest || edge.distance < nearest->distance))
+      nearest = &edge;
+  if (!nearest) return false;
+  DockAt(nearest->side);
+  return true;
 }
 
 bool QtToolBarHost::Load(const ToolBarTemplate& layout, UINT bitmapId, const std::function<CString(UINT)>& tipOf) {
@@ -167,6 +233,23 @@ void QtToolBarHost::SetButtonState(UINT id, bool enabled, bool checked) {
 }
 
 bool QtToolBarHost::eventFilter(QObject* watched, QEvent* event) {
+  // Compared as a QObject: the bar's own events also come while it is being destroyed.
+  if (watched == barObject_) {
+    if (event->type() == QEvent::MouseButtonRelease && !toolWindow_ && bar_->isMovable()) {
+      // Qt's drag ends with this release; a bar it left floating becomes a tool window there.
+      QTimer::singleShot(0, this, [this] {
+        if (bar_ && bar_->isWindow() && !toolWindow_) Float(bar_->frameGeometry().topLeft());
+      });
+    } else if (event->type() == QEvent::Move && toolWindow_ && !placing_) {
+      // The user moves the window by its caption, so the pointer lies on it; docking re-parents
+      // the bar, which must not happen inside its own move.
+      QTimer::singleShot(0, this, [this] {
+        const QPoint pointer = QCursor::pos();
+        if (bar_ && bar_->frameGeometry().contains(pointer)) DockIfOverEdge(pointer);
+      });
+    }
+    return false;
+  }
   if (event->type() != QEvent::Enter && event->type() != QEvent::Leave) return false;
   const QVariant id = watched->property(kButtonId);
   if (hover_ && id.isValid()) hover_(event->type() == QEvent::Enter ? id.toUInt() : 0);

@@ -2,6 +2,11 @@
 // Toolbars as QToolBars of their frame's QMainWindow: one QAction per button, whose tool button
 // is the loaded button size; hidden actions take no room. Commands are posted to the frame
 // (WM_COMMAND), as the menus post theirs.
+//
+// A bar dragged off its side floats as a small tool window of its own, with a caption and a close
+// box (which hides the bar); dragged by its caption until the pointer comes within kDockBand
+// pixels inside an edge of the frame's client area, it docks again on that side, if allowed.
+// Anywhere else (over the menu bar, outside the frame) it goes on floating.
 
 #include <QObject>
 #include <QPointer>
@@ -36,6 +41,17 @@ class QtToolBarHost : public QObject, public ToolBarHost {
   void ShownImageChanged() override {}
 
   bool IsShown() const override;
+  // Floating as a captioned tool window (not docked, and not in the middle of Qt's own drag).
+  bool IsToolWindow() const { return toolWindow_; }
+  // The side the bar is docked on (a CBRS_ALIGN_ bit), 0 while it floats.
+  DWORD DockedSide() const;
+  // Makes the bar a floating tool window whose frame's top left corner is at topLeft (screen).
+  void Float(const QPoint& topLeft);
+  // The floating bar has moved with the pointer at pointer (screen): docks it when the pointer
+  // lies in a docking band of the client area. True when it docked.
+  bool DockIfOverEdge(const QPoint& pointer);
+
+  static constexpr int kDockBand = 24;
   void SetDocking(DWORD alignAllowed, bool floating) override;
   void DockAt(DWORD align) override;
 
@@ -47,16 +63,21 @@ class QtToolBarHost : public QObject, public ToolBarHost {
   void SetHoverHandler(std::function<void(UINT id)> handler) override { hover_ = std::move(handler); }
 
  protected:
-  // The pointer entering or leaving a tool button: its prompt in the status bar.
+  // The pointer entering or leaving a tool button: its prompt in the status bar. The bar's own
+  // events: the end of Qt's drag that floated it, and the moves of the floating window.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   HWND hWnd_ = nullptr;
   QPointer<QToolBar> bar_;
+  const QObject* barObject_;  // the same bar, for recognising its events
   QPointer<QMainWindow> window_;
   std::vector<UINT> items_;                 // 0 for separators
   std::vector<QPointer<QAction>> actions_;  // one per item, separators included
   std::function<void(UINT)> hover_;
+  Qt::ToolBarAreas allowed_;  // none until the frame lets the bar dock
+  bool toolWindow_ = false;
+  bool placing_ = false;  // the bar is being floated or docked: its moves are not the user's
 };
 
 }  // namespace platform::qt

@@ -125,7 +125,7 @@ void QtFrameMenu::Rebuild() {
   commands_.clear();
   windowList_.clear();
   windowMenu_ = nullptr;
-  bar->setVisible(hasMenu_);
+  bar->setVisible(hasMenu_ && !suspended_);
   if (!hasMenu_) return;
   for (const MenuItem& popup : menu_.popups) {
     auto* menu = new QMenu(QString::fromStdString(popup.text), bar);
@@ -202,6 +202,7 @@ void QtFrameMenu::RebuildShortcuts() {
   if (!window_) return;
   for (const ACCEL& accel : accelerators_) {
     auto* shortcut = new QShortcut(KeysOf(accel), window_, nullptr, nullptr, Qt::WindowShortcut);
+    shortcut->setEnabled(!suspended_);
     const UINT id = accel.cmd;
     connect(shortcut, &QShortcut::activated, this, [this, id] { RunAccelerator(id); });
     shortcuts_.emplace_back(shortcut, id);
@@ -210,7 +211,7 @@ void QtFrameMenu::RebuildShortcuts() {
 
 bool QtFrameMenu::RunAccelerator(UINT id) {
   // A key does what its menu item would: nothing while the command is disabled.
-  if (gate_ && !gate_(id)) return false;
+  if (suspended_ || (gate_ && !gate_(id))) return false;
   return PostMessage(hWnd_, WM_COMMAND, id, 0) != FALSE;
 }
 
@@ -240,6 +241,15 @@ void QtFrameMenu::SetCommandText(UINT id, const CString& text) {
   for (const QPointer<QAction>& action : commands_)
     if (action && IdOf(action) == id) action->setText(ToQString(text));
 }
+
+void QtFrameMenu::SetSuspended(bool suspended) {
+  suspended_ = suspended;
+  if (window_) window_->menuBar()->setVisible(hasMenu_ && !suspended_);
+  for (auto& [shortcut, id] : shortcuts_)
+    if (shortcut) shortcut->setEnabled(!suspended_);
+}
+
+bool QtFrameMenu::IsMenuBarShown() const { return window_ && window_->menuBar()->isVisibleTo(window_); }
 
 void QtFrameMenu::SetCommandGate(std::function<bool(UINT id)> canRun) { gate_ = std::move(canRun); }
 

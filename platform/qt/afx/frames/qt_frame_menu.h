@@ -31,6 +31,10 @@ class QtFrameMenu : public QObject, public FrameMenu {
   void SetCommandState(UINT id, const MenuCommandState& state) override;
   void SetCommandText(UINT id, const CString& text) override;
   void SetCommandGate(std::function<bool(UINT id)> canRun) override;
+  void SetSuspended(bool suspended) override;
+
+  // Whether the frame shows its menu bar (it may itself be hidden).
+  bool IsMenuBarShown() const;
 
   // The accelerator for keys, as if pressed: true when it sent its command.
   bool PressKeys(const QKeySequence& keys);
@@ -49,6 +53,7 @@ class QtFrameMenu : public QObject, public FrameMenu {
   HWND hWnd_;
   QPointer<QMainWindow> window_;
   bool hasMenu_ = false;
+  bool suspended_ = false;
   MenuTemplate menu_;
   AcceleratorTable accelerators_;
   std::vector<CString> recent_;

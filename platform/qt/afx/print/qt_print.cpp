@@ -1,25 +1,45 @@
 // Printing over Qt's print support: the current printer that Print Setup configures, the print
-// dialog, the print preview dialog, and pages drawn onto a QPrinter.
+// dialog, the installed printers, and pages drawn onto a QPrinter.
 #include <QApplication>
 #include <QImage>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <optional>
 
 #include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/print/print_preview_host.h"
 #include "platform/afx/print/print_setup.h"
 #include "platform/afx/print/print_target.h"
+#include "platform/afx/print/print_testing.h"
 
 namespace platform {
 namespace {
 
 // The printer every job starts from; Print Setup changes it for the rest of the process. Made on
-// first use, as asking for the system's printers takes a moment.
+// first use, as asking for the system's printers takes a moment. It is never deleted: Qt's print
+// support may be gone by the time static objects are.
+QPrinter*& CurrentPrinterSlot() {
+  static QPrinter* printer = nullptr;
+  return printer;
+}
 QPrinter& CurrentPrinter() {
-  static QPrinter* printer = new QPrinter(QPrinter::ScreenResolution);
+  QPrinter*& printer = CurrentPrinterSlot();
+  if (printer == nullptr) printer = new QPrinter(QPrinter::ScreenResolution);
   return *printer;
+}
+
+// The printers a test put in place of the system's.
+std::optional<std::vector<FakePrinter>>& FakePrinters() {
+  static std::optional<std::vector<FakePrinter>> printers;
+  return printers;
+}
+
+// Print Setup chose a file to print to: it stands for a printer of its own.
+bool PrintsToChosenFile(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
 class PrinterTarget : public PrintTarget {
@@ -49,19 +69,6 @@ class PrinterTarget : public PrintTarget {
   bool first_ = true;
 };
 
-// Pages drawn for a test that answered the preview: the observer sees them, nothing is shown.
-class PageSizeTarget : public PrintTarget {
- public:
-  explicit PageSizeTarget(SIZE size) : size_(size) {}
-  SIZE PageSize() const override { return size_; }
-  bool Begin() override { return true; }
-  bool AddPage(const Bitmap&) override { return true; }
-  void End() override {}
-
- private:
-  SIZE size_;
-};
-
 std::unique_ptr<QPrinter> PdfPrinter(const CString& path) {
   auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
@@ -72,8 +79,36 @@ std::unique_ptr<QPrinter> PdfPrinter(const CString& path) {
 
 }  // namespace
 
-std::unique_ptr<PrintTarget> ChoosePrintTarget(bool direct) {
-  if (direct) return std::make_unique<PrinterTarget>(&CurrentPrinter());
+std::unique_ptr<PrintTarget> DefaultPrintTarget() {
+  QPrinter& current = CurrentPrinter();
+  if (PrintsToChosenFile(current)) return std::make_unique<PrinterTarget>(&current);
+  if (const auto& fakes = FakePrinters()) {
+    if (fakes->empty()) return nullptr;
+    return std::make_unique<PrinterTarget>(PdfPrinter(fakes->front().pdfPath));
+  }
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) return nullptr;
+  if (current.printerName().isEmpty()) {
+    const QPrinterInfo fallback = QPrinterInfo::defaultPrinter().isNull() ? QPrinterInfo::availablePrinters().front()
+                                                                          : QPrinterInfo::defaultPrinter();
+    current.setPrinterName(fallback.printerName());
+  }
+  return std::make_unique<PrinterTarget>(&current);
+}
+
+std::unique_ptr<PrintTarget> NamedPrintTarget(const CString& name) {
+  if (const auto& fakes = FakePrinters()) {
+    for (const FakePrinter& fake : *fakes)
+      if (fake.name == name) return std::make_unique<PrinterTarget>(PdfPrinter(fake.pdfPath));
+    return nullptr;
+  }
+  const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromUtf8(LPCTSTR(name)));
+  if (info.isNull()) return nullptr;
+  auto printer = std::make_unique<QPrinter>(info, QPrinter::ScreenResolution);
+  printer->setPageLayout(CurrentPrinter().pageLayout());
+  return std::make_unique<PrinterTarget>(std::move(printer));
+}
+
+std::unique_ptr<PrintTarget> ChoosePrintTarget() {
   ModalRequest request;
   request.kind = ModalRequest::Kind::kPrint;
   request.title = "Print";
@@ -93,23 +128,15 @@ std::unique_ptr<PrintTarget> ChoosePrintTarget(bool direct) {
   return target;
 }
 
-void RunPrintPreview(const std::function<void(PrintTarget&)>& render) {
-  ModalRequest request;
-  request.kind = ModalRequest::Kind::kPrintPreview;
-  request.title = "Print Preview";
-  ModalAnswer answer;
-  if (AnswerModalForTesting(request, answer)) {
-    PageSizeTarget target(SIZE{CurrentPrinter().width(), CurrentPrinter().height()});
-    render(target);
-    return;
+void SetInstalledPrintersForTesting(std::optional<std::vector<FakePrinter>> printers) {
+  FakePrinters() = std::move(printers);
+  if (!FakePrinters()) {
+    delete CurrentPrinterSlot();
+    CurrentPrinterSlot() = nullptr;
   }
-  QPrintPreviewDialog dialog(&CurrentPrinter(), QApplication::activeWindow());
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&render](QPrinter* printer) {
-    PrinterTarget target(printer);
-    render(target);
-  });
-  dialog.exec();
 }
+
+SIZE PreviewPageSize() { return SIZE{CurrentPrinter().width(), CurrentPrinter().height()}; }
 
 }  // namespace platform
 

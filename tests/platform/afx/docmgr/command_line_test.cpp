@@ -35,6 +35,52 @@ TEST(CommandLine, AFileNameAsksToOpenItAndFlagsAreSkipped) {
   AfxWinInit(0, nullptr);
 }
 
+// '/' starts a flag only when a known one follows, since it also starts every absolute path.
+TEST(CommandLine, StandardFlagsChooseTheCommandWhateverTheirCaseAndPrefix) {
+  using C = CCommandLineInfo;
+  struct Case {
+    std::vector<std::string> arguments;
+    C::ShellCommand command;
+    const char* file;
+    const char* printer;
+    const char* driver;
+    const char* port;
+    bool embedded;
+    bool automated;
+  } cases[] = {
+      {{"-p", "a.sor"}, C::FilePrint, "a.sor", "", "", "", false, false},
+      {{"/P", "a.sor"}, C::FilePrint, "a.sor", "", "", "", false, false},
+      {{"a.sor", "/p"}, C::FilePrint, "a.sor", "", "", "", false, false},
+      {{"/pt", "a.sor", "Office", "drv", "lpt"}, C::FilePrintTo, "a.sor", "Office", "drv", "lpt", false, false},
+      {{"-pt", "a.sor", "Office"}, C::FilePrintTo, "a.sor", "Office", "", "", false, false},
+      {{"/p", "a.sor", "Office"}, C::FilePrint, "a.sor", "", "", "", false, false},
+      {{"/dde"}, C::FileDDE, "", "", "", "", false, false},
+      {{"/Embedding"}, C::FileNew, "", "", "", "", true, false},
+      {{"-automation"}, C::FileNew, "", "", "", "", false, true},
+      {{"/Register"}, C::AppRegister, "", "", "", "", false, false},
+      {{"/regserver"}, C::AppRegister, "", "", "", "", false, false},
+      {{"-Unregister"}, C::AppUnregister, "", "", "", "", false, false},
+      {{"/UNREGSERVER"}, C::AppUnregister, "", "", "", "", false, false},
+      {{"/print", "b.lif"}, C::FileOpen, "/print", "", "", "", false, false},
+      {{"-print", "b.lif"}, C::FileOpen, "b.lif", "", "", "", false, false},
+      {{"/pt"}, C::FilePrintTo, "", "", "", "", false, false},
+  };
+  CWinApp app("Kestrune");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    CCommandLineInfo info;
+    Parse(app, c.arguments, info);
+    EXPECT_EQ(info.m_nShellCommand, c.command);
+    EXPECT_EQ(info.m_strFileName, c.file);
+    EXPECT_EQ(info.m_strPrinterName, c.printer);
+    EXPECT_EQ(info.m_strDriverName, c.driver);
+    EXPECT_EQ(info.m_strPortName, c.port);
+    EXPECT_EQ(info.m_bRunEmbedded != FALSE, c.embedded);
+    EXPECT_EQ(info.m_bRunAutomated != FALSE, c.automated);
+  }
+  AfxWinInit(0, nullptr);
+}
+
 TEST(CommandLine, AnApplicationWithoutANameTakesTheApplicationTitleString) {
   CWinApp app;
   EXPECT_EQ(app.m_pszAppName, nullptr);

@@ -2,16 +2,16 @@
 // the order of the printing overrides, and the pages that come out (as images and as a PDF file).
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "frames_fixture.h"
+#include "platform/afx/print/print_preview.h"
 #include "platform/afx/print/print_setup.h"
+#include "platform/afx/print/print_testing.h"
+#include "platform/afx/resources/standard_strings.h"
 #include "platform/gdi/dc.h"
+#include "support/event_loop.h"
+#include "support/pdf_pages.h"
 #include "support/temp_dir.h"
 
 namespace frames_test {
@@ -27,6 +27,7 @@ class PrintView : public CView {
     if (s_bInk) pDC->FillSolidRect(10, 10, 20, 20, RGB(0, 0, 0));
   }
   static bool s_bInk;          // draw a black square, so that a page shows what OnDraw did
+  static UINT s_nPages;        // 0: the base decides how many pages; else this many
   static std::string s_calls;  // B begin, the page number of each OnPrepareDC, E end; P preview
 
  protected:
@@ -34,6 +35,8 @@ class PrintView : public CView {
   void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override {
     if (pInfo) s_calls += std::to_string(pInfo->m_nCurPage);
     CView::OnPrepareDC(pDC, pInfo);
+    // A view that finds its end while printing stops the job after its last page.
+    if (pInfo && s_nPages != 0) pInfo->m_bContinuePrinting = pInfo->m_nCurPage <= s_nPages;
   }
   void OnEndPrinting(CDC*, CPrintInfo*) override { s_calls += "E"; }
 
@@ -46,20 +49,8 @@ BEGIN_MESSAGE_MAP(PrintView, CView)
   ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 bool PrintView::s_bInk = false;
+UINT PrintView::s_nPages = 0;
 std::string PrintView::s_calls;
-
-// Page objects in a PDF file (not the page tree).
-int PdfPages(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  int pages = 0;
-  for (std::size_t at = text.find("/Type"); at != std::string::npos; at = text.find("/Type", at + 1)) {
-    const std::size_t name = text.find_first_not_of(" \r\n", at + 5);
-    if (name == std::string::npos) break;
-    if (text.compare(name, 5, "/Page") == 0 && text.compare(name, 6, "/Pages") != 0) ++pages;
-  }
-  return pages;
-}
 
 bool Blank(const platform::Bitmap& image) {
   return std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return p == 0x00FFFFFF; });
@@ -70,6 +61,7 @@ class PrintTest : public FramesTest {
   void SetUp() override {
     FramesTest::SetUp();
     PrintView::s_bInk = false;
+    PrintView::s_nPages = 0;
     PrintView::s_calls.clear();
     platform::SetPrintedPageObserverForTesting([this](int page, const platform::Bitmap& image) {
       pageNumbers.push_back(page);
@@ -84,14 +76,15 @@ class PrintTest : public FramesTest {
   }
   void TearDown() override {
     platform::SetPrintedPageObserverForTesting(nullptr);
-    if (CMDIChildWnd* child = mainFrame->MDIGetActive()) child->DestroyWindow();
+    platform::SetInstalledPrintersForTesting(std::nullopt);
+    if (CMDIChildWnd* child = mainFrame ? mainFrame->MDIGetActive() : nullptr) child->DestroyWindow();
     FramesTest::TearDown();
   }
   // Answers the print dialog with OK and a file to print to.
   void PrintTo(const std::string& path) {
-    answer = [path](const platform::ModalRequest& request, platform::ModalAnswer& reply) {
+    answer = [path](const platform::ModalRequest&, platform::ModalAnswer& reply) {
       reply.result = IDOK;
-      if (request.kind != platform::ModalRequest::Kind::kPrintPreview) reply.path = path.c_str();
+      reply.path = path.c_str();
     };
   }
 
@@ -140,26 +133,165 @@ TEST_F(PrintTest, DirectPrintingAsksNothingAndUsesThePrinterOfPrintSetup) {
   EXPECT_EQ(pageNumbers, std::vector<int>{1});
 }
 
-TEST_F(PrintTest, PrintPreviewShowsTheSamePagesAndWritesNothing) {
+// The preview's bar, left to right, and which buttons it enables for a job of one page.
+const std::vector<UINT> kPreviewBar = {AFX_ID_PREVIEW_PRINT,   AFX_ID_PREVIEW_NEXT,   AFX_ID_PREVIEW_PREV,
+                                       AFX_ID_PREVIEW_NUMPAGE, AFX_ID_PREVIEW_ZOOMIN, AFX_ID_PREVIEW_ZOOMOUT,
+                                       AFX_ID_PREVIEW_CLOSE};
+
+std::vector<UINT> Ids(const platform::PrintPreviewState& state) {
+  std::vector<UINT> ids;
+  for (const platform::PreviewButtonState& button : state.buttons) ids.push_back(button.id);
+  return ids;
+}
+bool Enabled(const platform::PrintPreviewState& state, UINT id) {
+  for (const platform::PreviewButtonState& button : state.buttons)
+    if (button.id == id) return button.enabled;
+  ADD_FAILURE() << "no button " << id;
+  return false;
+}
+int PagesOnView(const platform::PrintPreviewState& state) {
+  int pages = 0;
+  for (const RECT& rect : state.pages) pages += rect.right > rect.left ? 1 : 0;
+  return pages;
+}
+
+class PreviewTest : public PrintTest {
+ protected:
+  platform::PrintPreviewState Preview() { return platform::PrintPreviewForTesting(mainFrame); }
+  UINT CurrentPage() { return mainFrame->GetPrintPreview() ? mainFrame->GetPrintPreview()->CurrentPage() : 0; }
+  void Click(UINT id) {
+    ASSERT_TRUE(platform::ClickPreviewButtonForTesting(mainFrame, id));
+    testing_support::DrainEvents();
+  }
+};
+
+TEST_F(PreviewTest, PreviewTakesOverTheMainFrameWithItsBarAndBlankPages) {
   PrintTo(dir.File("never.pdf"));
   mainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
-  ASSERT_EQ(modals.size(), 1u);
-  EXPECT_EQ(modals[0].kind, platform::ModalRequest::Kind::kPrintPreview);
+  EXPECT_TRUE(modals.empty()) << "the preview is no dialog";
   EXPECT_EQ(PrintView::s_calls, "PB12E");
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(Blank(pages[0]));
   EXPECT_FALSE(std::filesystem::exists(dir.File("never.pdf")));
+
+  platform::PrintPreviewState state = Preview();
+  ASSERT_TRUE(state.shown);
+  EXPECT_FALSE(state.clientAreaShown) << "the MDI client is put away";
+  EXPECT_FALSE(state.menuBarShown);
+  EXPECT_FALSE(platform::PressKeysForTesting(mainFrame, "Ctrl+N")) << "no accelerator works in preview";
+  EXPECT_EQ(Ids(state), kPreviewBar);
+  const bool enabled[] = {true, false, false, true, true, false, true};  // one page, the count not known
+  for (std::size_t i = 0; i < kPreviewBar.size(); ++i) EXPECT_EQ(state.buttons[i].enabled, enabled[i]) << i;
+  ASSERT_EQ(PagesOnView(state), 1);
+
+  // A white page with a black border on the dark ground, and nothing drawn on it.
+  const platform::Bitmap image = platform::PrintPreviewImageForTesting(mainFrame);
+  const RECT page = state.pages[0];
+  EXPECT_EQ(image.At((page.left + page.right) / 2, (page.top + page.bottom) / 2), 0x00FFFFFFu);
+  EXPECT_EQ(image.At(page.left, (page.top + page.bottom) / 2), 0u);
+  EXPECT_EQ(image.At(1, 1), 0x00808080u);
+
+  Click(AFX_ID_PREVIEW_CLOSE);
+  state = Preview();
+  EXPECT_FALSE(state.shown);
+  EXPECT_TRUE(state.clientAreaShown);
+  EXPECT_TRUE(state.menuBarShown);
+  EXPECT_EQ(mainFrame->GetPrintPreview(), nullptr);
 }
 
-TEST_F(PrintTest, TheRealPreviewDrawsThePagesWhenItIsShown) {
-  platform::SetModalHandlerForTesting([](const platform::ModalRequest&, platform::ModalAnswer&) { return false; });
-  QTimer::singleShot(0, [] {
-    if (QWidget* preview = QApplication::activeModalWidget()) preview->close();
-  });
+TEST_F(PreviewTest, PagesTurnZoomAndShowInPairsWithTheChoiceRemembered) {
+  PrintView::s_nPages = 3;
+  app.m_nNumPreviewPages = 0;
   mainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
-  ASSERT_FALSE(pageNumbers.empty());
-  EXPECT_EQ(pageNumbers.front(), 1);
-  EXPECT_TRUE(Blank(pages.front()));
+  ASSERT_EQ(pageNumbers, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(CurrentPage(), 1u);
+  EXPECT_TRUE(Enabled(Preview(), AFX_ID_PREVIEW_NEXT));
+  EXPECT_FALSE(Enabled(Preview(), AFX_ID_PREVIEW_PREV));
+
+  Click(AFX_ID_PREVIEW_NEXT);
+  ASSERT_TRUE(platform::PressPreviewKeyForTesting(mainFrame, "PgDown"));
+  testing_support::DrainEvents();
+  EXPECT_EQ(CurrentPage(), 3u);
+  EXPECT_FALSE(Enabled(Preview(), AFX_ID_PREVIEW_NEXT));
+  Click(AFX_ID_PREVIEW_NEXT);  // disabled: nothing
+  EXPECT_EQ(CurrentPage(), 3u);
+  ASSERT_TRUE(platform::PressPreviewKeyForTesting(mainFrame, "PgUp"));
+  testing_support::DrainEvents();
+  EXPECT_EQ(CurrentPage(), 2u);
+
+  // Two pages side by side: 2 and 3, the last pair; the choice goes to the application.
+  Click(AFX_ID_PREVIEW_NUMPAGE);
+  platform::PrintPreviewState state = Preview();
+  EXPECT_EQ(PagesOnView(state), 2);
+  EXPECT_LT(state.pages[0].right, state.pages[1].left);
+  EXPECT_FALSE(Enabled(state, AFX_ID_PREVIEW_NEXT));
+  EXPECT_EQ(app.m_nNumPreviewPages, 2u);
+
+  // Zooming shows one page, larger than the window, and a click at the closest view zooms out.
+  const SIZE whole = state.area;
+  Click(AFX_ID_PREVIEW_ZOOMIN);
+  state = Preview();
+  EXPECT_EQ(PagesOnView(state), 1);
+  EXPECT_FALSE(Enabled(state, AFX_ID_PREVIEW_NUMPAGE));
+  EXPECT_TRUE(Enabled(state, AFX_ID_PREVIEW_ZOOMOUT));
+  const LONG middle = state.pages[0].bottom - state.pages[0].top;
+  Click(AFX_ID_PREVIEW_ZOOMIN);
+  state = Preview();
+  EXPECT_FALSE(Enabled(state, AFX_ID_PREVIEW_ZOOMIN));
+  EXPECT_GT(state.pages[0].bottom - state.pages[0].top, middle);
+  EXPECT_GT(state.area.cy, whole.cy) << "the closest view scrolls";
+  ASSERT_TRUE(platform::ClickPreviewPagesForTesting(mainFrame));
+  state = Preview();
+  EXPECT_EQ(PagesOnView(state), 2);
+  EXPECT_EQ(mainFrame->GetPrintPreview()->Zoom(), 0);
+
+  // The next preview starts with two pages.
+  ASSERT_TRUE(platform::PressPreviewKeyForTesting(mainFrame, "Escape"));
+  testing_support::DrainEvents();
+  EXPECT_FALSE(Preview().shown);
+  mainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  EXPECT_EQ(PagesOnView(Preview()), 2);
+  Click(AFX_ID_PREVIEW_NUMPAGE);
+  EXPECT_EQ(PagesOnView(Preview()), 1);
+  EXPECT_EQ(app.m_nNumPreviewPages, 1u);
+}
+
+TEST_F(PreviewTest, ClosingTheFrameEndsOnlyThePreviewAndPrintGoesOnToThePrintDialog) {
+  mainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  ASSERT_TRUE(Preview().shown);
+  mainFrame->SendMessage(WM_CLOSE);
+  EXPECT_TRUE(::IsWindow(mainFrame->m_hWnd));
+  EXPECT_FALSE(Preview().shown);
+  EXPECT_NE(mainFrame->MDIGetActive(), nullptr);
+
+  mainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  ASSERT_TRUE(modals.empty());
+  Click(AFX_ID_PREVIEW_PRINT);
+  EXPECT_FALSE(Preview().shown);
+  ASSERT_EQ(modals.size(), 1u);
+  EXPECT_EQ(modals[0].kind, platform::ModalRequest::Kind::kPrint);
+}
+
+// As at the end of a program whose start-up failed: the main frame goes with its children while
+// the preview still shows.
+TEST_F(PreviewTest, TheMainFrameCanBeDestroyedDuringAPreview) {
+  mainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  ASSERT_TRUE(Preview().shown);
+  mainFrame->DestroyWindow();
+  testing_support::DrainEvents();
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
+  mainFrame = nullptr;
+}
+
+TEST_F(PreviewTest, APreviewEndsWithTheViewItShows) {
+  mainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  ASSERT_TRUE(Preview().shown);
+  mainFrame->MDIGetActive()->DestroyWindow();
+  testing_support::DrainEvents();
+  EXPECT_EQ(mainFrame->GetPrintPreview(), nullptr);
+  const platform::PrintPreviewState state = Preview();
+  EXPECT_FALSE(state.shown);
+  EXPECT_TRUE(state.menuBarShown);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+// Print preview in the main frame: its bar as the user reads it, the status bar, the bars it puts
+// away, and the choice of one or two pages kept in the settings from one run to the next.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app_fixture.h"
+#include "platform/afx/print/print_preview.h"
+#include "platform/afx/print/print_testing.h"
+#include "platform/afx/resources/standard_strings.h"
+#include "support/event_loop.h"
+
+namespace app_test {
+namespace {
+
+class PreviewTest : public AppTest {
+ protected:
+  platform::PrintPreviewState Preview() { return platform::PrintPreviewForTesting(MainFrame()); }
+  void Click(UINT id) {
+    ASSERT_TRUE(platform::ClickPreviewButtonForTesting(MainFrame(), id));
+    testing_support::DrainEvents();
+  }
+  CString Message() { return MainFrame()->m_wndStatusBar.GetPaneText(0); }
+  std::string SavedPreviewPages() {
+    const std::filesystem::path file = m_config.path() / "Local AppWizard-Generated Applications" / "Kestrune.conf";
+    QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
+    return settings.value("Settings/PreviewPages").toString().toStdString();
+  }
+};
+
+TEST_F(PreviewTest, TheBarReadsAsThePlatformsAndTheStatusBarTellsThePage) {
+  ASSERT_TRUE(Start());
+  Command(ID_OPEN_LIFE);
+  ASSERT_TRUE(MainFrame()->m_wndToolBar.IsVisible());
+  Command(ID_FILE_PRINT_PREVIEW);
+  platform::PrintPreviewState state = Preview();
+  ASSERT_TRUE(state.shown);
+  std::vector<std::string> texts;
+  for (const platform::PreviewButtonState& button : state.buttons) texts.push_back(button.text.str());
+  EXPECT_EQ(texts, (std::vector<std::string>{"&Print...", "&Next Page", "Pre&v Page", "&Two Page", "Zoom &In",
+                                             "Zoom &Out", "&Close"}));
+  EXPECT_EQ(state.buttons.back().tip, "Cancel Preview");
+  EXPECT_FALSE(MainFrame()->m_wndToolBar.IsVisible()) << "the toolbar is put away";
+  EXPECT_TRUE(MainFrame()->m_wndStatusBar.IsVisible());
+  EXPECT_FALSE(state.menuBarShown);
+  EXPECT_EQ(Message(), "Page 1");
+
+  ASSERT_TRUE(platform::PointAtPreviewButtonForTesting(MainFrame(), AFX_ID_PREVIEW_CLOSE));
+  EXPECT_EQ(Message(), "Close print preview mode");
+  ASSERT_TRUE(platform::PointAtPreviewButtonForTesting(MainFrame(), 0));
+  EXPECT_EQ(Message(), "Page 1");
+
+  Click(AFX_ID_PREVIEW_NUMPAGE);
+  EXPECT_EQ(Preview().buttons[3].text, "&One Page");
+  EXPECT_EQ(Message(), "Page 1") << "the job has one page: the second place stays empty";
+
+  Click(AFX_ID_PREVIEW_CLOSE);
+  EXPECT_FALSE(Preview().shown);
+  EXPECT_TRUE(MainFrame()->m_wndToolBar.IsVisible());
+  EXPECT_TRUE(Preview().menuBarShown);
+  EXPECT_EQ(Message(), "Ready");
+  EXPECT_TRUE(m_boxes.empty());
+  EXPECT_TRUE(m_unexpectedModals.empty());
+}
+
+TEST_F(PreviewTest, OneOrTwoPagesIsKeptInTheSettingsForTheNextRun) {
+  ASSERT_TRUE(Start());
+  Command(ID_OPEN_SORT);
+  Command(ID_FILE_PRINT_PREVIEW);
+  Click(AFX_ID_PREVIEW_NUMPAGE);
+  Click(AFX_ID_PREVIEW_CLOSE);
+  Shutdown();
+  EXPECT_EQ(SavedPreviewPages(), "2");
+
+  m_app = std::make_unique<CKestruneApp>();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(m_app->m_nNumPreviewPages, 2u);
+  Command(ID_OPEN_SORT);
+  Command(ID_FILE_PRINT_PREVIEW);
+  EXPECT_EQ(Preview().pages.size(), 2u);
+  EXPECT_EQ(Preview().buttons[3].text, "&One Page");
+  Click(AFX_ID_PREVIEW_NUMPAGE);
+  // The close box ends the preview, not the program.
+  MainFrame()->SendMessage(WM_CLOSE);
+  ASSERT_NE(MainFrame(), nullptr);
+  EXPECT_FALSE(Preview().shown);
+  EXPECT_EQ(m_app->GetOpenDocumentCount(), 1);
+  Shutdown();
+  EXPECT_EQ(SavedPreviewPages(), "1");
+}
+
+}  // namespace
+}  // namespace app_test
