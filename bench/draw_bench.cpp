@@ -1,9 +1,14 @@
-// The cost of one repaint frame of a view: painting a scene into the back buffer, then the blit
-// onto the window. A running calculation repaints every 20 ms; a Life frame should stay within 1 ms.
+// The cost of one repaint frame of a view in a hot loop: painting a scene into the back buffer,
+// then the blit onto the window, at 620 x 540 and 1600 x 1200, each also as a multiple of one bare
+// copy of a client-sized image measured in the same run ("copies").
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "draw/directx_draw.h"
@@ -48,31 +53,87 @@ class Frame {
   bool m_ready = false;
 };
 
-void BM_DrawLifeFullGridThenPresent(benchmark::State& state) {
-  Frame frame(620, 540);
-  if (!frame.ready()) return state.SkipWithError("presenter not ready");
-  const std::vector<BYTE> cells(2500, 1);
+// The limit every frame is measured against: one copy of a client-sized image, as memcpy does it
+// on this machine, hot in the cache (the median of many). Each benchmark below reports its time
+// per frame as a multiple of it ("copies").
+double ClientCopySeconds(int width, int height) {
+  std::vector<std::uint32_t> from(std::size_t(width) * std::size_t(height), 0x00FFFFFF), to(from.size());
+  std::vector<double> times;
+  for (int i = 0; i < 201; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
+    benchmark::DoNotOptimize(to.data());
+    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::nth_element(times.begin(), times.begin() + 100, times.end());
+  return times[100];
+}
+
+void ReportAgainstCopy(benchmark::State& state, int width, int height) {
+  const double copy = ClientCopySeconds(width, height);
+  state.counters["copies"] =
+      benchmark::Counter(copy, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["copy_us"] = copy * 1e6;
+  state.counters["copy_GBps"] = double(width) * height * 4 / copy / 1e9;
+}
+
+// The bare copy itself, for the record.
+void BM_ClientCopy(benchmark::State& state) {
+  const int width = int(state.range(0)), height = int(state.range(1));
+  std::vector<std::uint32_t> from(std::size_t(width) * std::size_t(height), 0x00FFFFFF), to(from.size());
   for (auto _ : state) {
-    frame.draw().DrawLife(cells.data(), RGB(0, 192, 64), frame.rect(), TRUE);
+    std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
+    benchmark::DoNotOptimize(to.data());
+  }
+  ReportAgainstCopy(state, width, height);
+}
+
+const std::vector<BYTE> kAllAlive(2500, 1);
+
+void BM_DrawLifeFullGridThenPresent(benchmark::State& state) {
+  Frame frame(int(state.range(0)), int(state.range(1)));
+  if (!frame.ready()) return state.SkipWithError("presenter not ready");
+  for (auto _ : state) {
+    frame.draw().DrawLife(kAllAlive.data(), RGB(0, 192, 64), frame.rect(), TRUE);
     frame.draw().Present();
   }
+  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
 }
 
 void BM_DrawLifeFullGrid(benchmark::State& state) {
-  Frame frame(620, 540);
+  Frame frame(int(state.range(0)), int(state.range(1)));
   if (!frame.ready()) return state.SkipWithError("presenter not ready");
-  const std::vector<BYTE> cells(2500, 1);
-  for (auto _ : state) frame.draw().DrawLife(cells.data(), RGB(0, 192, 64), frame.rect(), TRUE);
+  for (auto _ : state) frame.draw().DrawLife(kAllAlive.data(), RGB(0, 192, 64), frame.rect(), TRUE);
+  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
 }
 
-void BM_Present620x540(benchmark::State& state) {
-  Frame frame(620, 540);
+// The same frame again and again: what reaches the toolkit is unchanged after the first.
+void BM_Present(benchmark::State& state) {
+  Frame frame(int(state.range(0)), int(state.range(1)));
   if (!frame.ready()) return state.SkipWithError("presenter not ready");
+  frame.draw().DrawLife(kAllAlive.data(), RGB(0, 192, 64), frame.rect(), TRUE);
   for (auto _ : state) frame.draw().Present();
+  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
+}
+
+// Two frames in turn, so that every present changes what the window shows.
+void BM_PresentChanging(benchmark::State& state) {
+  Frame frame(int(state.range(0)), int(state.range(1)));
+  if (!frame.ready()) return state.SkipWithError("presenter not ready");
+  const std::vector<BYTE> none(2500, 0);
+  bool alive = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    alive = !alive;
+    frame.draw().DrawLife(alive ? kAllAlive.data() : none.data(), RGB(0, 192, 64), frame.rect(), TRUE);
+    state.ResumeTiming();
+    frame.draw().Present();
+  }
+  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
 }
 
 void BM_DrawSortThenPresent(benchmark::State& state) {
-  Frame frame(600, 450);
+  Frame frame(int(state.range(0)), int(state.range(1)));
   if (!frame.ready()) return state.SkipWithError("presenter not ready");
   std::vector<int> values(30);
   for (int i = 0; i < 30; ++i) values[std::size_t(i)] = (i * 7) % 29 + 1;
@@ -80,13 +141,29 @@ void BM_DrawSortThenPresent(benchmark::State& state) {
     frame.draw().DrawSort(values.data(), RGB(0, 0, 255), frame.rect());
     frame.draw().Present();
   }
+  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
 }
 
-// Repetitions give the median that the 1 ms goal is about.
-BENCHMARK(BM_DrawLifeFullGridThenPresent)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawLifeFullGrid)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Present620x540)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawSortThenPresent)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+void BM_DrawSort(benchmark::State& state) {
+  Frame frame(int(state.range(0)), int(state.range(1)));
+  if (!frame.ready()) return state.SkipWithError("presenter not ready");
+  std::vector<int> values(30);
+  for (int i = 0; i < 30; ++i) values[std::size_t(i)] = (i * 7) % 29 + 1;
+  for (auto _ : state) frame.draw().DrawSort(values.data(), RGB(0, 0, 255), frame.rect());
+  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
+}
+
+// Repetitions give the median; the machine may be shared.
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->Args({620, 540})->Args({1600, 1200})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_ClientCopy)->Apply(Sizes);
+BENCHMARK(BM_DrawLifeFullGridThenPresent)->Apply(Sizes);
+BENCHMARK(BM_DrawLifeFullGrid)->Apply(Sizes);
+BENCHMARK(BM_Present)->Apply(Sizes);
+BENCHMARK(BM_PresentChanging)->Apply(Sizes);
+BENCHMARK(BM_DrawSortThenPresent)->Apply(Sizes);
+BENCHMARK(BM_DrawSort)->Apply(Sizes);
 
 }  // namespace
 

@@ -12,6 +12,9 @@
 // its delay at that moment, so a delay changed during a sort lengthens only the later pauses).
 using CalculationPause = std::function<void()>;
 
+// After its last pass, a bubble-sorting view pauses this long, whatever its delay, before it stops.
+inline constexpr int kBubbleSortClosingPauseMs = 30;
+
 // Bubble sort of positions 0..count−1: a pause after each exchange of neighbours. No early exit:
 // every pass runs, exchanged or not.
 void BubbleSortValues(SharedValues& values, int count, const CalculationPause& pause);

@@ -48,7 +48,8 @@ class CKestruneView : public CView {
   // The device context is not used: the scene only ever reaches the screen.
   void OnDraw(CDC* pDC) override;
   // Paints at once, outside the platform's paint cycle (the repaint timer's road); it validates the
-  // window, answering any pending invalidation.
+  // window, answering any pending invalidation. A view that no one can see (hidden, or wholly
+  // covered) draws no scene; the platform invalidates it when it comes into view.
   void PaintNow();
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 

@@ -20,6 +20,7 @@ class SharedValues {
   void Exchange(int i, int j) {
     CsLock hold(m_lock);
     Swap(i, j);
+    ++m_nExchanges;
   }
 
   // Exchanges positions lo < hi when the value at hi is below the one at lo, comparison and
@@ -28,6 +29,7 @@ class SharedValues {
     CsLock hold(m_lock);
     if (!(m_values[hi] < m_values[lo])) return false;
     Swap(lo, hi);
+    ++m_nExchanges;
     return true;
   }
 
@@ -49,6 +51,10 @@ class SharedValues {
     Swap(front, j);
   }
 
+  // How many exchanges (Exchange, and OrderPair when it exchanged) were made through this object;
+  // pivot moves are not exchanges.
+  int Exchanges() const { return m_nExchanges; }
+
  private:
   // i and j differ: on one position the exclusive-or would clear the value.
   void Swap(int i, int j) {
@@ -59,4 +65,5 @@ class SharedValues {
 
   int* const m_values;
   CRITICAL_SECTION& m_lock;
+  int m_nExchanges = 0;  // changed only by the thread that sorts through this object
 };

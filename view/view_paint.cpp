@@ -20,5 +20,8 @@ void CKestruneView::OnDraw(CDC*) {
 
 void CKestruneView::PaintNow() {
   CPaintDC dc(this);
+  // No scene for a view that no one can see; the window is painted again when it comes into view.
+  RECT visible{0, 0, 0, 0};
+  if (dc.GetClipBox(&visible) == NULLREGION) return;
   OnDraw(&dc);
 }

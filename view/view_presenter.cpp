@@ -4,10 +4,7 @@
 #include "doc/kestrune_doc.h"
 #include "platform/afx/dialogs/message_box.h"
 #include "view/kestrune_view.h"
-
-namespace {
-constexpr char kSortTitlePrefix[] = "Sort";
-}
+#include "view/scene_choice.h"
 
 void CKestruneView::InitPresenter() {
   if (m_draw.Init(m_hWnd)) {
@@ -23,11 +20,8 @@ void CKestruneView::OnInitialUpdate() {
   InitPresenter();
   m_bInitialized = TRUE;
 
-  // The scene rests on the title alone: new Sort documents are titled Sort1, Sort2, ..., and an
-  // opened file is titled with its name.
   CKestruneDoc* pDoc = GetDocument();
-  const CString prefix = pDoc->GetTitle().Left(4);
-  m_nMode = prefix.Compare(kSortTitlePrefix) == 0 ? MODE_BUBBLE : MODE_LIFE;
+  m_nMode = SceneModeOfTitle(pDoc->GetTitle());
   m_nDelay = pDoc->m_nSpeed;
 }
 

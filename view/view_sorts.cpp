@@ -6,15 +6,11 @@
 #include "view/shared_values.h"
 #include "view/worker_pause.h"
 
-namespace {
-constexpr int kFinalBubblePauseMs = 30;
-}
-
 void CKestruneView::BubbleSort() {
   CKestruneDoc* pDoc = GetDocument();
   SharedValues values(pDoc->m_nValues, pDoc->m_csLock);
   BubbleSortValues(values, CKestruneDoc::VALUE_COUNT, [this] { PauseWorker(m_nDelay); });
-  PauseWorker(kFinalBubblePauseMs);
+  PauseWorker(kBubbleSortClosingPauseMs);
   StopRepaintTimer();
 }
 

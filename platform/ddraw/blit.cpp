@@ -1,6 +1,9 @@
 #include "platform/ddraw/blit.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/gdi/pixel_runs.h"
 
 namespace platform::ddraw {
 
@@ -18,11 +21,52 @@ void StretchCopy(const Bitmap& source, const Area& from, Bitmap& target, const A
     const std::uint32_t* src_row = &src.pixels[std::size_t(sy) * std::size_t(src.width)];
     std::uint32_t* dst_row = &target.pixels[std::size_t(y) * std::size_t(target.width)];
     if (same_size) {
-      std::copy(src_row + (from.left + x0 - to.left), src_row + (from.left + x1 - to.left), dst_row + x0);
+      CopyPixels(dst_row + x0, src_row + (from.left + x0 - to.left), std::size_t(x1 - x0));
       continue;
     }
     for (std::int64_t x = x0; x < x1; ++x) dst_row[x] = src_row[from.left + (x - to.left) * from.Width() / to.Width()];
   }
+}
+
+namespace {
+
+// Bands whose gap is at most this many rows are told as one: a few more pixels to put on the
+// screen cost less than another rectangle.
+constexpr std::int64_t kMergedGapRows = 16;
+
+void AddChangedRow(Damage& damage, std::int64_t y, std::int64_t x_from, std::int64_t x_to) {
+  if (damage.count > 0) {
+    Area& last = damage.bands[damage.count - 1];
+    if (y - last.bottom <= kMergedGapRows || damage.count == Damage::kMaxBands) {
+      last.left = std::min(last.left, x_from);
+      last.right = std::max(last.right, x_to);
+      last.bottom = y + 1;
+      return;
+    }
+  }
+  damage.bands[damage.count++] = Area{x_from, y, x_to, y + 1};
+}
+
+}  // namespace
+
+Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to) {
+  Damage damage;
+  const std::int64_t x0 = std::max<std::int64_t>(to.left, 0), x1 = std::min<std::int64_t>(to.right, target.width);
+  const std::int64_t y0 = std::max<std::int64_t>(to.top, 0), y1 = std::min<std::int64_t>(to.bottom, target.height);
+  if (x0 >= x1 || y0 >= y1) return damage;
+  const std::size_t width = std::size_t(x1 - x0);
+  for (std::int64_t y = y0; y < y1; ++y) {
+    const std::int64_t sy = from.top + (y - to.top);
+    const std::uint32_t* src = &source.pixels[std::size_t(sy) * std::size_t(source.width)] + (from.left + x0 - to.left);
+    std::uint32_t* dst = &target.pixels[std::size_t(y) * std::size_t(target.width)] + x0;
+    if (std::memcmp(src, dst, width * sizeof(std::uint32_t)) == 0) continue;
+    std::size_t first = 0, last = width;  // the changed pixels are first..last−1
+    while (src[first] == dst[first]) ++first;
+    while (src[last - 1] == dst[last - 1]) --last;
+    CopyPixels(dst + first, src + first, last - first);
+    AddChangedRow(damage, y, x0 + std::int64_t(first), x0 + std::int64_t(last));
+  }
+  return damage;
 }
 
 }  // namespace platform::ddraw

@@ -19,4 +19,17 @@ struct Area {
 // `target`. The source and target may be the same bitmap.
 void StretchCopy(const Bitmap& source, const Area& from, Bitmap& target, const Area& to);
 
+// The parts of a target that a copy changed: row bands, top to bottom, each as wide as the
+// pixels that changed in its rows. Bands close to each other are merged, so that there are few.
+struct Damage {
+  static constexpr int kMaxBands = 8;
+  Area bands[kMaxBands];
+  int count = 0;
+  bool Empty() const { return count == 0; }
+};
+
+// StretchCopy for areas of the same size on two different bitmaps, writing only the pixels that
+// differ and telling where they are. A frame that equals the one shown changes nothing.
+Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to);
+
 }  // namespace platform::ddraw

@@ -20,8 +20,19 @@ HRESULT Surface::BlitToScreen(const Bitmap& source, const Area& from, const Area
   // Client coordinates = screen coordinates − the client area's screen position; StretchCopy
   // clips to the shown image, which is the client area.
   const Area in_client{dest.left - origin.x, dest.top - origin.y, dest.right - origin.x, dest.bottom - origin.y};
-  StretchCopy(source, from, *shown, in_client);
-  ShownImageChanged(window);
+  if (from.Width() != in_client.Width() || from.Height() != in_client.Height() || &source == shown) {
+    StretchCopy(source, from, *shown, in_client);
+    ShownImageChanged(window);
+    return DD_OK;
+  }
+  // Only what changed goes to the screen again; an unchanged frame costs the toolkit nothing.
+  const Damage damage = CopyChanges(source, from, *shown, in_client);
+  RECT changed[Damage::kMaxBands];
+  for (int i = 0; i < damage.count; ++i) {
+    const Area& band = damage.bands[i];
+    changed[i] = RECT{LONG(band.left), LONG(band.top), LONG(band.right), LONG(band.bottom)};
+  }
+  if (!damage.Empty()) ShownImageChanged(window, changed, damage.count);
   return DD_OK;
 }
 

@@ -44,6 +44,8 @@ BOOL CDC::Ellipse(LPCRECT lpRect) {
   return lpRect ? ::Ellipse(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom) : FALSE;
 }
 
+int CDC::GetClipBox(LPRECT lpRect) const { return ::GetClipBox(m_hDC, lpRect); }
+
 POINT CDC::SetWindowOrg(int x, int y) {
   POINT previous{0, 0};
   ::SetWindowOrgEx(m_hDC, x, y, &previous);

@@ -41,3 +41,12 @@ BOOL LineTo(HDC hdc, int x, int y);
 // the pixels left..right−1, top..bottom−1, filled by the brush and outlined 1 pixel wide by the pen.
 // A box given with right < left (or bottom < top) is taken with its sides swapped.
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom);
+
+// What GetClipBox finds.
+constexpr int ERROR_REGION = 0;  // the platform's ERROR, named apart from the many other ERRORs
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+// The smallest rectangle, in logical coordinates, around what drawing on the device context can
+// reach: the image it paints on, or nothing (NULLREGION, an empty rectangle) for the paint device
+// context of a window that no one can see, being hidden or wholly covered.
+int GetClipBox(HDC hdc, LPRECT lprect);

@@ -1,6 +1,7 @@
 // The handle tables of device contexts, pens and brushes.
 #include "platform/gdi/gdi_records.h"
 
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -66,11 +67,24 @@ ObjectRecord* FindObjectLocked(Tables& t, std::uintptr_t id) {
 
 }  // namespace
 
+// Counts deleted device contexts, so that a thread's last look-up is known to be still good.
+std::atomic<std::uint64_t> g_dcDeletions{0};
+
 DcRecord* FindDc(HDC hdc) {
+  struct LastFound {
+    std::uintptr_t id = 0;
+    DcRecord* record = nullptr;
+    std::uint64_t deletions = 0;
+  };
+  thread_local LastFound last;
+  const std::uint64_t deletions = g_dcDeletions.load(std::memory_order_acquire);
+  if (last.record && last.id == Id(hdc) && last.deletions == deletions) return last.record;
   Tables& t = T();
   std::lock_guard lock(t.mutex);
   auto it = t.dcs.find(Id(hdc));
-  return it == t.dcs.end() ? nullptr : it->second.get();
+  if (it == t.dcs.end()) return nullptr;
+  last = {Id(hdc), it->second.get(), g_dcDeletions.load(std::memory_order_relaxed)};
+  return last.record;
 }
 
 ObjectRecord* FindObject(HGDIOBJ h) {
@@ -155,6 +169,7 @@ void DeleteBitmapDC(HDC hdc) {
     if (it == t.dcs.end()) return;
     gone = std::move(it->second);
     t.dcs.erase(it);
+    platform::gdi::g_dcDeletions.fetch_add(1, std::memory_order_release);
     for (std::uintptr_t selected : {platform::gdi::Id(gone->pen), platform::gdi::Id(gone->brush)})
       if (ObjectRecord* object = platform::gdi::FindObjectLocked(t, selected)) --object->selections;
   }
@@ -215,9 +230,12 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ h) {
   HGDIOBJ previous = object->kind == ObjectRecord::Kind::Pen ? HGDIOBJ(record.pen) : HGDIOBJ(record.brush);
   if (ObjectRecord* old = platform::gdi::FindObjectLocked(t, platform::gdi::Id(previous))) --old->selections;
   ++object->selections;
-  if (object->kind == ObjectRecord::Kind::Pen)
+  if (object->kind == ObjectRecord::Kind::Pen) {
     record.pen = static_cast<HPEN>(h);
-  else
+    record.penPixel = object->pixel;
+  } else {
     record.brush = static_cast<HBRUSH>(h);
+    record.brushPixel = object->pixel;
+  }
   return previous;
 }

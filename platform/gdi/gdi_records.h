@@ -30,12 +30,25 @@ struct DcRecord {
   POINT position{0, 0};  // current position, logical
   HPEN pen = nullptr;
   HBRUSH brush = nullptr;
+  // The selected objects' colours, kept here so that drawing looks up no object: a selected
+  // object cannot be deleted, and an object's colour never changes.
+  std::uint32_t penPixel = 0x000000;
+  std::uint32_t brushPixel = 0xFFFFFF;
+  // A drawing call (or the default erasing) has written through this device context, so what it
+  // paints on may have changed.
+  bool drawn = false;
+  // Nothing drawn on it can be seen: the paint device context of a hidden or wholly covered window.
+  bool unseen = false;
+  // GetClipBox told the painter so, who may then have painted nothing.
+  bool toldUnseen = false;
   CDC* attached = nullptr;         // a CDC that wraps the handle for good (Attach)
   std::unique_ptr<CDC> temporary;  // made by CDC::FromHandle, lives as long as the handle
   ~DcRecord();
 };
 
 // The record of a live handle, or null. The pointer stays valid until the handle is deleted.
+// Looking up the handle this thread looked up last takes no lock (drawing calls come in long runs
+// on one device context).
 DcRecord* FindDc(HDC hdc);
 ObjectRecord* FindObject(HGDIOBJ h);
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
+
+#include "platform/gdi/pixel_runs.h"
 
 namespace platform::raster {
 namespace {
@@ -16,7 +19,7 @@ void Span(Bitmap& image, int64_t y, int64_t x_from, int64_t x_to, std::uint32_t 
   x_to = std::min<int64_t>(x_to, image.width - 1);
   if (x_from > x_to) return;
   std::uint32_t* row = &image.pixels[std::size_t(y) * std::size_t(image.width)];
-  std::fill(row + x_from, row + x_to + 1, pixel);
+  FillPixels(row + x_from, std::size_t(x_to - x_from + 1), pixel);
 }
 
 // Ellipses are built from the odd-sized ellipse of (2·ax + 1) × (2·ay + 1) pixels, whose centre
@@ -74,7 +77,111 @@ class HalfSpanRows {
   std::vector<int64_t> rows_;
 };
 
+// Copies a short run of pixels four at a time, the last four overlapping the ones before when the
+// length is not a multiple of four: the runs of a cell's ellipse are a few pixels long, where a call
+// of the C library's copy costs more than the copy.
+[[gnu::always_inline]] inline void CopyRun(std::uint32_t* to, const std::uint32_t* from, int64_t count) {
+  if (count < 4) {
+    for (int64_t i = 0; i < count; ++i) to[i] = from[i];
+    return;
+  }
+  for (int64_t i = 0; i + 4 < count; i += 4) std::memcpy(to + i, from + i, 4 * sizeof(std::uint32_t));
+  std::memcpy(to + count - 4, from + count - 4, 4 * sizeof(std::uint32_t));
+}
+
+// The pixels of one ellipse size and pair of colours, row by row, as EllipseByRows draws them
+// with the box at the origin: a scene draws thousands of equal ellipses, and stamping these rows
+// costs one short copy per row instead of working out and filling up to three runs.
+class EllipseStamp {
+ public:
+  static constexpr int64_t kMaxPixels = int64_t(1) << 16;  // larger boxes are drawn row by row
+
+  struct Row {
+    int from = 0;              // first pixel of the row's run, from the box's left
+    std::uint32_t offset = 0;  // where the run's pixels start in pixels_
+    int length = 0;            // 0: the row has no run
+  };
+
+  static const EllipseStamp& For(int64_t width, int64_t height, std::uint32_t outline, std::uint32_t fill) {
+    thread_local EllipseStamp last;
+    if (last.width_ != width || last.height_ != height || last.outline_ != outline || last.fill_ != fill)
+      last.Make(width, height, outline, fill);
+    return last;
+  }
+
+  void Draw(Bitmap& image, int64_t left, int64_t top) const {
+    const int64_t y_from = std::max<int64_t>(top, 0), y_to = std::min<int64_t>(top + height_, image.height);
+    const std::size_t stride = std::size_t(image.width);
+    if (left >= 0 && left + width_ <= image.width) {  // every row whole: no clipping across
+      std::uint32_t* line = image.pixels.data() + std::size_t(y_from) * stride + std::size_t(left);
+      // Scenes draw their cells a column at a time, so the next box is most likely the one just
+      // below: its rows are fetched while this one is stamped.
+      const int64_t below_to = std::min<int64_t>(y_to + height_, image.height);
+      std::uint32_t* next = line + std::size_t(y_to - y_from) * stride;
+      for (int64_t y = y_to; y < below_to; ++y, next += stride) __builtin_prefetch(next, 1);
+      for (int64_t y = y_from; y < y_to; ++y, line += stride) {
+        const Row& row = rows_[std::size_t(y - top)];
+        CopyRun(line + row.from, pixels_.data() + row.offset, row.length);
+      }
+      return;
+    }
+    for (int64_t y = y_from; y < y_to; ++y) {
+      const Row& row = rows_[std::size_t(y - top)];
+      int64_t x_from = left + row.from, x_to = x_from + row.length;  // x_to excluded
+      const std::uint32_t* source = pixels_.data() + row.offset;
+      if (x_from < 0) {
+        source += -x_from;
+        x_from = 0;
+      }
+      x_to = std::min<int64_t>(x_to, image.width);
+      if (x_from < x_to)
+        CopyRun(image.pixels.data() + std::size_t(y) * stride + std::size_t(x_from), source, x_to - x_from);
+    }
+  }
+
+ private:
+  void Make(int64_t width, int64_t height, std::uint32_t outline, std::uint32_t fill) {
+    width_ = width;
+    height_ = height;
+    outline_ = outline;
+    fill_ = fill;
+    // Drawn once by the rasteriser on a box of its own, in colours that cannot be confused with
+    // the untouched pixels (the pixels are 24-bit, so an unused top byte marks them).
+    constexpr std::uint32_t kUntouched = 0xFF000000;
+    Bitmap box(int(width), int(height), kUntouched);
+    EllipseByRows(box, 0, 0, width, height, outline, fill);
+    rows_.assign(std::size_t(height), Row{});
+    pixels_.clear();
+    for (int y = 0; y < box.height; ++y) {
+      int x = 0;
+      while (x < box.width && box.At(x, y) == kUntouched) ++x;
+      int end = box.width;
+      while (end > x && box.At(end - 1, y) == kUntouched) --end;
+      Row& row = rows_[std::size_t(y)];
+      row.from = x;
+      row.offset = std::uint32_t(pixels_.size());
+      row.length = end - x;
+      pixels_.insert(pixels_.end(), &box.At(0, y) + x, &box.At(0, y) + end);
+    }
+  }
+
+  int64_t width_ = -1, height_ = -1;
+  std::uint32_t outline_ = 0, fill_ = 0;
+  std::vector<Row> rows_;
+  std::vector<std::uint32_t> pixels_;
+};
+
 }  // namespace
+
+void Ellipse(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t outline,
+             std::uint32_t fill) {
+  if (right <= left || bottom <= top) return;
+  const int64_t width = right - left, height = bottom - top;
+  // Off the image altogether: nothing to draw, and no need to know the shape.
+  if (right <= 0 || bottom <= 0 || left >= image.width || top >= image.height) return;
+  if (width > EllipseStamp::kMaxPixels / height) return EllipseByRows(image, left, top, right, bottom, outline, fill);
+  EllipseStamp::For(width, height, outline, fill).Draw(image, left, top);
+}
 
 void FillRect(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t pixel) {
   top = std::max<int64_t>(top, 0);
@@ -123,8 +230,8 @@ void Line(Bitmap& image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, std::ui
   }
 }
 
-void Ellipse(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t outline,
-             std::uint32_t fill) {
+void EllipseByRows(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t outline,
+                   std::uint32_t fill) {
   if (right <= left || bottom <= top) return;
   const int64_t ax = (right - left - 1) / 2, ay = (bottom - top - 1) / 2;
   const int64_t cx_left = left + ax, cx_right = right - 1 - ax;  // equal for odd widths

@@ -22,7 +22,13 @@ void Line(Bitmap& image, std::int64_t x0, std::int64_t y0, std::int64_t x1, std:
 // draw nothing). Its rows are symmetric about both centre lines and the widest row and column reach
 // the box's sides. The pixels with a side neighbour outside the shape take the outline pixel, the
 // others the fill pixel.
+// Boxes of up to 2^16 pixels are stamped from the pixels of one drawing of that size and those
+// colours, made once and kept while they stay the same; larger ones are drawn by EllipseByRows.
 void Ellipse(Bitmap& image, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
              std::uint32_t outline, std::uint32_t fill);
+// The same ellipse worked out row by row on the image's visible rows: the reference that every
+// stamp is made from.
+void EllipseByRows(Bitmap& image, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                   std::uint32_t outline, std::uint32_t fill);
 
 }  // namespace platform::raster

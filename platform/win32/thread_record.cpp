@@ -1,5 +1,7 @@
 #include "platform/win32/thread_record.h"
 
+#include <sys/prctl.h>
+
 #include <chrono>
 #include <thread>
 
@@ -33,6 +35,10 @@ bool ThreadRecord::WaitFor(std::unique_lock<std::mutex>& lock, DWORD millisecond
 
 void ThreadRecord::Run() {
   t_current = this;
+  // A worker's pauses set its pace, so they end when asked: the kernel's default slack of 50 us
+  // on every timed wait was a twentieth of a 1 ms pause. (The least slack the kernel takes is 1 ns;
+  // 0 would mean the default.)
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   DWORD code;
   try {
     {
@@ -56,15 +62,20 @@ void ThreadRecord::Run() {
 }
 
 void ThreadRecord::Pause(DWORD milliseconds) {
+  // The deadline is fixed before anything else, on the monotonic clock, and waited for as an
+  // absolute time, so that taking the lock or a spurious wake-up adds nothing to the pause.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   std::unique_lock lock(mutex_);
-  if (milliseconds == 0) {
+  if (milliseconds == INFINITE) {
+    WaitFor(lock, INFINITE, [this] { return endAsked_; });
+  } else if (milliseconds == 0) {
     if (!endAsked_) {
       lock.unlock();
       std::this_thread::yield();
       lock.lock();
     }
   } else {
-    WaitFor(lock, milliseconds, [this] { return endAsked_; });
+    changed_.wait_until(lock, deadline, [this] { return endAsked_; });
   }
   if (endAsked_) throw ThreadExit{askedCode_};
 }

@@ -6,10 +6,13 @@
 
 namespace platform {
 
-// The image of what the window's client area shows, client-sized; null for an invalid handle.
+// The image of what the window's client area shows: client-sized where the host shows it, empty
+// where it shows none (WindowHost::ShowsImage); null for an invalid handle.
 Bitmap* ShownImage(HWND hWnd);
 // The shown image changed: copy it to the screen again at the next chance.
 void ShownImageChanged(HWND hWnd);
+// Only these rectangles of the shown image (client coordinates) changed.
+void ShownImageChanged(HWND hWnd, const RECT* changed, int count);
 // The screen's size in pixels, which the primary surface measures.
 SIZE ScreenSize();
 

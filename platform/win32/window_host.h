@@ -25,8 +25,16 @@ class WindowHost {
   virtual UINT SizeType() const = 0;
   // Where the client area's (0, 0) is on the screen.
   virtual POINT ClientOrigin() const = 0;
+  // Whether the client area shows the window's image. A window whose host shows none (a frame,
+  // whose client area holds other windows and bars) keeps an empty image: painting on it reaches
+  // nothing, as it would reach nothing on the screen.
+  virtual bool ShowsImage() const { return false; }
+  // Nothing of the client area can be seen: it is hidden, or wholly covered by other windows.
+  virtual bool IsObscured() const { return !IsVisible(); }
   // The shown image changed: put it on the screen again at the next chance.
   virtual void ShownImageChanged() = 0;
+  // Only these rectangles of it (client coordinates) changed; a host may put up more.
+  virtual void ShownImageChanged(const RECT* /*changed*/, int /*count*/) { ShownImageChanged(); }
 };
 
 // A host whose client area shows the window's image and nothing else.
@@ -36,6 +44,7 @@ WindowHost* CreatePlainHost();
 void HostResized(HWND hWnd);       // the client area took a new size
 void HostStateChanged(HWND hWnd);  // minimised, maximised or restored
 void HostShown(HWND hWnd);         // became visible: everything is exposed
+void HostExposed(HWND hWnd);       // some of it came into view and is being put on the screen
 void HostCloseRequested(HWND hWnd);
 
 }  // namespace platform

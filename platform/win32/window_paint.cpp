@@ -2,6 +2,8 @@
 // is asked to bring that image up to date. The host only ever copies the image to the screen.
 #include <algorithm>
 
+#include "platform/gdi/gdi_records.h"
+#include "platform/gdi/pixel_runs.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/ui_thread.h"
 #include "platform/win32/window.h"
@@ -67,7 +69,7 @@ void SendSizeIfChanged(WindowRecord& record) {
 void HostResized(HWND hWnd) {
   WindowRecord* record = UiRecord(hWnd);
   if (!record) return;
-  ResizeShownImage(*record, record->host->ClientSize());
+  if (record->host->ShowsImage()) ResizeShownImage(*record, record->host->ClientSize());
   SendSizeIfChanged(*record);
   InvalidateRect(hWnd, nullptr, TRUE);
 }
@@ -83,6 +85,13 @@ void HostShown(HWND hWnd) { InvalidateRect(hWnd, nullptr, TRUE); }
 
 void HostCloseRequested(HWND hWnd) { SendMessage(hWnd, WM_CLOSE, 0, 0); }
 
+void HostExposed(HWND hWnd) {
+  WindowRecord* record = UiRecord(hWnd);
+  if (!record || !record->paintedUnseen) return;
+  record->paintedUnseen = false;
+  InvalidateRect(hWnd, nullptr, FALSE);  // painted later, from the event loop
+}
+
 Bitmap* ShownImage(HWND hWnd) {
   WindowRecord* record = UiRecord(hWnd);
   return record ? &record->shown : nullptr;
@@ -92,6 +101,10 @@ void ShownImageChanged(HWND hWnd) {
   if (WindowRecord* record = UiRecord(hWnd)) record->host->ShownImageChanged();
 }
 
+void ShownImageChanged(HWND hWnd, const RECT* changed, int count) {
+  if (WindowRecord* record = UiRecord(hWnd)) record->host->ShownImageChanged(changed, count);
+}
+
 LRESULT EraseBackground(HWND hWnd, HDC hdc) {
   WindowRecord* record = UiRecord(hWnd);
   Bitmap* target = BitmapOfDC(hdc);
@@ -99,8 +112,9 @@ LRESULT EraseBackground(HWND hWnd, HDC hdc) {
   RECT whole{0, 0, target->width, target->height};
   RECT area = target == &record->shown ? Intersect(record->eraseRect, whole) : whole;
   std::uint32_t pixel = PixelFromColor(record->background);
+  if (gdi::DcRecord* dc = gdi::FindDc(hdc)) dc->drawn = true;
   for (int y = area.top; y < area.bottom; ++y)
-    std::fill_n(&target->At(area.left, y), std::max(0, int(area.right - area.left)), pixel);
+    FillPixels(&target->At(area.left, y), std::size_t(std::max(0, int(area.right - area.left))), pixel);
   return TRUE;
 }
 
@@ -137,6 +151,7 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   record->erase = false;
   HDC hdc = platform::CreateBitmapDC(&record->shown);
   lpPaint->hdc = hdc;
+  if (platform::gdi::DcRecord* dc = platform::gdi::FindDc(hdc)) dc->unseen = record->host->IsObscured();
   if (erase) {
     record->eraseRect = lpPaint->rcPaint;
     // fErase tells the painter that the background still needs erasing.
@@ -146,8 +161,19 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
 }
 
 BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
-  if (lpPaint && lpPaint->hdc) platform::DeleteBitmapDC(lpPaint->hdc);
-  if (!platform::UiRecord(hWnd)) return FALSE;
-  platform::ShownImageChanged(hWnd);
+  // A paint that drew nothing through its device context (a view that shows its scene by blits)
+  // leaves the shown image as it was: nothing to put on the screen again.
+  bool drawn = false, toldUnseen = false;
+  if (lpPaint && lpPaint->hdc) {
+    const platform::gdi::DcRecord* dc = platform::gdi::FindDc(lpPaint->hdc);
+    drawn = dc && dc->drawn;
+    toldUnseen = dc && dc->toldUnseen;
+    platform::DeleteBitmapDC(lpPaint->hdc);
+  }
+  WindowRecord* record = platform::UiRecord(hWnd);
+  if (!record) return FALSE;
+  // A painter told that nothing could be seen may have left the image as it was.
+  record->paintedUnseen = toldUnseen;
+  if (drawn) platform::ShownImageChanged(hWnd);
   return TRUE;
 }

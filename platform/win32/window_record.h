@@ -20,7 +20,7 @@ struct WindowRecord {
   std::unique_ptr<WindowHost> host;
   bool destroying = false;
 
-  Bitmap shown;  // what the client area shows, as large as the client area
+  Bitmap shown;  // what the client area shows, as large as it; empty when the host shows none
   COLORREF background = RGB(255, 255, 255);
 
   // The last WM_SIZE sent, so that one change of size or state is reported once.
@@ -35,6 +35,9 @@ struct WindowRecord {
   RECT invalidRect{0, 0, 0, 0};
   bool paintPosted = false;
   RECT eraseRect{0, 0, 0, 0};  // what WM_ERASEBKGND's default handling fills, during BeginPaint
+  // The last paint was told that the window could not be seen, so what it shows may be out of
+  // date: it is invalidated when it comes into view.
+  bool paintedUnseen = false;
 };
 
 // The record of a live window, or null. User-interface thread only.

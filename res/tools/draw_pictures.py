@@ -4,8 +4,9 @@
     draw_pictures.py OUT_DIR [--preview PREVIEW_DIR]
 
 writes toolbar.bmp (bitmap 128), life.ico (icon 128), sort.ico (icon 129) and cell.cur
-(cursor 131) into OUT_DIR; with --preview it also writes each picture as an enlarged PNG,
-transparent parts shown as a checkerboard, so that the drawings can be looked at.
+(cursor 131) into OUT_DIR, and the program's icon for the desktop in the freedesktop sizes as
+kestrune-16.png ... kestrune-256.png; with --preview it also writes each picture as an enlarged
+PNG, transparent parts shown as a checkerboard, so that the drawings can be looked at.
 Only the standard library is used, so the pictures can be redrawn on any machine.
 """
 
@@ -290,13 +291,69 @@ def toolbar():
 
 # ---- Icons and the cursor. ---------------------------------------------------------------
 
+GLIDER = ((1, 0), (2, 1), (0, 2), (1, 2), (2, 2))
+
+
+def glider_cell_box(cx, cy):
+    """The inclusive pixel box of a glider cell on the 32 x 32 icon."""
+    x, y = 2 + 10 * cx, 1 + 10 * cy
+    return x, y, x + 7, y + 8
+
+
 def life_icon():
     """Five green cells of a glider on black."""
     c = Canvas(32, 32, fill=COLOUR['K'])
-    for cx, cy in ((1, 0), (2, 1), (0, 2), (1, 2), (2, 2)):
-        x, y = 2 + 10 * cx, 1 + 10 * cy
-        c.ellipse(x, y, x + 7, y + 8, fill='l', outline='G')
+    for cx, cy in GLIDER:
+        x0, y0, x1, y1 = glider_cell_box(cx, cy)
+        c.ellipse(x0, y0, x1, y1, fill='l', outline='G')
     return c
+
+
+DESKTOP_ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def desktop_icon(size, samples=4):
+    """The program's icon at SIZE x SIZE as rows of (red, green, blue): at 32 the icon's own
+    pixels; at other sizes the same cells scaled, their outline one icon pixel wide, with edges
+    smoothed by averaging samples x samples points in each pixel."""
+    if size == 32:
+        icon = life_icon()
+        return [[PALETTE[p] for p in row] for row in icon.pixels]
+    scale = size / 32
+    fill, outline, ground = PALETTE[COLOUR['l']], PALETTE[COLOUR['G']], PALETTE[COLOUR['K']]
+    cells = []
+    for cx, cy in GLIDER:
+        x0, y0, x1, y1 = glider_cell_box(cx, cy)
+        rx, ry = (x1 - x0 + 1) / 2 * scale, (y1 - y0 + 1) / 2 * scale
+        cells.append(((x0 + x1 + 1) / 2 * scale, (y0 + y1 + 1) / 2 * scale, rx, ry))
+
+    def colour_at(px, py):
+        for mx, my, rx, ry in cells:
+            if ((px - mx) / rx) ** 2 + ((py - my) / ry) ** 2 <= 1.0:
+                inner_x, inner_y = rx - scale, ry - scale
+                inside = ((px - mx) / inner_x) ** 2 + ((py - my) / inner_y) ** 2 <= 1.0
+                return fill if inside else outline
+        return ground
+
+    rows = []
+    for y in range(size):
+        row = []
+        near = [c for c in cells if abs(y + 0.5 - c[1]) <= c[3] + 1]
+        for x in range(size):
+            if not any(abs(x + 0.5 - c[0]) <= c[2] + 1 for c in near):
+                row.append(ground)
+                continue
+            total = [0, 0, 0]
+            for sy in range(samples):
+                for sx in range(samples):
+                    r, g, b = colour_at(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples)
+                    total[0] += r
+                    total[1] += g
+                    total[2] += b
+            n = samples * samples
+            row.append(tuple((t + n // 2) // n for t in total))
+        rows.append(row)
+    return rows
 
 
 FONT = {  # 3 x 5 letters for the Sort page's lettering
@@ -440,23 +497,36 @@ def cur_file(c, hot_spot):
     return icon_group(2, [(c.width, c.height, 2, hot_spot[0], hot_spot[1], image)])
 
 
+def rgb_png(width, height, rgb):
+    """A PNG of 8-bit RGB pixels, rgb(x, y) giving each; compressed at a fixed level so that
+    the same drawing always gives the same bytes."""
+    raw = bytearray()
+    for y in range(height):
+        raw.append(0)
+        for x in range(width):
+            raw += bytes(rgb(x, y))
+
+    def chunk(tag, data):
+        return struct.pack('>I', len(data)) + tag + data + struct.pack('>I', zlib.crc32(tag + data))
+    ihdr = struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', ihdr) + chunk(b'IDAT', zlib.compress(bytes(raw), 9))
+            + chunk(b'IEND', b''))
+
+
+def desktop_icon_png(size):
+    rows = desktop_icon(size)
+    return rgb_png(size, size, lambda x, y: rows[y][x])
+
+
 # ---- Previews. ---------------------------------------------------------------------------
 
 def png_file(c, scale):
     def rgb(x, y):
+        x, y = x // scale, y // scale
         if c.clear[y][x]:
             return (0xFF, 0xCC, 0xFF) if ((x + y) % 2) else (0xCC, 0xFF, 0xCC)
         return PALETTE[c.pixels[y][x]]
-    raw = bytearray()
-    for y in range(c.height * scale):
-        raw.append(0)
-        for x in range(c.width * scale):
-            raw += bytes(rgb(x // scale, y // scale))
-
-    def chunk(tag, data):
-        return struct.pack('>I', len(data)) + tag + data + struct.pack('>I', zlib.crc32(tag + data))
-    ihdr = struct.pack('>IIBBBBB', c.width * scale, c.height * scale, 8, 2, 0, 0, 0)
-    return b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', ihdr) + chunk(b'IDAT', zlib.compress(bytes(raw))) + chunk(b'IEND', b'')
+    return rgb_png(c.width * scale, c.height * scale, rgb)
 
 
 def main(argv):
@@ -471,6 +541,8 @@ def main(argv):
         'sort.ico': ico_file([sort32, sort16]),
         'cell.cur': cur_file(cursor, CURSOR_HOT_SPOT),
     }
+    for size in DESKTOP_ICON_SIZES:
+        files['kestrune-%d.png' % size] = desktop_icon_png(size)
     for name, data in files.items():
         with open(os.path.join(out, name), 'wb') as f:
             f.write(data)

@@ -5,8 +5,10 @@
 
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/paint_dc.h"
+#include "platform/win32/messages.h"
 #include "platform/win32/window_display.h"
 #include "res/resource.h"
+#include "support/event_loop.h"
 #include "view_fixture.h"
 
 namespace view_test {
@@ -57,6 +59,28 @@ TEST_F(ViewTest, EraseLeavesTheShownSceneInPlace) {
   h.View().Invalidate(TRUE);
   { CPaintDC dc(&h.View()); }
   EXPECT_EQ(platform::ShownImage(h.View().m_hWnd)->pixels, before.pixels);
+}
+
+// A repaint tick of a view that a window wholly covers draws no scene; once uncovered, the view
+// shows the scene as it is then.
+TEST_F(ViewTest, ACoveredViewDrawsNoSceneUntilItIsUncovered) {
+  ViewHarness h("Sort1");
+  h.ResizeFrame(400, 300);
+  h.Doc().m_crSortColor = kSortColor;
+  h.InitialUpdate();
+  testing_support::DrainEvents();
+  CWnd cover;
+  ASSERT_TRUE(cover.Create(nullptr, "cover", WS_VISIBLE, CRect(0, 0, 2000, 2000), &h.Frame(), 77));
+  testing_support::DrainEvents();
+  platform::Bitmap* shown = platform::ShownImage(h.View().m_hWnd);
+  std::fill(shown->pixels.begin(), shown->pixels.end(), 0x00123456u);
+  h.View().SendMessage(WM_TIMER, REPAINT_TIMER_ID, 0);
+  EXPECT_FALSE(Shows(h.View(), PixelOf(kSortColor))) << "drawn while covered";
+
+  cover.DestroyWindow();
+  testing_support::DrainEvents();
+  EXPECT_TRUE(Shows(h.View(), PixelOf(kSortColor)));
+  EXPECT_FALSE(Shows(h.View(), 0x00123456u));
 }
 
 TEST_F(ViewTest, CursorIsTheCellCursorInEitherScene) {

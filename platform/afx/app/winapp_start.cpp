@@ -5,6 +5,7 @@
 #include "platform/afx/app/winapp.h"
 #include "platform/afx/frames/wnd.h"
 #include "platform/afx/resources/framework_strings.h"
+#include "platform/gdi/image_memory.h"
 #include "platform/win32/messages.h"
 
 namespace {
@@ -15,6 +16,7 @@ std::vector<CString>& Arguments() {
 }  // namespace
 
 BOOL AfxWinInit(int argc, char** argv) {
+  platform::KeepImagesInMappingsOfTheirOwn();
   Arguments().clear();
   for (int i = 1; i < argc; ++i) Arguments().emplace_back(argv[i]);
   CWinApp* app = AfxGetApp();

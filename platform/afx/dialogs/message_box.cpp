@@ -8,6 +8,10 @@ MessageBoxHandler& Handler() {
   static MessageBoxHandler handler;
   return handler;
 }
+MessageBoxHandler& UnattendedHandler() {
+  static MessageBoxHandler handler;
+  return handler;
+}
 }  // namespace
 
 CString& Caption() {
@@ -17,10 +21,12 @@ CString& Caption() {
 
 int ShowMessageBox(const MessageBoxCall& call) {
   if (Handler()) return Handler()(call);
+  if (UnattendedHandler()) return UnattendedHandler()(call);
   return RunMessageBox(call);
 }
 
 void SetMessageBoxHandlerForTesting(MessageBoxHandler handler) { Handler() = std::move(handler); }
+void SetUnattendedMessageBoxHandler(MessageBoxHandler handler) { UnattendedHandler() = std::move(handler); }
 void SetMessageBoxCaption(const CString& caption) { Caption() = caption; }
 }  // namespace platform
 

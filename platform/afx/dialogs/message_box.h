@@ -37,6 +37,9 @@ int ShowMessageBox(const MessageBoxCall& call);
 // Test seam: while set, every box is answered by the handler instead of being shown.
 using MessageBoxHandler = std::function<int(const MessageBoxCall&)>;
 void SetMessageBoxHandlerForTesting(MessageBoxHandler handler);
+// For a program without windows on screen (AfxConsoleMain), where no one could answer a box: while
+// set, a box that no test handler takes is given to this handler instead of being shown.
+void SetUnattendedMessageBoxHandler(MessageBoxHandler handler);
 // The caption of the application's boxes (its name once the application has set it).
 void SetMessageBoxCaption(const CString& caption);
 CString& Caption();

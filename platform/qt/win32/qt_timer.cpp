@@ -3,6 +3,8 @@
 // posted there. Timers are named by the table's serial numbers: a Qt timer id stays taken until
 // its stop request has run, and the request names the serial, so Qt's reuse of freed ids can
 // never make an old request stop a newer timer.
+#include "platform/qt/win32/qt_timer.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
@@ -53,6 +55,8 @@ ToolkitTimers* Timers() {
 }
 
 }  // namespace
+
+bool qt::IsWindowTimerObject(const QObject* object) { return object && object == Timers(); }
 
 bool StartToolkitTimer(UINT elapseMs, std::uint64_t serial) {
   ToolkitTimers* timers = OnUiThread() ? Timers() : nullptr;

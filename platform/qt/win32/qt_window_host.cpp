@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "platform/qt/win32/qt_display.h"
 #include "platform/qt/win32/qt_window_events.h"
@@ -80,6 +81,30 @@ void WidgetHost::Show(int nCmdShow) {
 
 bool WidgetHost::IsVisible() const { return client_ && client_->isVisible(); }
 
+bool WidgetHost::IsObscured() const {
+  if (!client_ || !client_->isVisible()) return true;
+  const QWidget* top = client_->window();
+  if (top->isMinimized()) return true;
+  // What is left of the client area, in the top-level window's coordinates, once every widget
+  // stacked above it or above one of its ancestors is taken away and each ancestor clips it.
+  auto areaOf = [top](const QWidget* widget) { return QRect(widget->mapTo(top, QPoint(0, 0)), widget->size()); };
+  QRegion visible(areaOf(client_));
+  for (const QWidget* widget = client_; widget != top && !visible.isEmpty(); widget = widget->parentWidget()) {
+    const QWidget* parent = widget->parentWidget();
+    if (!parent) break;
+    visible &= areaOf(parent);
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i) {
+      const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+      if (above && !above->isWindow() && above->isVisible() && !above->testAttribute(Qt::WA_TranslucentBackground))
+        visible -= areaOf(above);
+    }
+  }
+  return visible.isEmpty();
+}
+
+bool WidgetHost::ShowsImage() const { return dynamic_cast<const ImageWidget*>(client_.data()) != nullptr; }
+
 SIZE WidgetHost::ClientSize() const {
   if (!client_) return SIZE{0, 0};
   return SIZE{client_->width(), client_->height()};
@@ -101,12 +126,22 @@ void WidgetHost::ShownImageChanged() {
   if (client_) client_->update();
 }
 
+void WidgetHost::ShownImageChanged(const RECT* changed, int count) {
+  if (!client_) return;
+  QRegion region;
+  for (int i = 0; i < count; ++i)
+    region += QRect(QPoint(changed[i].left, changed[i].top), QPoint(changed[i].right - 1, changed[i].bottom - 1));
+  client_->update(region);
+}
+
 ImageWidget::ImageWidget() {
   setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers the widget; nothing to clear first
   setAutoFillBackground(false);
 }
 
 void ImageWidget::paintEvent(QPaintEvent* event) {
+  // A window painted while no one could see it is brought up to date now that it is in view.
+  HostExposed(WidgetHost::WindowOfWidget(this));
   QPainter painter(this);
   const Bitmap* shown = ShownImage(WidgetHost::WindowOfWidget(this));
   if (!shown || shown->width == 0 || shown->height == 0) {
@@ -117,7 +152,9 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   QImage image(reinterpret_cast<const uchar*>(shown->pixels.data()), shown->width, shown->height,
                qsizetype(shown->width) * 4, QImage::Format_RGB32);
   if (shown->width < width() || shown->height < height()) painter.fillRect(rect(), Qt::white);
-  painter.drawImage(QPoint(0, 0), image);
+  // Only the part being repainted: the rest of the widget on the screen is up to date.
+  const QRect area = event->rect() & QRect(0, 0, shown->width, shown->height);
+  if (!area.isEmpty()) painter.drawImage(area.topLeft(), image, area);
 }
 
 }  // namespace platform::qt

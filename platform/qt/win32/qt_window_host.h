@@ -29,10 +29,13 @@ class WidgetHost : public WindowHost {
   void Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) override;
   void Show(int nCmdShow) override;
   bool IsVisible() const override;
+  bool IsObscured() const override;
+  bool ShowsImage() const override;
   SIZE ClientSize() const override;
   UINT SizeType() const override;
   POINT ClientOrigin() const override;
   void ShownImageChanged() override;
+  void ShownImageChanged(const RECT* changed, int count) override;
 
  private:
   QPointer<QWidget> frame_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <semaphore>
+#include <thread>
+
 #include "canvas.h"
 #include "platform/gdi/gdi_testing.h"
 
@@ -79,6 +82,28 @@ TEST(DeviceContext, FromHandleGivesOneWrapperThatDiesWithTheHandle) {
   EXPECT_EQ(platform::BitmapOfDC(hdc), nullptr);
   EXPECT_FALSE(LineTo(hdc, 3, 3));
   EXPECT_EQ(platform::CreateBitmapDC(nullptr), nullptr);
+}
+
+// A thread that drew on a device context finds its handle dead once another thread has deleted
+// it, and another live handle is still found.
+TEST(DeviceContext, AHandleDeletedOnAnotherThreadIsDeadForTheThreadThatUsedIt) {
+  platform::Bitmap image(4, 4), other(4, 4);
+  HDC hdc = platform::CreateBitmapDC(&image);
+  HDC kept = platform::CreateBitmapDC(&other);
+  std::binary_semaphore drawn{0}, deleted{0};
+  std::thread painter([&] {
+    EXPECT_TRUE(LineTo(hdc, 3, 0));
+    drawn.release();
+    deleted.acquire();
+    EXPECT_FALSE(LineTo(hdc, 3, 3));
+    EXPECT_EQ(platform::BitmapOfDC(hdc), nullptr);
+    EXPECT_EQ(platform::BitmapOfDC(kept), &other);
+  });
+  drawn.acquire();
+  platform::DeleteBitmapDC(hdc);
+  deleted.release();
+  painter.join();
+  platform::DeleteBitmapDC(kept);
 }
 
 }  // namespace

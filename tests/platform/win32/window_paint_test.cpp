@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/afx/frames/wnd.h"
+#include "platform/gdi/paint_dc.h"
 #include "platform/win32/window_display.h"
 #include "support/window_test.h"
 
@@ -111,6 +112,60 @@ TEST_F(WindowPaint, AHiddenWindowIsPaintedWhenShown) {
   DrainEvents();
   EXPECT_EQ(wnd.Count(WM_PAINT), 1);
   EXPECT_EQ(wnd.Count(WM_ERASEBKGND), 1);  // showing exposes everything
+}
+
+// What a paint's device context says can be seen, as children are stacked over one another.
+int ClipBoxOfPaint(CWnd& window) {
+  PAINTSTRUCT ps{};
+  HDC hdc = BeginPaint(window.m_hWnd, &ps);
+  RECT box{-1, -1, -1, -1};
+  const int kind = GetClipBox(hdc, &box);
+  EndPaint(window.m_hWnd, &ps);
+  return kind;
+}
+
+// A window wholly covered by a sibling paints unseen, and is painted again once uncovered; a
+// window partly covered, or one whose painter never asked, is not.
+TEST_F(WindowPaint, AWhollyCoveredWindowPaintsUnseenAndIsPaintedAgainWhenUncovered) {
+  MessageLogWnd below, partly, above;
+  ASSERT_TRUE(below.Create(nullptr, "below", WS_VISIBLE, CRect(5, 5, 25, 20), &wnd, 1));
+  ASSERT_TRUE(partly.Create(nullptr, "partly", WS_VISIBLE, CRect(0, 22, 20, 30), &wnd, 2));
+  ASSERT_TRUE(above.Create(nullptr, "above", WS_VISIBLE, CRect(0, 0, 30, 25), &wnd, 3));
+  DrainEvents();
+  EXPECT_EQ(ClipBoxOfPaint(below), NULLREGION);
+  EXPECT_EQ(ClipBoxOfPaint(partly), SIMPLEREGION);
+  EXPECT_EQ(ClipBoxOfPaint(above), SIMPLEREGION);
+  below.messages.clear();
+  partly.messages.clear();
+  above.ShowWindow(SW_HIDE);
+  DrainEvents();
+  EXPECT_EQ(below.Count(WM_PAINT), 1);
+  EXPECT_EQ(partly.Count(WM_PAINT), 0);
+  EXPECT_EQ(ClipBoxOfPaint(below), SIMPLEREGION);
+
+  // Covered again, but its painter does not ask: it is not painted again when uncovered.
+  above.ShowWindow(SW_SHOW);
+  DrainEvents();
+  { CPaintDC dc(&below); }
+  below.messages.clear();
+  above.ShowWindow(SW_HIDE);
+  DrainEvents();
+  EXPECT_EQ(below.Count(WM_PAINT), 0);
+  above.DestroyWindow();
+  partly.DestroyWindow();
+  below.DestroyWindow();
+}
+
+// The clip box of a device context on an image is the image, in logical coordinates.
+TEST_F(WindowPaint, TheClipBoxOfAnImageIsTheImage) {
+  platform::Bitmap image(12, 7);
+  HDC hdc = platform::CreateBitmapDC(&image);
+  SetWindowOrgEx(hdc, -3, 2, nullptr);
+  RECT box{};
+  EXPECT_EQ(GetClipBox(hdc, &box), SIMPLEREGION);
+  EXPECT_EQ(CRect(box), CRect(-3, 2, 9, 9));
+  platform::DeleteBitmapDC(hdc);
+  EXPECT_EQ(GetClipBox(hdc, &box), ERROR_REGION);
 }
 
 }  // namespace

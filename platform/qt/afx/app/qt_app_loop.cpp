@@ -1,7 +1,10 @@
 // The event loop with idle processing. An event filter on the application notices the events
 // that can change what menus and bars show and schedules one zero-time timer; when that fires,
 // everything that came in has been handled, and the idle work runs. Painting, layout and the
-// timer's own event are not such events, so the loop does not keep itself busy.
+// timer's own event are not such events, so the loop does not keep itself busy. Nor are the ticks
+// of window timers: the program's timers repaint, and what menus and bars show changes by input,
+// commands and posted messages, each of which starts an idle pass of its own. A view animating at
+// 50 Hz would otherwise run the idle work 50 times a second for nothing.
 #include "platform/qt/afx/app/qt_app_loop.h"
 
 #include <QApplication>
@@ -9,6 +12,7 @@
 #include <QTimer>
 
 #include "platform/afx/app/winapp.h"
+#include "platform/qt/win32/qt_timer.h"
 
 namespace platform::qt {
 namespace {
@@ -26,7 +30,9 @@ class IdleDriver : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!m_bInIdle && !m_timer.isActive() && watched != &m_timer && Counts(event->type())) m_timer.start();
+    if (!m_bInIdle && !m_timer.isActive() && watched != &m_timer && Counts(event->type()) &&
+        !(event->type() == QEvent::Timer && IsWindowTimerObject(watched)))
+      m_timer.start();
     return false;
   }
 

@@ -6,6 +6,7 @@
 
 #include "platform/afx/app/winapp.h"
 #include "platform/afx/frames/wnd.h"
+#include "platform/win32/messages.h"
 #include "platform/win32/quit.h"
 #include "support/window_test.h"
 
@@ -56,6 +57,32 @@ TEST_F(EventLoop, AQuietLoopDoesNotKeepRunningIdleWork) {
   QTimer::singleShot(200, [] { PostQuitMessage(0); });
   EXPECT_EQ(app.Run(), 0);
   EXPECT_LE(app.idles, 6);  // a pass after start and after each of the few events, not a busy loop
+  app.m_pMainWnd = nullptr;
+  main.DestroyWindow();
+}
+
+// A window whose timer ticks until it has ticked ten times, then ends the program.
+class TickingWnd : public MessageLogWnd {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_TIMER && Count(WM_TIMER) == 9) PostQuitMessage(0);
+    return MessageLogWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+// Ticks of a window timer (a view repainting while it animates) are not input: they bring no idle
+// pass of their own.
+TEST_F(EventLoop, WindowTimerTicksBringNoIdlePasses) {
+  LoopApp app;
+  TickingWnd main;
+  ASSERT_TRUE(main.CreateTopLevel(100, 80));
+  app.m_pMainWnd = &main;
+  ASSERT_NE(main.SetTimer(1, 10, nullptr), 0u);
+  QTimer::singleShot(5000, [] { PostQuitMessage(1); });  // only if the ticks never come
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(main.Count(WM_TIMER), 10);
+  EXPECT_LE(app.idles, 6);
+  main.KillTimer(1);
   app.m_pMainWnd = nullptr;
   main.DestroyWindow();
 }

@@ -10,6 +10,7 @@
 
 #include "frames_fixture.h"
 #include "platform/afx/app/profile_store.h"
+#include "platform/win32/window_display.h"
 #include "support/event_loop.h"
 #include "support/temp_dir.h"
 
@@ -107,6 +108,24 @@ TEST_F(MdiTest, TheViewPaintsThroughOnDrawAfterItsInitialUpdate) {
   CRect client;
   view->GetClientRect(&client);
   EXPECT_FALSE(client.IsRectEmpty()) << "the view fills its frame";
+}
+
+// Only a window whose client area shows its image keeps one: the view's is as large as its client
+// area, while the frames and the MDI client, which hold other windows, keep none.
+TEST_F(MdiTest, OnlyTheViewKeepsAnImageOfWhatItShows) {
+  CMDIChildWnd* child = FrameOf(NewDoc(lifeTemplate));
+  CTestView* view = ViewOf(child);
+  ASSERT_TRUE(testing_support::WaitUntil([view] { return view->m_nDraws > 0; }));
+  CRect client;
+  view->GetClientRect(&client);
+  const platform::Bitmap* image = platform::ShownImage(view->m_hWnd);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->width, client.Width());
+  EXPECT_EQ(image->height, client.Height());
+  for (HWND frame : {mainFrame->m_hWnd, mainFrame->m_hWndMDIClient, child->m_hWnd}) {
+    ASSERT_NE(platform::ShownImage(frame), nullptr);
+    EXPECT_TRUE(platform::ShownImage(frame)->pixels.empty());
+  }
 }
 
 TEST_F(MdiTest, NewWindowMakesASecondFrameOnTheActiveDocument) {

@@ -1,0 +1,392 @@
+// The whole program as the user runs it: the application's own objects and event loop, with 1, 8,
+// 16 and 32 Life views running at once for a fixed number of repaint ticks. It reports, per run,
+// each view's repaints per second, the user-interface thread's CPU share, the cost of one tick's
+// handling (its paint into the back buffer and its present) and the toolkit's paint and flush per
+// tick, both as percentiles; the generations per second that one running view's worker reaches at
+// delays from 2 to 100 ms against 1000 / delay; and the resident memory with 0, 1 and 10 documents.
+//
+// It runs on whatever Qt platform the environment names: offscreen by default, or a real X server:
+//   QT_QPA_PLATFORM=offscreen build/plain/bench/app_bench
+//   DISPLAY=:N QT_QPA_PLATFORM=xcb build/plain/bench/app_bench
+// Optional arguments: the number of ticks per run (default 250, five seconds at 50 Hz).
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QSettings>
+#include <QTimer>
+#include <QTimerEvent>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "app/kestrune_app.h"
+#include "doc/kestrune_doc.h"
+#include "platform/afx/dialogs/message_box.h"
+#include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/docmgr/doc_template.h"
+#include "platform/afx/frames/frame_wnd.h"
+#include "platform/qt/win32/qt_window_host.h"
+#include "platform/win32/messages.h"
+#include "platform/win32/pause_recorder.h"
+#include "res/resource.h"
+#include "view/kestrune_view.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double ThreadCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  return 0;
+}
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t at = std::min(values.size() - 1, std::size_t(p * double(values.size() - 1) + 0.5));
+  return values[at];
+}
+
+// The application object of the toolkit, timing the outermost handling of each event: timer
+// events (each one a view's repaint tick, told apart by the timer's id) and the toolkit's own
+// painting and flushing to the screen.
+class TimedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (!recording_ || depth_ != recordDepth_) {
+      ++depth_;
+      const bool handled = QApplication::notify(receiver, event);
+      --depth_;
+      return handled;
+    }
+    const QEvent::Type type = event->type();
+    // QTimer objects are the loop's own (idle passes, this benchmark's waits); the views' repaint
+    // timers are plain timer events of the platform's timer object.
+    const bool tick = type == QEvent::Timer && !qobject_cast<QTimer*>(receiver) && !receiver->isWidgetType() &&
+                      receiver->parent() == QCoreApplication::instance();
+    const int timerId = tick ? static_cast<QTimerEvent*>(event)->timerId() : 0;
+    const auto start = Clock::now();
+    ++depth_;
+    const bool handled = QApplication::notify(receiver, event);
+    --depth_;
+    const double spent = Seconds(Clock::now() - start);
+    if (timerId != 0 && spent > 0) {
+      if (++ticks_[timerId] == quitAfter_ && quitLoop_) quitLoop_->quit();
+      tickCosts_.push_back(spent);
+    } else if (type == QEvent::UpdateRequest || type == QEvent::Paint) {
+      toolkitCost_ += spent;
+    }
+    return handled;
+  }
+
+  void StartRecording() {
+    ticks_.clear();
+    tickCosts_.clear();
+    toolkitCost_ = 0;
+    // The loop that is about to run is nested in the handling of the event running it.
+    recordDepth_ = depth_;
+    recording_ = true;
+  }
+  void StopRecording() { recording_ = false; }
+  // Ends the loop once some timer has ticked this many times while recording.
+  void QuitAfterTicks(int ticks, QEventLoop* loop) {
+    quitAfter_ = ticks;
+    quitLoop_ = loop;
+  }
+
+  // Ticks per Qt timer: the timers of the running views, plus any other timer that fired.
+  const std::unordered_map<int, int>& Ticks() const { return ticks_; }
+  const std::vector<double>& TickCosts() const { return tickCosts_; }
+  double ToolkitCost() const { return toolkitCost_; }
+
+ private:
+  int depth_ = 0;
+  int recordDepth_ = 0;
+  bool recording_ = false;
+  std::unordered_map<int, int> ticks_;
+  std::vector<double> tickCosts_;
+  double toolkitCost_ = 0;
+  int quitAfter_ = 0;
+  QEventLoop* quitLoop_ = nullptr;
+};
+
+// Worker pauses, counted per thread: a Life worker pauses once per generation.
+class GenerationCounter {
+ public:
+  GenerationCounter()
+      : recorder_(platform::PauseRecorder::Mode::kWaitForReal, [this](DWORD) {
+          std::lock_guard lock(mutex_);
+          ++counts_[std::this_thread::get_id()];
+        }) {}
+  std::map<std::thread::id, long> Take() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(counts_, {});
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::thread::id, long> counts_;
+  platform::PauseRecorder recorder_;
+};
+
+// The program's application, counting its idle passes.
+class CountingApp : public CKestruneApp {
+ public:
+  BOOL OnIdle(LONG lCount) override {
+    if (lCount == 0) ++m_nIdlePasses;
+    const auto start = Clock::now();
+    const BOOL more = CKestruneApp::OnIdle(lCount);
+    m_idleSeconds += Seconds(Clock::now() - start);
+    return more;
+  }
+  long m_nIdlePasses = 0;
+  double m_idleSeconds = 0;
+};
+
+// Runs the event loop (the application's, with its idle processing) for a while.
+void RunLoopFor(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+class Bench {
+ public:
+  Bench(TimedApplication& qt, int ticks) : qt_(qt), ticks_(ticks) {}
+
+  bool Start() {
+    const std::string config = (std::filesystem::temp_directory_path() / "kestrune-app-bench").string();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(config));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(config));
+    platform::SetMessageBoxHandlerForTesting([](const MessageBoxCall& call) {
+      std::fprintf(stderr, "message box: %s\n", call.text.str().c_str());
+      return IDOK;
+    });
+    platform::SetModalHandlerForTesting([](const platform::ModalRequest&, platform::ModalAnswer& answer) {
+      answer.result = IDCANCEL;
+      return true;
+    });
+    char name[] = "kestrune";
+    char* argv[] = {name, nullptr};
+    AfxWinInit(1, argv);
+    if (!app_.InitInstance()) return false;
+    return true;
+  }
+
+  // The application's own loop, with the measurements run from inside it; ends with the main
+  // frame's close, as the user ends the program.
+  int Run() {
+    QTimer::singleShot(0, [this] {
+      Settle(500);
+      Memory();
+      OneFullFrame();
+      for (int views : {1, 8, 16, 32}) Running(views);
+      Pacing();
+      CloseAll();
+      if (CWnd* main = app_.m_pMainWnd; main && main->m_hWnd) main->SendMessage(WM_CLOSE);
+    });
+    return app_.Run();
+  }
+
+  void Memory() {
+    std::printf("resident memory (MB)\n");
+    std::printf("  documents 0: %.1f\n", ResidentMegabytes());
+    OpenLife(1);
+    Settle(300);
+    std::printf("  documents 1: %.1f\n", ResidentMegabytes());
+    OpenLife(9);
+    Settle(300);
+    std::printf("  documents 10: %.1f\n", ResidentMegabytes());
+    CloseAll();
+    Settle(300);
+  }
+
+  void Running(int views) {
+    OpenLife(views);
+    Settle(300);
+    for (CKestruneView* view : views_) view->SendMessage(WM_COMMAND, ID_START, 0);
+    Settle(200);  // the timers and workers settle in
+    std::printf("%d running views", views);
+    Measure();
+    CloseAll();
+    Settle(300);
+  }
+
+  // One view with a 620 x 540 client area, every cell alive, the grid shown and generations off:
+  // the repaint timer still ticks, and each tick draws the dearest Life frame.
+  void OneFullFrame() {
+    OpenLife(1);
+    Settle(300);
+    CKestruneView* view = views_.front();
+    if (QWidget* frame = platform::qt::WidgetHost::Of(view->GetParentFrame()->m_hWnd)->Frame()) {
+      RECT client{0, 0, 0, 0};
+      view->GetClientRect(&client);
+      frame->resize(frame->size() + QSize(620 - int(client.right), 540 - int(client.bottom)));
+    }
+    Settle(300);
+    CKestruneDoc* doc = docs_.front();
+    const std::vector<BYTE> alive(sizeof(doc->m_cells), 1);
+    doc->SetCells(alive.data());
+    doc->m_bShowGrid = TRUE;
+    view->SendMessage(WM_COMMAND, ID_START, 0);
+    view->SendMessage(WM_COMMAND, ID_STOP, 0);
+    Settle(200);
+    std::printf("one full Life frame, generations off");
+    Measure();
+    CloseAll();
+    Settle(300);
+  }
+
+  void Measure() {
+    GenerationCounter generations;
+    qt_.StartRecording();
+    const long idleStart = app_.m_nIdlePasses;
+    const double idleTimeStart = app_.m_idleSeconds;
+    const double cpuStart = ThreadCpuSeconds();
+    const auto start = Clock::now();
+    // A fixed number of ticks of the first view that ticks, or at most twice the time they take.
+    // The loop ends from the tick that reaches the count, so that no timer of the benchmark's own
+    // wakes the loop (and its idle processing) meanwhile.
+    QEventLoop loop;
+    qt_.QuitAfterTicks(ticks_, &loop);
+    QTimer::singleShot(2 * ticks_ * int(REPAINT_PERIOD_MS), &loop, &QEventLoop::quit);
+    loop.exec();
+    qt_.QuitAfterTicks(0, nullptr);
+    const double wall = Seconds(Clock::now() - start);
+    const long idlePasses = app_.m_nIdlePasses - idleStart;
+    const double idleTime = app_.m_idleSeconds - idleTimeStart;
+    const double cpu = ThreadCpuSeconds() - cpuStart;
+    qt_.StopRecording();
+    const auto gens = generations.Take();
+
+    std::vector<double> rates;
+    for (const auto& [id, count] : qt_.Ticks()) rates.push_back(count / wall);
+    std::sort(rates.begin(), rates.end());
+    const std::vector<double>& costs = qt_.TickCosts();
+    std::vector<double> genRates;
+    for (const auto& [thread, count] : gens) genRates.push_back(count / wall);
+    std::sort(genRates.begin(), genRates.end());
+    const int delay = views_.empty() ? 0 : int(views_.front()->m_nDelay);
+    RECT client{0, 0, 0, 0};
+    if (!views_.empty()) views_.front()->GetClientRect(&client);
+    std::printf(" (client %ld x %ld), %.2f s\n", long(client.right), long(client.bottom), wall);
+    std::printf("  repaints per second per view: median %.1f, min %.1f, max %.1f (timers seen %zu)\n",
+                Percentile(rates, 0.5), rates.empty() ? 0 : rates.front(), rates.empty() ? 0 : rates.back(),
+                rates.size());
+    std::printf("  user-interface thread CPU: %.1f %% of a core\n", 100 * cpu / wall);
+    std::printf("  one tick (paint + present): p50 %.3f ms, p99 %.3f ms\n", 1e3 * Percentile(costs, 0.5),
+                1e3 * Percentile(costs, 0.99));
+    std::printf("  toolkit paint + flush: %.3f ms per tick\n",
+                costs.empty() ? 0 : 1e3 * qt_.ToolkitCost() / double(costs.size()));
+    std::printf("  worker pauses (one per generation) per second per view: median %.1f at delay %d (1000/delay %.1f)\n",
+                Percentile(genRates, 0.5), delay, delay > 0 ? 1000.0 / delay : 0.0);
+    std::printf("  idle passes per second: %.1f, %.1f %% of a core\n", idlePasses / wall, 100 * idleTime / wall);
+  }
+
+  // One running view at each delay: the worker's generations per second against 1000 / delay.
+  void Pacing() {
+    OpenLife(1);
+    Settle(300);
+    CKestruneView* view = views_.front();
+    std::printf("pacing of one running view (generations per second)\n");
+    for (int delay : {2, 5, 10, 20, 50, 100}) {
+      view->m_nDelay = delay;
+      view->SendMessage(WM_COMMAND, ID_START, 0);
+      Settle(2 * delay + 50);
+      GenerationCounter generations;
+      const auto start = Clock::now();
+      Settle(delay <= 10 ? 2000 : 4000);
+      const double wall = Seconds(Clock::now() - start);
+      long count = 0;
+      for (const auto& [thread, n] : generations.Take()) count = std::max(count, n);
+      const double rate = count / wall, ideal = 1000.0 / delay;
+      std::printf("  delay %3d ms: %7.1f  (%.4f of %.1f)\n", delay, rate, rate / ideal, ideal);
+    }
+    CloseAll();
+    Settle(300);
+  }
+
+ private:
+  static void Settle(int milliseconds) { RunLoopFor(milliseconds); }
+
+  void OpenLife(int count) {
+    for (int i = 0; i < count; ++i) {
+      if (!app_.OpenDocumentOfType("Life")) return;
+      CKestruneDoc* doc = LastDocument();
+      if (!doc) return;
+      POSITION pos = doc->GetFirstViewPosition();
+      if (auto* view = pos ? dynamic_cast<CKestruneView*>(doc->GetNextView(pos)) : nullptr) {
+        view->m_nDelay = int(REPAINT_PERIOD_MS);
+        views_.push_back(view);
+      }
+      docs_.push_back(doc);
+    }
+  }
+
+  CKestruneDoc* LastDocument() {
+    CKestruneDoc* last = nullptr;
+    POSITION tpos = app_.GetFirstDocTemplatePosition();
+    while (tpos) {
+      CDocTemplate* pTemplate = app_.GetNextDocTemplate(tpos);
+      POSITION dpos = pTemplate->GetFirstDocPosition();
+      while (dpos) {
+        auto* doc = static_cast<CKestruneDoc*>(pTemplate->GetNextDoc(dpos));
+        if (std::find(docs_.begin(), docs_.end(), doc) == docs_.end()) last = doc;
+      }
+    }
+    return last;
+  }
+
+  void CloseAll() {
+    for (CKestruneDoc* doc : docs_) doc->OnCloseDocument();
+    docs_.clear();
+    views_.clear();
+  }
+
+  TimedApplication& qt_;
+  int ticks_;
+  CountingApp app_;
+  std::vector<CKestruneDoc*> docs_;
+  std::vector<CKestruneView*> views_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  TimedApplication qt(argc, argv);
+  const int ticks = argc > 1 ? std::max(10, std::atoi(argv[1])) : 250;
+  std::printf("platform %s, %d ticks per run, %u cores\n", qPrintable(QGuiApplication::platformName()), ticks,
+              std::thread::hardware_concurrency());
+  Bench bench(qt, ticks);
+  if (!bench.Start()) {
+    std::fprintf(stderr, "the application did not start\n");
+    return 1;
+  }
+  return bench.Run();
+}

@@ -1,0 +1,5 @@
+#include <unistd.h>
+
+#include "platform/afx/app/console_main.h"
+
+bool AfxStandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }

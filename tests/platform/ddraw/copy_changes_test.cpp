@@ -1,0 +1,82 @@
+// The copy that writes only what differs, against the plain copy it replaces on the way to the
+// screen: the same target pixels, every changed pixel inside the damage it reports, and no damage
+// when nothing changed.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/ddraw/blit.h"
+
+namespace {
+
+using platform::Bitmap;
+using platform::ddraw::Area;
+using platform::ddraw::CopyChanges;
+using platform::ddraw::Damage;
+using platform::ddraw::StretchCopy;
+
+bool Inside(const Damage& damage, int x, int y) {
+  for (int i = 0; i < damage.count; ++i) {
+    const Area& band = damage.bands[i];
+    if (x >= band.left && x < band.right && y >= band.top && y < band.bottom) return true;
+  }
+  return false;
+}
+
+// A target that already shows `shown`, then gets a copy of `frame` placed at `to`.
+void ExpectSameAsPlainCopy(const Bitmap& frame, const Bitmap& shown, const Area& to) {
+  const Area whole{0, 0, frame.width, frame.height};
+  Bitmap plain = shown, changed = shown;
+  StretchCopy(frame, whole, plain, to);
+  const Damage damage = CopyChanges(frame, whole, changed, to);
+  ASSERT_EQ(changed.pixels, plain.pixels);
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      if (shown.At(x, y) != plain.At(x, y)) {
+        ASSERT_TRUE(Inside(damage, x, y)) << x << "," << y;
+      }
+    }
+  }
+  for (int i = 1; i < damage.count; ++i) EXPECT_GE(damage.bands[i].top, damage.bands[i - 1].bottom);
+}
+
+TEST(CopyChanges, GivesThePlainCopysPixelsAndCoversEveryChange) {
+  std::mt19937 random(7);
+  const std::vector<Area> places{{0, 0, 30, 20}, {-7, -5, 23, 15}, {12, 9, 42, 29}, {-40, 0, -10, 20}};
+  // How many pixels of the new frame differ from the one shown: none, a few, about half, all.
+  for (int percent : {0, 1, 10, 50, 100}) {
+    Bitmap shown(30, 20), frame(30, 20);
+    for (std::uint32_t& pixel : shown.pixels) pixel = random() & 0xFFFFFF;
+    frame = shown;
+    for (std::uint32_t& pixel : frame.pixels)
+      if (int(random() % 100) < percent) pixel ^= 0x010203;
+    for (const Area& to : places) ExpectSameAsPlainCopy(frame, shown, to);
+  }
+}
+
+TEST(CopyChanges, AnUnchangedFrameChangesNothing) {
+  Bitmap shown(30, 20, 0x00123456), frame(30, 20, 0x00123456);
+  EXPECT_TRUE(CopyChanges(frame, Area{0, 0, 30, 20}, shown, Area{0, 0, 30, 20}).Empty());
+}
+
+// Changes in rows far apart are told as bands of their own, each as wide as its changes;
+// changes in many rows far apart still fit the few bands there are.
+TEST(CopyChanges, TellsFarApartChangesAsNarrowBands) {
+  Bitmap shown(100, 200, 0), frame(100, 200, 0);
+  frame.At(10, 5) = 1;
+  frame.At(20, 6) = 1;
+  frame.At(50, 150) = 1;
+  const Damage two = CopyChanges(frame, Area{0, 0, 100, 200}, shown, Area{0, 0, 100, 200});
+  ASSERT_EQ(two.count, 2);
+  EXPECT_EQ((std::vector<std::int64_t>{two.bands[0].left, two.bands[0].top, two.bands[0].right, two.bands[0].bottom}),
+            (std::vector<std::int64_t>{10, 5, 21, 7}));
+  EXPECT_EQ((std::vector<std::int64_t>{two.bands[1].left, two.bands[1].top, two.bands[1].right, two.bands[1].bottom}),
+            (std::vector<std::int64_t>{50, 150, 51, 151}));
+
+  Bitmap many(100, 1000, 0), target(100, 1000, 0);
+  for (int y = 0; y < 1000; y += 50) many.At(y % 100, y) = 1;
+  ExpectSameAsPlainCopy(many, target, Area{0, 0, 100, 1000});
+  EXPECT_EQ(CopyChanges(many, Area{0, 0, 100, 1000}, target, Area{0, 0, 100, 1000}).count, Damage::kMaxBands);
+}
+
+}  // namespace
