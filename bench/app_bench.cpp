@@ -19,6 +19,7 @@
 #include <QTimerEvent>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -66,7 +67,7 @@ double ResidentMegabytes() {
 double Percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
-  const std::size_t at = std::min(values.size() - 1, std::size_t(p * double(values.size() - 1) + 0.5));
+  const std::size_t at = std::min(values.size() - 1, std::size_t(std::lround(p * double(values.size() - 1))));
   return values[at];
 }
 
@@ -285,11 +286,12 @@ class Bench {
     const auto gens = generations.Take();
 
     std::vector<double> rates;
-    for (const auto& [id, count] : qt_.Ticks()) rates.push_back(count / wall);
+    rates.reserve(qt_.Ticks().size());
+    for (const auto& [id, count] : qt_.Ticks()) rates.push_back(double(count) / wall);
     std::sort(rates.begin(), rates.end());
     const std::vector<double>& costs = qt_.TickCosts();
     std::vector<double> genRates;
-    for (const auto& [thread, count] : gens) genRates.push_back(count / wall);
+    for (const auto& [thread, count] : gens) genRates.push_back(double(count) / wall);
     std::sort(genRates.begin(), genRates.end());
     const int delay = views_.empty() ? 0 : int(views_.front()->m_nDelay);
     RECT client{0, 0, 0, 0};
@@ -305,7 +307,8 @@ class Bench {
                 costs.empty() ? 0 : 1e3 * qt_.ToolkitCost() / double(costs.size()));
     std::printf("  worker pauses (one per generation) per second per view: median %.1f at delay %d (1000/delay %.1f)\n",
                 Percentile(genRates, 0.5), delay, delay > 0 ? 1000.0 / delay : 0.0);
-    std::printf("  idle passes per second: %.1f, %.1f %% of a core\n", idlePasses / wall, 100 * idleTime / wall);
+    std::printf("  idle passes per second: %.1f, %.1f %% of a core\n", double(idlePasses) / wall,
+                100 * idleTime / wall);
   }
 
   // One running view at each delay: the worker's generations per second against 1000 / delay.
@@ -324,7 +327,7 @@ class Bench {
       const double wall = Seconds(Clock::now() - start);
       long count = 0;
       for (const auto& [thread, n] : generations.Take()) count = std::max(count, n);
-      const double rate = count / wall, ideal = 1000.0 / delay;
+      const double rate = double(count) / wall, ideal = 1000.0 / delay;
       std::printf("  delay %3d ms: %7.1f  (%.4f of %.1f)\n", delay, rate, rate / ideal, ideal);
     }
     CloseAll();
