@@ -291,6 +291,7 @@ class Bench {
     std::sort(rates.begin(), rates.end());
     const std::vector<double>& costs = qt_.TickCosts();
     std::vector<double> genRates;
+    genRates.reserve(gens.size());
     for (const auto& [thread, count] : gens) genRates.push_back(double(count) / wall);
     std::sort(genRates.begin(), genRates.end());
     const int delay = views_.empty() ? 0 : int(views_.front()->m_nDelay);
