@@ -134,13 +134,13 @@ PreviewWidget::PreviewWidget(HWND hWndFrame, const std::vector<PreviewButton>& b
   auto* bar = new QWidget;
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(4, 3, 4, 3);
-  for (const PreviewButton& spec : buttons) {
-    auto* button = new QPushButton(ToQString(spec.text), bar);
+  for (const PreviewButton& entry : buttons) {
+    auto* button = new QPushButton(ToQString(entry.text), bar);
     button->setAutoDefault(false);
-    button->setToolTip(ToQString(spec.tip));
-    button->setProperty(kButtonId, QVariant(spec.id));
+    button->setToolTip(ToQString(entry.tip));
+    button->setProperty(kButtonId, QVariant(entry.id));
     button->installEventFilter(this);
-    const UINT id = spec.id;
+    const UINT id = entry.id;
     connect(button, &QPushButton::clicked, this, [hWndFrame, id] { PostMessage(hWndFrame, WM_COMMAND, id, 0); });
     row->addWidget(button);
     buttons_.push_back(button);
