@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -236,58 +237,66 @@ std::string ShotPath(const TempDir& dir, const std::string& name) {
   return keep ? (std::filesystem::path(keep) / name).string() : dir.File(name);
 }
 
-TEST(EndToEnd, FileNewOpensSortAndLifeDocumentsThatShowTheirScenes) {
-  for (const char* tool : {"Xvfb", "openbox", "xdotool", "import"})
-    if (FindProgram(tool).empty()) GTEST_SKIP() << tool << " is not installed";
-  ASSERT_TRUE(std::filesystem::exists(KESTRUNE_BINARY)) << KESTRUNE_BINARY;
+// The real program on a display of its own beside a window manager, its settings in the test's
+// temporary folder. Start skips the test when a tool it needs is missing and fails it when the
+// program's main window does not appear or become active; a test goes on only when neither
+// happened.
+class EndToEnd : public ::testing::Test {
+ protected:
+  void Start(std::initializer_list<const char*> moreTools = {}) {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "import"})
+      if (FindProgram(tool).empty()) GTEST_SKIP() << tool << " is not installed";
+    for (const char* tool : moreTools)
+      if (FindProgram(tool).empty()) GTEST_SKIP() << tool << " is not installed";
+    ASSERT_TRUE(std::filesystem::exists(KESTRUNE_BINARY)) << KESTRUNE_BINARY;
+    display = std::make_unique<Display>();
+    ASSERT_TRUE(display->Ready()) << "Xvfb did not start";
+    Environment env = display->Env();
+    env.push_back("QT_QPA_PLATFORM=xcb");
+    env.push_back("XDG_CONFIG_HOME=" + dir.File("config"));
+    program = std::make_unique<ChildProcess>(std::vector<std::string>{KESTRUNE_BINARY}, env);
+    mainWindow = display->WaitForWindow("--classname", "kestrune");
+    ASSERT_TRUE(mainWindow) << "the main window did not appear";
+    display->WaitForActive(*mainWindow);
+  }
+  bool Started() const { return !IsSkipped() && !HasFailure(); }
 
-  Display display;
-  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
   TempDir dir;
-  Environment env = display.Env();
-  env.push_back("QT_QPA_PLATFORM=xcb");
-  env.push_back("XDG_CONFIG_HOME=" + dir.File("config"));
-  ChildProcess program({KESTRUNE_BINARY}, env);
-  const std::optional<std::string> mainWindow = display.WaitForWindow("--classname", "kestrune");
-  ASSERT_TRUE(mainWindow) << "the main window did not appear";
-  display.WaitForActive(*mainWindow);  // OpenWithKeys presses again if the first keys were lost
+  std::unique_ptr<Display> display;
+  std::unique_ptr<ChildProcess> program;  // ended before its display
+  std::optional<std::string> mainWindow;
+};
+
+TEST_F(EndToEnd, FileNewOpensSortAndLifeDocumentsThatShowTheirScenes) {
+  Start();  // OpenWithKeys presses again if the first keys were lost
+  if (!Started()) return;
 
   // An empty workspace: neither scene anywhere.
-  const QImage empty = display.Screenshot(ShotPath(dir, "empty.png"));
+  const QImage empty = display->Screenshot(ShotPath(dir, "empty.png"));
   ASSERT_FALSE(empty.isNull());
   EXPECT_EQ(CountNear(empty, kSortBars), 0);
   EXPECT_EQ(CountNear(empty, kLifeCells), 0);
 
   // File > New: the chooser opens with Sort selected; Return takes it.
-  ASSERT_TRUE(display.OpenWithKeys("ctrl+n", "^New$")) << "the chooser did not appear";
-  display.Keys("Return");
-  const QImage sort = WaitForColour(display, ShotPath(dir, "sort.png"), kSortBars, 2000);
+  ASSERT_TRUE(display->OpenWithKeys("ctrl+n", "^New$")) << "the chooser did not appear";
+  display->Keys("Return");
+  const QImage sort = WaitForColour(*display, ShotPath(dir, "sort.png"), kSortBars, 2000);
   EXPECT_GE(CountNear(sort, kSortBars), 2000) << "no Sort bars on the screen";
 
   // Then Life, the second entry.
-  ASSERT_TRUE(display.OpenWithKeys("ctrl+n", "^New$")) << "the chooser did not appear again";
-  display.Keys("Down");
-  display.Keys("Return");
-  const QImage life = WaitForColour(display, ShotPath(dir, "life.png"), kLifeCells, 500);
+  ASSERT_TRUE(display->OpenWithKeys("ctrl+n", "^New$")) << "the chooser did not appear again";
+  display->Keys("Down");
+  display->Keys("Return");
+  const QImage life = WaitForColour(*display, ShotPath(dir, "life.png"), kLifeCells, 500);
   EXPECT_GE(CountNear(life, kLifeCells), 500) << "no Life cells on the screen";
 
-  EXPECT_TRUE(program.Running()) << "the program ended";
+  EXPECT_TRUE(program->Running()) << "the program ended";
 }
 
-TEST(EndToEnd, TheCapPaneShowsWhileCapsLockIsOnAndIsBlankOtherwise) {
-  for (const char* tool : {"Xvfb", "openbox", "xdotool", "import"})
-    if (FindProgram(tool).empty()) GTEST_SKIP() << tool << " is not installed";
-  Display display;
-  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
-  TempDir dir;
-  Environment env = display.Env();
-  env.push_back("QT_QPA_PLATFORM=xcb");
-  env.push_back("XDG_CONFIG_HOME=" + dir.File("config"));
-  ChildProcess program({KESTRUNE_BINARY}, env);
-  const std::optional<std::string> mainWindow = display.WaitForWindow("--classname", "kestrune");
-  ASSERT_TRUE(mainWindow) << "the main window did not appear";
-  display.WaitForActive(*mainWindow);
-  const std::optional<QRect> frame = display.Geometry(*mainWindow);
+TEST_F(EndToEnd, TheCapPaneShowsWhileCapsLockIsOnAndIsBlankOtherwise) {
+  Start();
+  if (!Started()) return;
+  const std::optional<QRect> frame = display->Geometry(*mainWindow);
   ASSERT_TRUE(frame);
   // The indicators: the right end of the status bar, at the bottom of an empty workspace.
   const QRect indicators(frame->right() - 200, frame->bottom() - 60, 200, 60);
@@ -300,11 +309,11 @@ TEST(EndToEnd, TheCapPaneShowsWhileCapsLockIsOnAndIsBlankOtherwise) {
   } steps[] = {{"locks-off.png", false}, {"caps-on.png", true}, {"caps-off.png", false}};
   int blank = -1;
   for (const Step& step : steps) {
-    if (blank >= 0) display.Keys("Caps_Lock");
+    if (blank >= 0) display->Keys("Caps_Lock");
     int dark = -1;
     for (int i = 0; i < 50; ++i) {
-      display.PointAt(*mainWindow, 300 + i % 2, 300);
-      const QImage shot = display.Screenshot(ShotPath(dir, step.shot));
+      display->PointAt(*mainWindow, 300 + i % 2, 300);
+      const QImage shot = display->Screenshot(ShotPath(dir, step.shot));
       dark = shot.isNull() ? -1 : CountDark(shot, indicators);
       if (blank < 0 || (step.on ? dark > blank + 20 : dark <= blank)) break;
       std::this_thread::sleep_for(100ms);
@@ -319,33 +328,23 @@ TEST(EndToEnd, TheCapPaneShowsWhileCapsLockIsOnAndIsBlankOtherwise) {
     else
       EXPECT_LE(dark, blank) << "CAP stayed in the status bar";
   }
-  EXPECT_TRUE(program.Running()) << "the program ended";
+  EXPECT_TRUE(program->Running()) << "the program ended";
 }
 
 // The toolbar dragged off the top floats as a tool window with a caption; dropped over the menu
 // bar it goes on floating, and dragged by its caption to the left edge of the client area it
 // docks there.
-TEST(EndToEnd, TheFloatingToolbarHasACaptionAndDocksOnlyOnAnEdgeOfTheClientArea) {
-  for (const char* tool : {"Xvfb", "openbox", "xdotool", "import", "xprop", "xwininfo"})
-    if (FindProgram(tool).empty()) GTEST_SKIP() << tool << " is not installed";
-  Display display;
-  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
-  TempDir dir;
-  Environment env = display.Env();
-  env.push_back("QT_QPA_PLATFORM=xcb");
-  env.push_back("XDG_CONFIG_HOME=" + dir.File("config"));
-  ChildProcess program({KESTRUNE_BINARY}, env);
-  const std::optional<std::string> mainWindow = display.WaitForWindow("--classname", "kestrune");
-  ASSERT_TRUE(mainWindow) << "the main window did not appear";
-  display.WaitForActive(*mainWindow);
-  const std::optional<QRect> frame = display.Place(*mainWindow);
+TEST_F(EndToEnd, TheFloatingToolbarHasACaptionAndDocksOnlyOnAnEdgeOfTheClientArea) {
+  Start({"xprop", "xwininfo"});
+  if (!Started()) return;
+  const std::optional<QRect> frame = display->Place(*mainWindow);
   ASSERT_TRUE(frame);
 
   // Waits until the program shows `count` windows; the one that is not the main window, if any.
   auto waitForWindows = [&](std::size_t count) -> std::optional<std::pair<std::string, QRect>> {
     std::vector<std::pair<std::string, QRect>> windows;
     for (int i = 0; i < 50; ++i) {
-      windows = display.Windows("kestrune");
+      windows = display->Windows("kestrune");
       if (windows.size() == count) break;
       std::this_thread::sleep_for(100ms);
     }
@@ -360,28 +359,28 @@ TEST(EndToEnd, TheFloatingToolbarHasACaptionAndDocksOnlyOnAnEdgeOfTheClientArea)
   const QPoint grip = frame->topLeft() + QPoint(6, 40);
   std::optional<std::pair<std::string, QRect>> floating;
   for (int attempt = 0; attempt < 3 && !floating; ++attempt) {
-    display.Drag(grip, frame->center());
+    display->Drag(grip, frame->center());
     floating = waitForWindows(2);
   }
-  display.Screenshot(ShotPath(dir, "toolbar-floating.png"));
+  display->Screenshot(ShotPath(dir, "toolbar-floating.png"));
   ASSERT_TRUE(floating) << "the toolbar did not float as a window of its own";
-  EXPECT_GT(display.CaptionHeight(floating->first), 0) << "the floating toolbar has no caption";
-  const QPoint caption = floating->second.topLeft() + QPoint(40, -display.CaptionHeight(floating->first) / 2);
+  EXPECT_GT(display->CaptionHeight(floating->first), 0) << "the floating toolbar has no caption";
+  const QPoint caption = floating->second.topLeft() + QPoint(40, -display->CaptionHeight(floating->first) / 2);
 
   // Over the menu bar: still floating.
   const QPoint menuBar(frame->center().x(), frame->top() + 10);
-  display.Drag(caption, menuBar);
+  display->Drag(caption, menuBar);
   std::this_thread::sleep_for(500ms);
   floating = waitForWindows(2);
-  display.Screenshot(ShotPath(dir, "toolbar-over-menu.png"));
+  display->Screenshot(ShotPath(dir, "toolbar-over-menu.png"));
   ASSERT_TRUE(floating) << "dropped over the menu bar, the toolbar docked or vanished";
 
   // Onto the left edge of the client area: docked, no window of its own any more.
-  const QPoint held = floating->second.topLeft() + QPoint(40, -display.CaptionHeight(floating->first) / 2);
-  display.Drag(held, QPoint(frame->left() + 4, frame->center().y()));
+  const QPoint held = floating->second.topLeft() + QPoint(40, -display->CaptionHeight(floating->first) / 2);
+  display->Drag(held, QPoint(frame->left() + 4, frame->center().y()));
   EXPECT_TRUE(waitForWindows(1)) << "the toolbar did not dock on the left";
-  display.Screenshot(ShotPath(dir, "toolbar-left.png"));
-  EXPECT_TRUE(program.Running()) << "the program ended";
+  display->Screenshot(ShotPath(dir, "toolbar-left.png"));
+  EXPECT_TRUE(program->Running()) << "the program ended";
 }
 
 }  // namespace
