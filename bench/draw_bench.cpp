@@ -3,11 +3,9 @@
 // copy of a client-sized image measured in the same run ("copies").
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -166,14 +164,3 @@ BENCHMARK(BM_DrawSortThenPresent)->Apply(Sizes);
 BENCHMARK(BM_DrawSort)->Apply(Sizes);
 
 }  // namespace
-
-// The windows need a Qt application; the offscreen platform unless the environment chooses another.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

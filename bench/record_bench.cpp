@@ -2,8 +2,6 @@
 // program's painters and encoded into the GIF, per second of wall time, for a Life run and a sort.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -51,14 +49,3 @@ BENCHMARK(BM_RecordBubbleSort620x540)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
-
-// The painters' windows need a Qt application; the offscreen platform unless the environment chooses another.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
