@@ -32,23 +32,34 @@ void WhenModalShows(const std::function<void(QDialog*)>& inspect) {
   QTimer::singleShot(0, *poll);
 }
 
-TEST(QtDialogs, TheNewChooserListsTheNamesUnsortedWithTheFirstSelected) {
-  QStringList shown;
-  int current = -1;
+// What a list dialog shows when it opens: its caption, its entries and the selected one.
+struct ListShown {
   QString title;
+  QStringList entries;
+  int current = -1;
+};
+
+// Reads what the list dialog shows; its list, for the test to act on.
+QListWidget* ReadList(QDialog* dialog, ListShown& shown) {
+  shown.title = dialog->windowTitle();
+  auto* list = dialog->findChild<QListWidget*>();
+  for (int i = 0; i < list->count(); ++i) shown.entries << list->item(i)->text();
+  shown.current = list->currentRow();
+  return list;
+}
+
+TEST(QtDialogs, TheNewChooserListsTheNamesUnsortedWithTheFirstSelected) {
+  ListShown shown;
   WhenModalShows([&](QDialog* dialog) {
-    title = dialog->windowTitle();
-    auto* list = dialog->findChild<QListWidget*>();
-    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
-    current = list->currentRow();
+    QListWidget* list = ReadList(dialog, shown);
     list->setCurrentRow(1);
     dialog->accept();
   });
   int selected = 0;
   ASSERT_TRUE(platform::RunNewTypeDialog("New", {"Sort", "Life"}, selected));
-  EXPECT_EQ(title, "New");
-  EXPECT_EQ(shown, (QStringList{"Sort", "Life"}));
-  EXPECT_EQ(current, 0);
+  EXPECT_EQ(shown.title, "New");
+  EXPECT_EQ(shown.entries, (QStringList{"Sort", "Life"}));
+  EXPECT_EQ(shown.current, 0);
   EXPECT_EQ(selected, 1);
 
   WhenModalShows([](QDialog* dialog) { dialog->reject(); });
@@ -57,14 +68,9 @@ TEST(QtDialogs, TheNewChooserListsTheNamesUnsortedWithTheFirstSelected) {
 
 TEST(QtDialogs, TheSelectWindowDialogStartsAtTheActiveWindowAndADoubleClickChooses) {
   const std::vector<CString> captions = {"Life1", "Sort1", "Life2", "Life3"};
-  QStringList shown;
-  int current = -1;
-  QString title;
+  ListShown shown;
   WhenModalShows([&](QDialog* dialog) {
-    title = dialog->windowTitle();
-    auto* list = dialog->findChild<QListWidget*>();
-    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
-    current = list->currentRow();
+    QListWidget* list = ReadList(dialog, shown);
     // A double-click on the second entry, as the user makes it.
     const QPoint at = list->visualItemRect(list->item(1)).center();
     QWidget* viewport = list->viewport();
@@ -77,9 +83,9 @@ TEST(QtDialogs, TheSelectWindowDialogStartsAtTheActiveWindowAndADoubleClickChoos
   });
   int selected = 2;
   ASSERT_TRUE(platform::RunSelectWindowDialog("Select Window", captions, selected));
-  EXPECT_EQ(title, "Select Window");
-  EXPECT_EQ(shown, (QStringList{"Life1", "Sort1", "Life2", "Life3"}));
-  EXPECT_EQ(current, 2);
+  EXPECT_EQ(shown.title, "Select Window");
+  EXPECT_EQ(shown.entries, (QStringList{"Life1", "Sort1", "Life2", "Life3"}));
+  EXPECT_EQ(shown.current, 2);
   EXPECT_EQ(selected, 1);
 
   WhenModalShows([](QDialog* dialog) { dialog->reject(); });
