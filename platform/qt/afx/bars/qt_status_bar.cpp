@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QSizePolicy>
 
+#include "platform/qt/afx/bars/qt_bar_widget.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
 #include "platform/qt/win32/qt_window_events.h"
 #include "platform/win32/window_record.h"
@@ -46,23 +47,11 @@ void QtStatusBarHost::Attach(HWND, WindowHost* parent, const CREATESTRUCT&) {
   }
 }
 
-void QtStatusBarHost::Show(int nCmdShow) {
-  if (bar_) bar_->setVisible(nCmdShow != SW_HIDE);
-}
-
-bool QtStatusBarHost::IsVisible() const { return bar_ && bar_->isVisible(); }
-
-bool QtStatusBarHost::IsShown() const {
-  if (!bar_) return false;
-  return window_ ? bar_->isVisibleTo(window_) : !bar_->isHidden();
-}
-
-SIZE QtStatusBarHost::ClientSize() const { return bar_ ? SIZE{bar_->width(), bar_->height()} : SIZE{0, 0}; }
-
-POINT QtStatusBarHost::ClientOrigin() const {
-  const QPoint origin = bar_ ? bar_->mapToGlobal(QPoint(0, 0)) : QPoint();
-  return POINT{origin.x(), origin.y()};
-}
+void QtStatusBarHost::Show(int nCmdShow) { ShowBarWidget(bar_, nCmdShow); }
+bool QtStatusBarHost::IsVisible() const { return BarWidgetIsVisible(bar_); }
+bool QtStatusBarHost::IsShown() const { return BarWidgetIsShown(bar_, window_); }
+SIZE QtStatusBarHost::ClientSize() const { return BarWidgetSize(bar_); }
+POINT QtStatusBarHost::ClientOrigin() const { return BarWidgetOrigin(bar_); }
 
 void QtStatusBarHost::SetPanes(const std::vector<CString>& texts) {
   if (!bar_) return;

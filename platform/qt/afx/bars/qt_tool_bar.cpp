@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/afx/bars/control_bar.h"
+#include "platform/qt/afx/bars/qt_bar_widget.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
 #include "platform/qt/afx/resources/qt_resource_images.h"
 #include "platform/qt/win32/qt_window_events.h"
@@ -79,23 +80,11 @@ void QtToolBarHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs
   }
 }
 
-void QtToolBarHost::Show(int nCmdShow) {
-  if (bar_) bar_->setVisible(nCmdShow != SW_HIDE);
-}
-
-bool QtToolBarHost::IsVisible() const { return bar_ && bar_->isVisible(); }
-
-bool QtToolBarHost::IsShown() const {
-  if (!bar_) return false;
-  return window_ ? bar_->isVisibleTo(window_) : !bar_->isHidden();
-}
-
-SIZE QtToolBarHost::ClientSize() const { return bar_ ? SIZE{bar_->width(), bar_->height()} : SIZE{0, 0}; }
-
-POINT QtToolBarHost::ClientOrigin() const {
-  const QPoint origin = bar_ ? bar_->mapToGlobal(QPoint(0, 0)) : QPoint();
-  return POINT{origin.x(), origin.y()};
-}
+void QtToolBarHost::Show(int nCmdShow) { ShowBarWidget(bar_, nCmdShow); }
+bool QtToolBarHost::IsVisible() const { return BarWidgetIsVisible(bar_); }
+bool QtToolBarHost::IsShown() const { return BarWidgetIsShown(bar_, window_); }
+SIZE QtToolBarHost::ClientSize() const { return BarWidgetSize(bar_); }
+POINT QtToolBarHost::ClientOrigin() const { return BarWidgetOrigin(bar_); }
 
 void QtToolBarHost::SetDocking(DWORD alignAllowed, bool floating) {
   if (!bar_) return;
