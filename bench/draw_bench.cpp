@@ -1,6 +1,8 @@
 // The cost of one repaint frame of a view in a hot loop: painting a scene into the back buffer,
 // then the blit onto the window, at 620 x 540 and 1600 x 1200, each also as a multiple of one bare
-// copy of a client-sized image measured in the same run ("copies").
+// copy of a client-sized image measured in the same run ("copies"). A frame equal to the one
+// before costs far less than one that differs (what was drawn and shown last is kept), so each
+// scene is timed unchanged, changing in one cell and changing everywhere.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -105,6 +107,53 @@ void BM_DrawLifeFullGrid(benchmark::State& state) {
   ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
 }
 
+// Every cell alive and every other cell alive in turn, so that each frame differs from the one
+// before in every row of cells: nothing of the last frame can be kept.
+std::vector<BYTE> EveryOtherCell() {
+  std::vector<BYTE> cells(2500, 0);
+  for (std::size_t i = 0; i < cells.size(); i += 2) cells[i] = 1;
+  return cells;
+}
+
+void BM_DrawLifeChangingEverywhereThenPresent(benchmark::State& state) {
+  Frame frame(int(state.range(0)), int(state.range(1)));
+  if (!frame.ready()) return state.SkipWithError("presenter not ready");
+  const std::vector<BYTE> half = EveryOtherCell();
+  bool all = false;
+  for (auto _ : state) {
+    all = !all;
+    frame.draw().DrawLife(all ? kAllAlive.data() : half.data(), RGB(0, 192, 64), frame.rect(), TRUE);
+    frame.draw().Present();
+  }
+  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
+}
+
+void BM_DrawLifeChangingEverywhere(benchmark::State& state) {
+  Frame frame(int(state.range(0)), int(state.range(1)));
+  if (!frame.ready()) return state.SkipWithError("presenter not ready");
+  const std::vector<BYTE> half = EveryOtherCell();
+  bool all = false;
+  for (auto _ : state) {
+    all = !all;
+    frame.draw().DrawLife(all ? kAllAlive.data() : half.data(), RGB(0, 192, 64), frame.rect(), TRUE);
+  }
+  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
+}
+
+// One cell in the middle of a full grid turns on and off: the common case of a Life generation,
+// where changes are local.
+void BM_DrawLifeOneCellChangingThenPresent(benchmark::State& state) {
+  Frame frame(int(state.range(0)), int(state.range(1)));
+  if (!frame.ready()) return state.SkipWithError("presenter not ready");
+  std::vector<BYTE> cells = kAllAlive;
+  for (auto _ : state) {
+    cells[25 * 50 + 25] ^= 1;
+    frame.draw().DrawLife(cells.data(), RGB(0, 192, 64), frame.rect(), TRUE);
+    frame.draw().Present();
+  }
+  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
+}
+
 // The same frame again and again: what reaches the toolkit is unchanged after the first.
 void BM_Present(benchmark::State& state) {
   Frame frame(int(state.range(0)), int(state.range(1)));
@@ -158,6 +207,9 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_ClientCopy)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeFullGridThenPresent)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeFullGrid)->Apply(Sizes);
+BENCHMARK(BM_DrawLifeChangingEverywhereThenPresent)->Apply(Sizes);
+BENCHMARK(BM_DrawLifeChangingEverywhere)->Apply(Sizes);
+BENCHMARK(BM_DrawLifeOneCellChangingThenPresent)->Apply(Sizes);
 BENCHMARK(BM_Present)->Apply(Sizes);
 BENCHMARK(BM_PresentChanging)->Apply(Sizes);
 BENCHMARK(BM_DrawSortThenPresent)->Apply(Sizes);

@@ -1,18 +1,32 @@
 // The display model behind the primary surface: screen coordinates, the clipper's window and
 // what that window shows.
+#include <algorithm>
+
 #include "platform/ddraw/surface.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_display.h"
 
 namespace platform::ddraw {
+namespace {
 
-HRESULT Surface::BlitToScreen(const Bitmap& source, const Area& from, const Area* to) {
+bool SameArea(const Area& a, const Area& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to) {
   const SIZE screen = ScreenSize();
   const Area dest = to ? *to : Area{0, 0, screen.cx, screen.cy};
   // Without a clipper the blit covers the screen itself, whose pixels belong to no window here.
   if (!clipper_) return DD_OK;
   const HWND window = clipper_->Window();
   if (!window) return DDERR_NOCLIPLIST;
+  // The window's image is what this source's last copy left there, so only the source's rows
+  // that changed since can differ.
+  const Presented& last = source.presented_;
+  const bool known = last.window == window && last.shownVersion == ShownImageVersion(window) &&
+                     SameArea(last.from, from) && SameArea(last.to, dest);
   Bitmap* shown = ShownImage(window);
   if (!shown) return DD_OK;  // the window is gone: nothing of it is visible
   POINT origin{0, 0};
@@ -20,13 +34,24 @@ HRESULT Surface::BlitToScreen(const Bitmap& source, const Area& from, const Area
   // Client coordinates = screen coordinates − the client area's screen position; StretchCopy
   // clips to the shown image, which is the client area.
   const Area in_client{dest.left - origin.x, dest.top - origin.y, dest.right - origin.x, dest.bottom - origin.y};
-  if (from.Width() != in_client.Width() || from.Height() != in_client.Height() || &source == shown) {
-    StretchCopy(source, from, *shown, in_client);
+  if (from.Width() != in_client.Width() || from.Height() != in_client.Height() || &source.image_ == shown) {
+    StretchCopy(source.image_, from, *shown, in_client);
+    source.presented_ = {};
     ShownImageChanged(window);
     return DD_OK;
   }
+  Area rows_from = from, rows_to = in_client;
+  if (known && last.origin.x == origin.x && last.origin.y == origin.y) {
+    rows_from.top = std::max(from.top, source.changed_.top);
+    rows_from.bottom = std::min(from.bottom, source.changed_.bottom);
+    rows_to.top = in_client.top + (rows_from.top - from.top);
+    rows_to.bottom = in_client.top + (rows_from.bottom - from.top);
+  }
   // Only what changed goes to the screen again; an unchanged frame costs the toolkit nothing.
-  const Damage damage = CopyChanges(source, from, *shown, in_client);
+  Damage damage;
+  if (rows_from.Height() > 0) damage = CopyChanges(source.image_, rows_from, *shown, rows_to);
+  source.changed_ = {};
+  source.presented_ = {window, ShownImageVersion(window), from, dest, origin};
   RECT changed[Damage::kMaxBands];
   for (int i = 0; i < damage.count; ++i) {
     const Area& band = damage.bands[i];

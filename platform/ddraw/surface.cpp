@@ -1,5 +1,6 @@
 #include "platform/ddraw/surface.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform::ddraw {
@@ -44,8 +45,9 @@ HRESULT Surface::Blit(const Area* dest, Surface& src, const Area* from) {
       source.right > whole_source.right || source.bottom > whole_source.bottom)
     return DDERR_INVALIDRECT;
   if (dest && (dest->Width() <= 0 || dest->Height() <= 0)) return DDERR_INVALIDRECT;
-  if (Primary()) return BlitToScreen(src.image_, source, dest);
+  if (Primary()) return BlitToScreen(src, source, dest);
   StretchCopy(src.image_, source, image_, dest ? *dest : Area{0, 0, image_.width, image_.height});
+  ChangedEverywhere();
   return DD_OK;
 }
 
@@ -56,7 +58,7 @@ HRESULT Surface::GetDC(HDC* lphDC) {
   if (lost_) return Record("GetDC", DDERR_SURFACELOST);
   if (Primary()) return Record("GetDC", DDERR_UNSUPPORTED);
   if (dc_) return Record("GetDC", DDERR_DCALREADYCREATED);
-  dc_ = CreateBitmapDC(&image_);
+  dc_ = gdi::CreateHeldBackDC(&image_, &drawing_);
   *lphDC = dc_;
   return Record("GetDC", DD_OK);
 }
@@ -64,6 +66,8 @@ HRESULT Surface::GetDC(HDC* lphDC) {
 HRESULT Surface::ReleaseDC(HDC hDC) {
   if (!dc_) return Record("ReleaseDC", DDERR_NODC);
   if (hDC != dc_) return Record("ReleaseDC", DDERR_INVALIDPARAMS);
+  drawing_.PlayOnto(image_);
+  Changed(drawing_.TakeWritten());
   DeleteBitmapDC(dc_);
   dc_ = nullptr;
   return Record("ReleaseDC", DD_OK);
@@ -72,7 +76,19 @@ HRESULT Surface::ReleaseDC(HDC hDC) {
 HRESULT Surface::Restore() {
   if (HRESULT planned = PlannedFailure(Step::Restore); planned != DD_OK) return Record("Restore", planned);
   lost_ = false;
+  ChangedEverywhere();
   return Record("Restore", DD_OK);
+}
+
+void Surface::Changed(gdi::RowSpan rows) {
+  rows = {std::max<std::int64_t>(rows.top, 0), std::min<std::int64_t>(rows.bottom, image_.height)};
+  if (rows.Empty()) return;
+  changed_ = changed_.Empty() ? rows : gdi::RowSpan{std::min(changed_.top, rows.top), std::max(changed_.bottom, rows.bottom)};
+}
+
+void Surface::ChangedEverywhere() {
+  drawing_.ForgetLanded();
+  changed_ = {0, image_.height};
 }
 
 HRESULT Surface::IsLost() { return Record("IsLost", lost_ ? DDERR_SURFACELOST : DD_OK); }

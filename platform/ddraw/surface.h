@@ -7,6 +7,7 @@
 #include "platform/ddraw/blit.h"
 #include "platform/ddraw/clipper.h"
 #include "platform/gdi/bitmap.h"
+#include "platform/gdi/drawing_list.h"
 
 namespace platform::ddraw {
 
@@ -30,12 +31,25 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
   HRESULT Blit(const Area* dest, Surface& src, const Area* from);
   // Lands a copy of `from` of the source onto the screen area `to` (null: the whole screen),
   // through the clipper if any. The display model, in screen.cpp.
-  HRESULT BlitToScreen(const Bitmap& source, const Area& from, const Area* to);
+  HRESULT BlitToScreen(Surface& source, const Area& from, const Area* to);
+  // The rows of image_ that changed since it was last put on the screen, and where that was.
+  void Changed(gdi::RowSpan rows);
+  void ChangedEverywhere();
 
   Bitmap image_;  // off-screen pixels; empty for the primary
   std::atomic<bool> lost_{false};
   Clipper* clipper_ = nullptr;  // one reference held
   HDC dc_ = nullptr;            // the device context given out by GetDC
+  // What is drawn through dc_, landed on image_ by ReleaseDC: nothing can read the pixels while the
+  // device context is out (a blit reports the surface busy).
+  gdi::DrawingList drawing_;
+  gdi::RowSpan changed_{0, 1 << 30};  // every row until first presented
+  struct Presented {
+    HWND window = nullptr;
+    std::uint64_t shownVersion = 0;  // the window's shown image as the copy left it
+    Area from{}, to{};  // the source's rectangle and the screen's
+    POINT origin{0, 0};  // the client area's place on the screen
+  } presented_;
 };
 
 }  // namespace platform::ddraw

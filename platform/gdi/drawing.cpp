@@ -2,12 +2,14 @@
 #include <utility>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/drawing_list.h"
 #include "platform/gdi/gdi_records.h"
 #include "platform/gdi/raster.h"
 
 namespace {
 
 using platform::gdi::DcRecord;
+using platform::gdi::Then;
 using std::int64_t;
 
 int64_t DeviceX(const DcRecord& dc, int64_t x) { return x - dc.origin.x; }
@@ -20,9 +22,11 @@ namespace platform::gdi {
 BOOL FillSolidRect(HDC hdc, int64_t left, int64_t top, int64_t right, int64_t bottom, COLORREF color) {
   DcRecord* dc = FindDc(hdc);
   if (!dc) return FALSE;
-  dc->drawn = true;
-  raster::FillRect(*dc->target, DeviceX(*dc, left), DeviceY(*dc, top), DeviceX(*dc, right), DeviceY(*dc, bottom),
-                   PixelFromColor(color));
+  ++dc->draws;
+  const int64_t x0 = DeviceX(*dc, left), y0 = DeviceY(*dc, top), x1 = DeviceX(*dc, right), y1 = DeviceY(*dc, bottom);
+  if (dc->heldBack && dc->heldBack->FillRect(x0, y0, x1, y1, PixelFromColor(color))) return TRUE;
+  LandHeldBack(*dc, Then::WriteDirectly);
+  raster::FillRect(*dc->target, x0, y0, x1, y1, PixelFromColor(color));
   return TRUE;
 }
 
@@ -59,9 +63,13 @@ BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
 BOOL LineTo(HDC hdc, int x, int y) {
   DcRecord* dc = platform::gdi::FindDc(hdc);
   if (!dc) return FALSE;
-  dc->drawn = true;
-  platform::raster::Line(*dc->target, DeviceX(*dc, dc->position.x), DeviceY(*dc, dc->position.y), DeviceX(*dc, x),
-                         DeviceY(*dc, y), dc->penPixel);
+  ++dc->draws;
+  const int64_t x0 = DeviceX(*dc, dc->position.x), y0 = DeviceY(*dc, dc->position.y);
+  const int64_t x1 = DeviceX(*dc, x), y1 = DeviceY(*dc, y);
+  if (!dc->heldBack || !dc->heldBack->Line(x0, y0, x1, y1, dc->penPixel)) {
+    platform::gdi::LandHeldBack(*dc, Then::WriteDirectly);
+    platform::raster::Line(*dc->target, x0, y0, x1, y1, dc->penPixel);
+  }
   dc->position = {x, y};
   return TRUE;
 }
@@ -69,10 +77,12 @@ BOOL LineTo(HDC hdc, int x, int y) {
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   DcRecord* dc = platform::gdi::FindDc(hdc);
   if (!dc) return FALSE;
-  dc->drawn = true;
+  ++dc->draws;
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
-  platform::raster::Ellipse(*dc->target, DeviceX(*dc, left), DeviceY(*dc, top), DeviceX(*dc, right),
-                            DeviceY(*dc, bottom), dc->penPixel, dc->brushPixel);
+  const int64_t x0 = DeviceX(*dc, left), y0 = DeviceY(*dc, top), x1 = DeviceX(*dc, right), y1 = DeviceY(*dc, bottom);
+  if (dc->heldBack && dc->heldBack->Ellipse(x0, y0, x1, y1, dc->penPixel, dc->brushPixel)) return TRUE;
+  platform::gdi::LandHeldBack(*dc, Then::WriteDirectly);
+  platform::raster::Ellipse(*dc->target, x0, y0, x1, y1, dc->penPixel, dc->brushPixel);
   return TRUE;
 }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/drawing_list.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/gdi_testing.h"
 
@@ -93,6 +94,18 @@ ObjectRecord* FindObject(HGDIOBJ h) {
   return FindObjectLocked(t, Id(h));
 }
 
+void LandHeldBack(DcRecord& dc, Then then) {
+  if (!dc.heldBack) return;
+  if (!dc.heldBack->Empty()) dc.heldBack->PlayOnto(*dc.target);
+  if (then == Then::WriteDirectly) dc.heldBack->ForgetLanded();
+}
+
+HDC CreateHeldBackDC(Bitmap* target, DrawingList* list) {
+  HDC hdc = CreateBitmapDC(target);
+  if (DcRecord* record = hdc ? FindDc(hdc) : nullptr) record->heldBack = list;
+  return hdc;
+}
+
 CDC* WrapperOf(HDC hdc) {
   DcRecord* record = FindDc(hdc);
   if (!record) return nullptr;
@@ -173,11 +186,14 @@ void DeleteBitmapDC(HDC hdc) {
     for (std::uintptr_t selected : {platform::gdi::Id(gone->pen), platform::gdi::Id(gone->brush)})
       if (ObjectRecord* object = platform::gdi::FindObjectLocked(t, selected)) --object->selections;
   }
+  platform::gdi::LandHeldBack(*gone, platform::gdi::Then::Nothing);
 }
 
 Bitmap* BitmapOfDC(HDC hdc) {
   DcRecord* record = platform::gdi::FindDc(hdc);
-  return record ? record->target : nullptr;
+  if (!record) return nullptr;
+  platform::gdi::LandHeldBack(*record, platform::gdi::Then::WriteDirectly);  // whoever asked may write
+  return record->target;
 }
 
 }  // namespace platform

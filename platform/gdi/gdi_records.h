@@ -24,8 +24,12 @@ struct ObjectRecord {
   ~ObjectRecord();
 };
 
+class DrawingList;
+
 struct DcRecord {
   Bitmap* target = nullptr;
+  // Where drawing is held back until the device context is deleted, or null: drawing lands at once.
+  DrawingList* heldBack = nullptr;
   POINT origin{0, 0};    // window origin: device = logical − origin
   POINT position{0, 0};  // current position, logical
   HPEN pen = nullptr;
@@ -34,9 +38,9 @@ struct DcRecord {
   // object cannot be deleted, and an object's colour never changes.
   std::uint32_t penPixel = 0x000000;
   std::uint32_t brushPixel = 0xFFFFFF;
-  // A drawing call (or the default erasing) has written through this device context, so what it
-  // paints on may have changed.
-  bool drawn = false;
+  // How many drawing calls (and default erasings) have written through this device context: what
+  // it paints on may have changed each time.
+  std::uint64_t draws = 0;
   // Nothing drawn on it can be seen: the paint device context of a hidden or wholly covered window.
   bool unseen = false;
   // GetClipBox told the painter so, who may then have painted nothing.
@@ -51,6 +55,12 @@ struct DcRecord {
 // on one device context).
 DcRecord* FindDc(HDC hdc);
 ObjectRecord* FindObject(HGDIOBJ h);
+
+// Lands the drawing a device context held back, if any, on its bitmap: before the device context
+// goes, or before the bitmap is drawn on or handed out directly (WriteDirectly), after which the
+// next landing cannot count on what the last one left.
+enum class Then { Nothing, WriteDirectly };
+void LandHeldBack(DcRecord& dc, Then then);
 
 // The wrapper FromHandle gives: the attached one, else a temporary made on first use.
 CDC* WrapperOf(HDC hdc);

@@ -13,12 +13,12 @@ namespace {
 using std::int64_t;
 
 // One horizontal run x_from..x_to (inclusive) of row y, clipped.
-void Span(Bitmap& image, int64_t y, int64_t x_from, int64_t x_to, std::uint32_t pixel) {
+void Span(Canvas image, int64_t y, int64_t x_from, int64_t x_to, std::uint32_t pixel) {
   if (y < 0 || y >= image.height) return;
   x_from = std::max<int64_t>(x_from, 0);
   x_to = std::min<int64_t>(x_to, image.width - 1);
   if (x_from > x_to) return;
-  std::uint32_t* row = &image.pixels[std::size_t(y) * std::size_t(image.width)];
+  std::uint32_t* row = image.Row(y);
   FillPixels(row + x_from, std::size_t(x_to - x_from + 1), pixel);
 }
 
@@ -109,16 +109,11 @@ class EllipseStamp {
     return last;
   }
 
-  void Draw(Bitmap& image, int64_t left, int64_t top) const {
+  void Draw(Canvas image, int64_t left, int64_t top) const {
     const int64_t y_from = std::max<int64_t>(top, 0), y_to = std::min<int64_t>(top + height_, image.height);
     const std::size_t stride = std::size_t(image.width);
     if (left >= 0 && left + width_ <= image.width) {  // every row whole: no clipping across
-      std::uint32_t* line = image.pixels.data() + std::size_t(y_from) * stride + std::size_t(left);
-      // Scenes draw their cells a column at a time, so the next box is most likely the one just
-      // below: its rows are fetched while this one is stamped.
-      const int64_t below_to = std::min<int64_t>(y_to + height_, image.height);
-      std::uint32_t* next = line + std::size_t(y_to - y_from) * stride;
-      for (int64_t y = y_to; y < below_to; ++y, next += stride) __builtin_prefetch(next, 1);
+      std::uint32_t* line = image.Row(y_from) + std::size_t(left);
       for (int64_t y = y_from; y < y_to; ++y, line += stride) {
         const Row& row = rows_[std::size_t(y - top)];
         CopyRun(line + row.from, pixels_.data() + row.offset, row.length);
@@ -135,7 +130,7 @@ class EllipseStamp {
       }
       x_to = std::min<int64_t>(x_to, image.width);
       if (x_from < x_to)
-        CopyRun(image.pixels.data() + std::size_t(y) * stride + std::size_t(x_from), source, x_to - x_from);
+        CopyRun(image.Row(y) + std::size_t(x_from), source, x_to - x_from);
     }
   }
 
@@ -173,23 +168,25 @@ class EllipseStamp {
 
 }  // namespace
 
-void Ellipse(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t outline,
+void Ellipse(Canvas image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t outline,
              std::uint32_t fill) {
   if (right <= left || bottom <= top) return;
   const int64_t width = right - left, height = bottom - top;
   // Off the image altogether: nothing to draw, and no need to know the shape.
   if (right <= 0 || bottom <= 0 || left >= image.width || top >= image.height) return;
-  if (width > EllipseStamp::kMaxPixels / height) return EllipseByRows(image, left, top, right, bottom, outline, fill);
+  constexpr int64_t kMax = EllipseStamp::kMaxPixels;  // both sides at most kMax: the product fits
+  if (width > kMax || height > kMax || width * height > kMax)
+    return EllipseByRows(image, left, top, right, bottom, outline, fill);
   EllipseStamp::For(width, height, outline, fill).Draw(image, left, top);
 }
 
-void FillRect(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t pixel) {
+void FillRect(Canvas image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t pixel) {
   top = std::max<int64_t>(top, 0);
   bottom = std::min<int64_t>(bottom, image.height);
   for (int64_t y = top; y < bottom; ++y) Span(image, y, left, right - 1, pixel);
 }
 
-void Line(Bitmap& image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, std::uint32_t pixel) {
+void Line(Canvas image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, std::uint32_t pixel) {
   const int64_t dx = x1 - x0, dy = y1 - y0;
   if (dx == 0 && dy == 0) return;
   if (dy == 0) {
@@ -203,7 +200,7 @@ void Line(Bitmap& image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, std::ui
     if (x0 < 0 || x0 >= image.width) return;
     const int64_t from = std::max<int64_t>(dy > 0 ? y0 : y1 + 1, 0);
     const int64_t to = std::min<int64_t>(dy > 0 ? y1 - 1 : y0, image.height - 1);
-    for (int64_t y = from; y <= to; ++y) image.At(int(x0), int(y)) = pixel;
+    for (int64_t y = from; y <= to; ++y) image.Row(y)[x0] = pixel;
     return;
   }
   const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
@@ -226,11 +223,11 @@ void Line(Bitmap& image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, std::ui
     const int64_t u = u0 + su * i;
     const int64_t v = v0 + sv * (int64_t)(((__int128)2 * i * m + n) / ((__int128)2 * n));
     const int64_t x = x_major ? u : v, y = x_major ? v : u;
-    if (x >= 0 && y >= 0 && x < image.width && y < image.height) image.At(int(x), int(y)) = pixel;
+    if (x >= 0 && y >= 0 && x < image.width && y < image.height) image.Row(y)[x] = pixel;
   }
 }
 
-void EllipseByRows(Bitmap& image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t outline,
+void EllipseByRows(Canvas image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t outline,
                    std::uint32_t fill) {
   if (right <= left || bottom <= top) return;
   const int64_t ax = (right - left - 1) / 2, ay = (bottom - top - 1) / 2;

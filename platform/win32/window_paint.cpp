@@ -47,6 +47,7 @@ void AskForPaint(WindowRecord& record) {
 void ResizeShownImage(WindowRecord& record, SIZE size) {
   Bitmap& old = record.shown;
   if (old.width == size.cx && old.height == size.cy) return;
+  ++record.shownVersion;
   Bitmap resized(size.cx, size.cy, PixelFromColor(record.background));
   for (int y = 0; y < std::min(old.height, resized.height); ++y)
     std::copy_n(&old.At(0, y), std::min(old.width, resized.width), &resized.At(0, y));
@@ -94,7 +95,22 @@ void HostExposed(HWND hWnd) {
 
 Bitmap* ShownImage(HWND hWnd) {
   WindowRecord* record = UiRecord(hWnd);
+  if (!record) return nullptr;
+  ++record->shownVersion;
+  return &record->shown;
+}
+
+const Bitmap* ShownPixels(HWND hWnd) {
+  const WindowRecord* record = UiRecord(hWnd);
   return record ? &record->shown : nullptr;
+}
+
+std::uint64_t ShownImageVersion(HWND hWnd) {
+  const WindowRecord* record = UiRecord(hWnd);
+  if (!record) return 0;
+  // A paint under way counts each of its drawing calls at once.
+  const gdi::DcRecord* painting = record->paintDc ? gdi::FindDc(record->paintDc) : nullptr;
+  return record->shownVersion + (painting ? painting->draws : 0);
 }
 
 void ShownImageChanged(HWND hWnd) {
@@ -112,7 +128,7 @@ LRESULT EraseBackground(HWND hWnd, HDC hdc) {
   RECT whole{0, 0, target->width, target->height};
   RECT area = target == &record->shown ? Intersect(record->eraseRect, whole) : whole;
   std::uint32_t pixel = PixelFromColor(record->background);
-  if (gdi::DcRecord* dc = gdi::FindDc(hdc)) dc->drawn = true;
+  if (gdi::DcRecord* dc = gdi::FindDc(hdc)) ++dc->draws;
   for (int y = area.top; y < area.bottom; ++y)
     FillPixels(&target->At(area.left, y), std::size_t(std::max(0, int(area.right - area.left))), pixel);
   return TRUE;
@@ -151,6 +167,7 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   record->erase = false;
   HDC hdc = platform::CreateBitmapDC(&record->shown);
   lpPaint->hdc = hdc;
+  record->paintDc = hdc;
   if (platform::gdi::DcRecord* dc = platform::gdi::FindDc(hdc)) dc->unseen = record->host->IsObscured();
   if (erase) {
     record->eraseRect = lpPaint->rcPaint;
@@ -163,15 +180,21 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
 BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
   // A paint that drew nothing through its device context (a view that shows its scene by blits)
   // leaves the shown image as it was: nothing to put on the screen again.
-  bool drawn = false, toldUnseen = false;
+  std::uint64_t draws = 0;
+  bool toldUnseen = false;
+  WindowRecord* record = platform::UiRecord(hWnd);
   if (lpPaint && lpPaint->hdc) {
     const platform::gdi::DcRecord* dc = platform::gdi::FindDc(lpPaint->hdc);
-    drawn = dc && dc->drawn;
+    draws = dc ? dc->draws : 0;
     toldUnseen = dc && dc->toldUnseen;
+    if (record) {
+      record->shownVersion += draws;
+      if (record->paintDc == lpPaint->hdc) record->paintDc = nullptr;
+    }
     platform::DeleteBitmapDC(lpPaint->hdc);
   }
-  WindowRecord* record = platform::UiRecord(hWnd);
   if (!record) return FALSE;
+  const bool drawn = draws > 0;
   // A painter told that nothing could be seen may have left the image as it was.
   record->paintedUnseen = toldUnseen;
   if (drawn) platform::ShownImageChanged(hWnd);

@@ -1,6 +1,7 @@
 #pragma once
 // The window system's record of one window; internal to the platform's window files.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct WindowRecord {
   bool destroying = false;
 
   Bitmap shown;  // what the client area shows, as large as it; empty when the host shows none
+  // Counts the chances that something wrote the shown image (each hand-out of it for writing, each
+  // drawing call of a finished paint, each resize), so that a blit can tell that the image is still
+  // what it left.
+  std::uint64_t shownVersion = 0;
+  HDC paintDc = nullptr;  // the paint device context between BeginPaint and EndPaint
   COLORREF background = RGB(255, 255, 255);
 
   // The last WM_SIZE sent, so that one change of size or state is reported once.

@@ -143,7 +143,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   // A window painted while no one could see it is brought up to date now that it is in view.
   HostExposed(WidgetHost::WindowOfWidget(this));
   QPainter painter(this);
-  const Bitmap* shown = ShownImage(WidgetHost::WindowOfWidget(this));
+  const Bitmap* shown = ShownPixels(WidgetHost::WindowOfWidget(this));
   if (!shown || shown->width == 0 || shown->height == 0) {
     painter.fillRect(event->rect(), Qt::white);
     return;

@@ -1,0 +1,86 @@
+#pragma once
+// Drawing held back and landed later, band of rows by band of rows; internal to the platform.
+//
+// A scene clears its whole image, then draws thousands of small shapes a column at a time. Done at
+// once, each pass sweeps an image larger than the processor's caches, so most of the time goes to
+// fetching the same rows again. Held back and then played one band of rows at a time, every call
+// that touches a band is done while the band stays in the cache. Each pixel still receives the
+// calls that touch it in the order they were made, so the image ends the same.
+//
+// Scenes are mostly the same from one frame to the next. Every call only writes pixels (none reads
+// what is under it), so playing the same calls onto a band a second time changes nothing: a band
+// whose calls equal those it was last played with is left as it is, as long as nothing else has
+// written the image in between.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/raster.h"
+#include "platform/win32/types.h"
+
+namespace platform::gdi {
+
+// Rows top..bottom−1 of an image; empty when bottom <= top.
+struct RowSpan {
+  std::int64_t top = 0, bottom = 0;
+  bool Empty() const { return bottom <= top; }
+};
+
+class DrawingList {
+ public:
+  // Calls in device pixels, as the rasteriser takes them. Each holds the call back and answers
+  // true, or answers false, holding nothing, when a coordinate does not fit in 32 bits (only an
+  // extreme window origin gets there): the caller then lands what is held and draws at once.
+  bool FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::uint32_t pixel);
+  bool Line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, std::uint32_t pixel);
+  bool Ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::uint32_t outline,
+               std::uint32_t fill);
+
+  bool Empty() const { return calls_.empty(); }
+  // Lands every call held, in order, on the image, and forgets them (the storage stays for the
+  // next frame). Bands whose calls are those they last landed with are skipped.
+  void PlayOnto(Bitmap& image);
+  // The image was, or may have been, written some other way: the next landing plays every band.
+  void ForgetLanded();
+  // The rows written since the last call (every row after ForgetLanded), and starts again.
+  RowSpan TakeWritten();
+
+  // How many rows a band of an image this wide has: a power of two, so that a band of about
+  // kBandBytes stays in the processor's cache.
+  static int BandShift(std::int64_t width);
+  static constexpr std::int64_t kBandBytes = 64 * 1024;
+
+ private:
+  struct Call {
+    enum class Kind : std::uint32_t { Fill, Line, Ellipse };
+    Kind kind;
+    std::uint32_t pixel, fill;
+    std::int32_t x0, y0, x1, y1;
+  };
+  // The calls of one landing sorted by band, each band's in the order they were made: band b's
+  // are at in_band[starts[b] .. starts[b + 1]).
+  struct Bands {
+    std::vector<Call> calls;
+    std::vector<std::uint32_t> starts, in_band;
+    std::int64_t width = -1, height = -1;
+  };
+  bool Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+  void SortByBand(Bands& bands, std::int64_t width, std::int64_t height);
+  bool SameInBand(std::size_t band) const;
+  static bool Same(const Call& a, const Call& b);
+  static void Play(const Call& call, raster::Canvas band, std::int64_t first_row);
+
+  std::vector<Call> calls_;  // held since the last landing
+  Bands now_, landed_;       // this landing's and the one before
+  std::vector<std::uint32_t> band_ends_;
+  bool landed_valid_ = false;  // the image holds what landed_ made of it
+  RowSpan written_;
+};
+
+// A device context whose drawing is held in `list` and lands on `target` when the device context
+// is deleted or its bitmap is asked for (BitmapOfDC). For images that nothing reads while they are
+// drawn on, such as a surface while its device context is out. Both must outlive the handle.
+HDC CreateHeldBackDC(Bitmap* target, DrawingList* list);
+
+}  // namespace platform::gdi
