@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 #include <tuple>
 
 #include "ddraw_fixture.h"
@@ -96,6 +98,53 @@ TEST_F(PrimaryBlit, ShowsNothingWithoutABoundWindowOrAClipper) {
   HDC hdc = nullptr;
   EXPECT_EQ(primary_->GetDC(&hdc), DDERR_UNSUPPORTED);
   EXPECT_EQ(back_->Blt(nullptr, primary_, nullptr, DDBLT_WAIT, nullptr), DDERR_UNSUPPORTED);
+}
+
+// A blit compares only the rows of the source that changed since its last blit to the same place,
+// trusting the window's image to be as that blit left it. Whatever else writes that image must
+// make the next blit compare everything again.
+TEST_F(PrimaryBlit, AFrameBlitAgainRepairsWhateverWroteOverTheWindowsImage) {
+  auto paint_over = [this](bool blit_while_painting) {
+    PAINTSTRUCT ps{};
+    HDC hdc = BeginPaint(window_.m_hWnd, &ps);
+    CDC::FromHandle(hdc)->FillSolidRect(0, 0, 40, 30, RGB(1, 2, 3));
+    if (blit_while_painting) {
+      EXPECT_EQ(BlitAt(3, 2), DD_OK);
+      EXPECT_EQ(platform::ShownPixels(window_.m_hWnd)->At(3, 2), 1u);  // read without counting as a write
+      CDC::FromHandle(hdc)->FillSolidRect(0, 0, 40, 30, RGB(4, 5, 6));
+    }
+    EndPaint(window_.m_hWnd, &ps);
+  };
+  const std::vector<std::function<void()>> ways{
+      [&] { paint_over(false); },
+      [&] { paint_over(true); },  // the blit inside the paint, then more of the paint's own
+      [&] { Shown().At(5, 4) = 0; },
+  };
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    ASSERT_EQ(BlitAt(3, 2), DD_OK);
+    ways[i]();
+    ASSERT_EQ(BlitAt(3, 2), DD_OK);  // the same unchanged frame
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 10; ++x)
+        ASSERT_EQ(Shown().At(3 + x, 2 + y), std::uint32_t(100 * y + x + 1)) << "way " << i << " at " << x << "," << y;
+  }
+}
+
+// The rows that changed are blit, whether drawn anew or copied in from another surface, and the
+// rows that did not change stay as they are.
+TEST_F(PrimaryBlit, ShowsEachNewFrameOfTheSameSource) {
+  ASSERT_EQ(BlitAt(3, 2), DD_OK);
+  Paint(back_, [](CDC& dc) { dc.FillSolidRect(4, 3, 1, 1, RGB(9, 9, 9)); });
+  ASSERT_EQ(BlitAt(3, 2), DD_OK);
+  EXPECT_EQ(Shown().At(7, 5), platform::PixelFromColor(RGB(9, 9, 9)));
+  EXPECT_EQ(Shown().At(3, 2), 1u);
+  IDirectDrawSurface7* other = Offscreen(10, 6);
+  Paint(other, [](CDC& dc) { dc.FillSolidRect(0, 0, 10, 6, RGB(0, 0, 7)); });
+  ASSERT_EQ(back_->Blt(nullptr, other, nullptr, DDBLT_WAIT, nullptr), DD_OK);
+  other->Release();
+  ASSERT_EQ(BlitAt(3, 2), DD_OK);
+  EXPECT_EQ(Shown().At(3, 2), 7u);
+  EXPECT_EQ(Shown().At(12, 7), 7u);
 }
 
 TEST_F(PrimaryBlit, AGoneWindowShowsNothingAndNothingBreaks) {

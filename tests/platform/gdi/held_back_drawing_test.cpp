@@ -1,0 +1,183 @@
+// Drawing held back and landed band by band must leave every pixel as drawing at once does, frame
+// after frame, whatever is kept from the frame before.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/drawing_list.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_records.h"
+
+namespace {
+
+constexpr std::uint32_t kStart = 0x00808080;
+
+// One drawing call or change of state, applied the same way to any device context.
+struct Step {
+  enum Kind { Fill, Line, Ellipse, Origin, Pen, Brush } kind;
+  std::int64_t a, b, c, d;
+};
+
+// Pens and brushes of a few colours, shared by both device contexts.
+class Palette {
+ public:
+  Palette() {
+    for (COLORREF color : {RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 160, 64), RGB(30, 60, 250)}) {
+      pens_.push_back(CreatePen(PS_SOLID, 1, color));
+      brushes_.push_back(CreateSolidBrush(color ^ 0x00FFFFFF));
+    }
+  }
+  ~Palette() {
+    for (HPEN pen : pens_) DeleteObject(pen);
+    for (HBRUSH brush : brushes_) DeleteObject(brush);
+  }
+  HPEN Pen(std::int64_t i) const { return pens_[std::size_t(i) % pens_.size()]; }
+  HBRUSH Brush(std::int64_t i) const { return brushes_[std::size_t(i) % brushes_.size()]; }
+
+ private:
+  std::vector<HPEN> pens_;
+  std::vector<HBRUSH> brushes_;
+};
+
+void Apply(HDC hdc, const Palette& palette, const std::vector<Step>& steps) {
+  for (const Step& s : steps) {
+    switch (s.kind) {
+      case Step::Fill:
+        platform::gdi::FillSolidRect(hdc, s.a, s.b, s.c, s.d, COLORREF(s.a * 7919 + s.d) & 0x00FFFFFF);
+        break;
+      case Step::Line:
+        MoveToEx(hdc, int(s.a), int(s.b), nullptr);
+        LineTo(hdc, int(s.c), int(s.d));
+        break;
+      case Step::Ellipse:
+        ::Ellipse(hdc, int(s.a), int(s.b), int(s.c), int(s.d));
+        break;
+      case Step::Origin:
+        SetWindowOrgEx(hdc, int(s.a), int(s.b), nullptr);
+        break;
+      case Step::Pen:
+        SelectObject(hdc, palette.Pen(s.a));
+        break;
+      case Step::Brush:
+        SelectObject(hdc, palette.Brush(s.a));
+        break;
+    }
+  }
+}
+
+// A scene like the program's (a clear, grid lines, rows of small ellipses) with random shapes of
+// every kind mixed in, some reaching far outside the image, and now and then a fill or a window
+// origin so far out that device coordinates leave 32 bits.
+std::vector<Step> RandomScene(std::mt19937& random, int width, int height) {
+  auto in = [&](std::int64_t lo, std::int64_t hi) { return std::uniform_int_distribution<std::int64_t>(lo, hi)(random); };
+  std::vector<Step> steps{{Step::Origin, 0, 0, 0, 0}, {Step::Fill, 0, 0, width, height}};
+  for (int k = 0; k < 40; ++k) {
+    const std::int64_t kind = in(0, 9);
+    const std::int64_t x = in(-width / 4, width + width / 4), y = in(-height / 4, height + height / 4);
+    if (kind < 3) {
+      steps.push_back({Step::Ellipse, x, y, x + in(-30, 30), y + in(-30, 30)});
+    } else if (kind < 5) {
+      steps.push_back({Step::Line, x, y, in(-width, 2 * width), in(-height, 2 * height)});
+    } else if (kind == 5) {
+      steps.push_back({Step::Line, x, y, x, in(-height, 2 * height)});  // vertical, across bands
+    } else if (kind == 6) {
+      // Now and then one reaching past 32 bits, which lands at once.
+      steps.push_back({Step::Fill, x, y, x + (in(0, 3) == 0 ? std::int64_t(1) << 32 : in(0, width)), y + in(0, 40)});
+    } else if (kind == 7) {
+      steps.push_back({Step::Ellipse, x - 300, y - 150, x + 300, y + 150});  // too large to stamp
+    } else if (kind == 8) {
+      steps.push_back({in(0, 1) ? Step::Pen : Step::Brush, in(0, 3), 0, 0, 0});
+    } else {
+      const std::int64_t far = in(0, 1) ? 2147483600 : -2147483600;
+      const bool is_far = in(0, 4) == 0;
+      steps.push_back({Step::Origin, is_far ? far : in(-20, 20), is_far ? -far : in(-20, 20), 0, 0});
+    }
+  }
+  steps.push_back({Step::Origin, 0, 0, 0, 0});
+  for (int row = 0; row < height / 9; ++row)
+    for (int col = 0; col < width / 11; ++col)
+      if (in(0, 2) != 0) steps.push_back({Step::Ellipse, col * 11, row * 9, col * 11 + 11, row * 9 + 9});
+  return steps;
+}
+
+// Changes a few of the scene's steps, as one frame of an animation differs from the last.
+void Mutate(std::mt19937& random, std::vector<Step>& steps) {
+  for (int k = 0; k < 3; ++k) {
+    Step& step = steps[std::size_t(random() % steps.size())];
+    if (step.kind == Step::Ellipse || step.kind == Step::Line) {
+      step.b += 1;
+      step.d += 1;
+    }
+  }
+}
+
+struct Size {
+  int width, height;
+};
+
+class HeldBackDrawing : public testing::TestWithParam<Size> {};
+
+// Frames drawn on one image at once and on another held back through one drawing list: after each
+// frame both images are the same, including frames that repeat, frames that change a little, and
+// frames after the held-back image was written directly.
+TEST_P(HeldBackDrawing, EndsEveryFrameWithThePixelsOfDrawingAtOnce) {
+  const Size size = GetParam();
+  std::mt19937 random(size.width * 31 + size.height);
+  Palette palette;
+  platform::Bitmap direct(size.width, size.height, kStart), held(size.width, size.height, kStart);
+  platform::gdi::DrawingList list;
+  std::vector<Step> scene = RandomScene(random, size.width, size.height);
+  for (int frame = 0; frame < 12; ++frame) {
+    if (frame % 4 == 1) Mutate(random, scene);
+    if (frame == 6) scene = RandomScene(random, size.width, size.height);
+    HDC at_once = platform::CreateBitmapDC(&direct);
+    HDC later = platform::gdi::CreateHeldBackDC(&held, &list);
+    Apply(at_once, palette, scene);
+    Apply(later, palette, scene);
+    if (frame == 9) {  // someone takes the image and writes it; the next landing must not trust it
+      platform::Bitmap* image = platform::BitmapOfDC(later);
+      ASSERT_EQ(image, &held);
+      image->At(0, 0) ^= 0x00FFFFFF;
+      direct.At(0, 0) ^= 0x00FFFFFF;
+      image->At(size.width - 1, size.height - 1) = 0x00123456;
+      direct.At(size.width - 1, size.height - 1) = 0x00123456;
+    }
+    platform::DeleteBitmapDC(at_once);
+    platform::DeleteBitmapDC(later);
+    ASSERT_EQ(held.pixels, direct.pixels) << "frame " << frame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HeldBackDrawing,
+                         testing::Values(Size{40, 32},      // one band
+                                         Size{620, 540},    // a view: bands of whole rows of cells and parts
+                                         Size{301, 977},    // many bands, the last one short
+                                         Size{17000, 5}));  // rows so wide that a band is one row
+
+// What was written directly stays until drawing covers it, even where the held-back calls
+// equal the last landing's.
+TEST(HeldBackDrawingList, AForgottenLandingPlaysEveryBandAgain) {
+  platform::Bitmap image(64, 600, kStart);
+  platform::gdi::DrawingList list;
+  auto frame = [&] {
+    list.FillRect(0, 0, 64, 600, 0x00FFFFFF);
+    list.PlayOnto(image);
+  };
+  frame();
+  EXPECT_EQ(list.TakeWritten().bottom, 600);
+  image.At(5, 500) = 0;
+  frame();  // the same calls: nothing needs drawing
+  EXPECT_TRUE(list.TakeWritten().Empty());
+  EXPECT_EQ(image.At(5, 500), 0u);
+  list.ForgetLanded();
+  frame();
+  EXPECT_EQ(image.At(5, 500), 0x00FFFFFFu);
+  const platform::gdi::RowSpan written = list.TakeWritten();
+  EXPECT_EQ(written.top, 0);
+  EXPECT_GE(written.bottom, 600);
+}
+
+}  // namespace
