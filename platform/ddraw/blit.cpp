@@ -40,7 +40,8 @@ void AddChangedRow(Damage& damage, std::int64_t y, std::int64_t x_from, std::int
     if (y - last.bottom <= kMergedGapRows || damage.count == Damage::kMaxBands) {
       last.left = std::min(last.left, x_from);
       last.right = std::max(last.right, x_to);
-      last.bottom = y + 1;
+      last.top = std::min(last.top, y);  // rows of parts compared out of order widen the band
+      last.bottom = std::max(last.bottom, y + 1);
       return;
     }
   }
@@ -49,11 +50,12 @@ void AddChangedRow(Damage& damage, std::int64_t y, std::int64_t x_from, std::int
 
 }  // namespace
 
-Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to) {
-  Damage damage;
+namespace {
+
+void CompareAndCopy(const Bitmap& source, const Area& from, Bitmap& target, const Area& to, Damage& damage) {
   const std::int64_t x0 = std::max<std::int64_t>(to.left, 0), x1 = std::min<std::int64_t>(to.right, target.width);
   const std::int64_t y0 = std::max<std::int64_t>(to.top, 0), y1 = std::min<std::int64_t>(to.bottom, target.height);
-  if (x0 >= x1 || y0 >= y1) return damage;
+  if (x0 >= x1 || y0 >= y1) return;
   const std::size_t width = std::size_t(x1 - x0);
   for (std::int64_t y = y0; y < y1; ++y) {
     const std::int64_t sy = from.top + (y - to.top);
@@ -65,6 +67,27 @@ Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const
     while (src[last - 1] == dst[last - 1]) --last;
     CopyPixels(dst + first, src + first, last - first);
     AddChangedRow(damage, y, x0 + std::int64_t(first), x0 + std::int64_t(last));
+  }
+}
+
+}  // namespace
+
+Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to) {
+  Damage damage;
+  CompareAndCopy(source, from, target, to, damage);
+  return damage;
+}
+
+Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to, const Area* parts,
+                   std::size_t count) {
+  Damage damage;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Area part{std::max(parts[i].left, from.left), std::max(parts[i].top, from.top),
+                    std::min(parts[i].right, from.right), std::min(parts[i].bottom, from.bottom)};
+    if (part.Width() <= 0 || part.Height() <= 0) continue;
+    const Area onto{to.left + (part.left - from.left), to.top + (part.top - from.top),
+                    to.left + (part.right - from.left), to.top + (part.bottom - from.top)};
+    CompareAndCopy(source, part, target, onto, damage);
   }
   return damage;
 }

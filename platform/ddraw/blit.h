@@ -31,5 +31,9 @@ struct Damage {
 // StretchCopy for areas of the same size on two different bitmaps, writing only the pixels that
 // differ and telling where they are. A frame that equals the one shown changes nothing.
 Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to);
+// The same for only these parts of the source (each clipped to `from`), when the rest of `from` is
+// known to equal what the target shows. Parts that come later in rows are merged into one damage.
+Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to, const Area* parts,
+                   std::size_t count);
 
 }  // namespace platform::ddraw

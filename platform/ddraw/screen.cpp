@@ -40,17 +40,16 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
     ShownImageChanged(window);
     return DD_OK;
   }
-  Area rows_from = from, rows_to = in_client;
-  if (known && last.origin.x == origin.x && last.origin.y == origin.y) {
-    rows_from.top = std::max(from.top, source.changed_.top);
-    rows_from.bottom = std::min(from.bottom, source.changed_.bottom);
-    rows_to.top = in_client.top + (rows_from.top - from.top);
-    rows_to.bottom = in_client.top + (rows_from.bottom - from.top);
-  }
   // Only what changed goes to the screen again; an unchanged frame costs the toolkit nothing.
   Damage damage;
-  if (rows_from.Height() > 0) damage = CopyChanges(source.image_, rows_from, *shown, rows_to);
-  source.changed_ = {};
+  if (known && last.origin.x == origin.x && last.origin.y == origin.y && !source.changed_.everything) {
+    parts_.clear();
+    for (const gdi::PixelRect& part : source.changed_.parts) parts_.push_back({part.left, part.top, part.right, part.bottom});
+    damage = CopyChanges(source.image_, from, *shown, in_client, parts_.data(), parts_.size());
+  } else {
+    damage = CopyChanges(source.image_, from, *shown, in_client);
+  }
+  source.changed_ = {};  // nothing since this blit
   source.presented_ = {window, ShownImageVersion(window), from, dest, origin};
   RECT changed[Damage::kMaxBands];
   for (int i = 0; i < damage.count; ++i) {

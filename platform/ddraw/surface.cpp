@@ -80,15 +80,22 @@ HRESULT Surface::Restore() {
   return Record("Restore", DD_OK);
 }
 
-void Surface::Changed(gdi::RowSpan rows) {
-  rows = {std::max<std::int64_t>(rows.top, 0), std::min<std::int64_t>(rows.bottom, image_.height)};
-  if (rows.Empty()) return;
-  changed_ = changed_.Empty() ? rows : gdi::RowSpan{std::min(changed_.top, rows.top), std::max(changed_.bottom, rows.bottom)};
+void Surface::Changed(const gdi::Written& written) {
+  // Parts of many landings between two blits are not worth keeping apart.
+  constexpr std::size_t kMostParts = 256;
+  if (changed_.everything) return;
+  if (written.everything || changed_.parts.size() + written.parts.size() > kMostParts) {
+    ChangedEverywhere();
+    return;
+  }
+  changed_.parts.insert(changed_.parts.end(), written.parts.begin(), written.parts.end());
 }
 
 void Surface::ChangedEverywhere() {
   drawing_.ForgetLanded();
-  changed_ = {0, image_.height};
+  drawing_.TakeWritten();
+  changed_.everything = true;
+  changed_.parts.clear();
 }
 
 HRESULT Surface::IsLost() { return Record("IsLost", lost_ ? DDERR_SURFACELOST : DD_OK); }

@@ -3,6 +3,7 @@
 // Internal to the platform.
 
 #include <atomic>
+#include <vector>
 
 #include "platform/ddraw/blit.h"
 #include "platform/ddraw/clipper.h"
@@ -32,8 +33,8 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
   // Lands a copy of `from` of the source onto the screen area `to` (null: the whole screen),
   // through the clipper if any. The display model, in screen.cpp.
   HRESULT BlitToScreen(Surface& source, const Area& from, const Area* to);
-  // The rows of image_ that changed since it was last put on the screen, and where that was.
-  void Changed(gdi::RowSpan rows);
+  // What of image_ changed since it was last put on the screen, and where that was.
+  void Changed(const gdi::Written& written);
   void ChangedEverywhere();
 
   Bitmap image_;  // off-screen pixels; empty for the primary
@@ -43,13 +44,14 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
   // What is drawn through dc_, landed on image_ by ReleaseDC: nothing can read the pixels while the
   // device context is out (a blit reports the surface busy).
   gdi::DrawingList drawing_;
-  gdi::RowSpan changed_{0, 1 << 30};  // every row until first presented
+  gdi::Written changed_{true, {}};  // everything until first presented
   struct Presented {
     HWND window = nullptr;
     std::uint64_t shownVersion = 0;  // the window's shown image as the copy left it
     Area from{}, to{};  // the source's rectangle and the screen's
     POINT origin{0, 0};  // the client area's place on the screen
   } presented_;
+  std::vector<Area> parts_;  // the primary's: what of a source to compare, kept between blits
 };
 
 }  // namespace platform::ddraw

@@ -10,8 +10,9 @@ namespace platform::gdi {
 namespace {
 
 // The rows a call may touch, half-open; a line's are both its ends'.
-RowSpan RowsOf(bool line, std::int32_t y0, std::int32_t y1) {
-  return line ? RowSpan{std::min(y0, y1), std::int64_t(std::max(y0, y1)) + 1} : RowSpan{y0, y1};
+std::pair<std::int64_t, std::int64_t> RowsOf(bool line, std::int32_t y0, std::int32_t y1) {
+  if (!line) return {y0, y1};
+  return {std::min(y0, y1), std::int64_t(std::max(y0, y1)) + 1};
 }
 
 }  // namespace
@@ -52,10 +53,11 @@ bool DrawingList::Ellipse(std::int64_t left, std::int64_t top, std::int64_t righ
 
 void DrawingList::ForgetLanded() {
   landed_valid_ = false;
-  written_ = {0, std::numeric_limits<std::int64_t>::max()};
+  written_.everything = true;
+  written_.parts.clear();
 }
 
-RowSpan DrawingList::TakeWritten() { return std::exchange(written_, RowSpan{}); }
+Written DrawingList::TakeWritten() { return std::exchange(written_, Written{}); }
 
 int DrawingList::BandShift(std::int64_t width) {
   const std::int64_t row_bytes = std::max<std::int64_t>(width, 1) * std::int64_t(sizeof(std::uint32_t));
@@ -64,18 +66,19 @@ int DrawingList::BandShift(std::int64_t width) {
   return shift;
 }
 
-// Every rasteriser call draws the same pixels when its rows are moved up together with the
-// image's, so a band is drawn as an image of its own with the calls moved up by its first row.
-void DrawingList::Play(const Call& call, raster::Canvas band, std::int64_t first_row) {
+// Every rasteriser call draws the same pixels when it is moved together with the image, so a part
+// of the image is drawn as an image of its own with the calls moved by its top-left corner.
+void DrawingList::Play(const Call& call, raster::Canvas part, std::int64_t left, std::int64_t top) {
+  const std::int64_t x0 = call.x0 - left, y0 = call.y0 - top, x1 = call.x1 - left, y1 = call.y1 - top;
   switch (call.kind) {
     case Call::Kind::Fill:
-      raster::FillRect(band, call.x0, call.y0 - first_row, call.x1, call.y1 - first_row, call.pixel);
+      raster::FillRect(part, x0, y0, x1, y1, call.pixel);
       break;
     case Call::Kind::Line:
-      raster::Line(band, call.x0, call.y0 - first_row, call.x1, call.y1 - first_row, call.pixel);
+      raster::Line(part, x0, y0, x1, y1, call.pixel);
       break;
     case Call::Kind::Ellipse:
-      raster::Ellipse(band, call.x0, call.y0 - first_row, call.x1, call.y1 - first_row, call.pixel, call.fill);
+      raster::Ellipse(part, x0, y0, x1, y1, call.pixel, call.fill);
       break;
   }
 }
@@ -89,8 +92,8 @@ void DrawingList::SortByBand(Bands& bands, std::int64_t width, std::int64_t heig
   bands.starts.assign(std::size_t(count) + 1, 0);
   // The bands a call touches, first..last; false when it misses the image's rows.
   auto range = [&](const Call& call, std::int64_t& first, std::int64_t& last) {
-    const RowSpan span = RowsOf(call.kind == Call::Kind::Line, call.y0, call.y1);
-    const std::int64_t top = std::max<std::int64_t>(span.top, 0), bottom = std::min(span.bottom, height);
+    const auto [span_top, span_bottom] = RowsOf(call.kind == Call::Kind::Line, call.y0, call.y1);
+    const std::int64_t top = std::max<std::int64_t>(span_top, 0), bottom = std::min(span_bottom, height);
     if (top >= bottom) return false;
     first = top >> shift;
     last = (bottom - 1) >> shift;
@@ -108,13 +111,23 @@ void DrawingList::SortByBand(Bands& bands, std::int64_t width, std::int64_t heig
       for (std::int64_t b = first; b <= last; ++b) bands.in_band[band_ends_[std::size_t(b)]++] = std::uint32_t(i);
 }
 
-bool DrawingList::SameInBand(std::size_t band) const {
-  const std::uint32_t from = now_.starts[band], to = now_.starts[band + 1];
-  const std::uint32_t landed_from = landed_.starts[band], landed_to = landed_.starts[band + 1];
-  if (to - from != landed_to - landed_from) return false;
-  for (std::uint32_t k = 0; k < to - from; ++k)
-    if (!Same(now_.calls[now_.in_band[from + k]], landed_.calls[landed_.in_band[landed_from + k]])) return false;
-  return true;
+void DrawingList::ColumnsChanged(std::size_t band, std::int64_t& left, std::int64_t& right) const {
+  const std::uint32_t* now = now_.in_band.data() + now_.starts[band];
+  const std::uint32_t* was = landed_.in_band.data() + landed_.starts[band];
+  std::uint32_t n = now_.starts[band + 1] - now_.starts[band], m = landed_.starts[band + 1] - landed_.starts[band];
+  // The calls both have in common at the start and at the end are left out.
+  std::uint32_t first = 0;
+  while (first < n && first < m && Same(now_.calls[now[first]], landed_.calls[was[first]])) ++first;
+  while (n > first && m > first && Same(now_.calls[now[n - 1]], landed_.calls[was[m - 1]])) --n, --m;
+  left = std::numeric_limits<std::int64_t>::max();
+  right = std::numeric_limits<std::int64_t>::min();
+  auto span = [&](const Call& call) {
+    const std::int64_t from = std::min(call.x0, call.x1), to = std::max(call.x0, call.x1);
+    left = std::min(left, from);
+    right = std::max(right, call.kind == Call::Kind::Line ? to + 1 : to);
+  };
+  for (std::uint32_t k = first; k < n; ++k) span(now_.calls[now[k]]);
+  for (std::uint32_t k = first; k < m; ++k) span(landed_.calls[was[k]]);
 }
 
 void DrawingList::PlayOnto(Bitmap& image) {
@@ -131,13 +144,18 @@ void DrawingList::PlayOnto(Bitmap& image) {
   const int shift = BandShift(image.width);
   const std::int64_t rows = std::int64_t(1) << shift;
   for (std::size_t b = 0; b + 1 < now_.starts.size(); ++b) {
-    if (reuse && SameInBand(b)) continue;
-    const std::int64_t first_row = std::int64_t(b) << shift, band_rows = std::min(rows, image.height - first_row);
-    const raster::Canvas band(image.pixels.data() + std::size_t(first_row) * std::size_t(image.width), image.width,
-                              band_rows);
-    for (std::uint32_t k = now_.starts[b]; k < now_.starts[b + 1]; ++k) Play(now_.calls[now_.in_band[k]], band, first_row);
-    written_ = written_.Empty() ? RowSpan{first_row, first_row + band_rows}
-                                : RowSpan{std::min(written_.top, first_row), std::max(written_.bottom, first_row + band_rows)};
+    std::int64_t left = 0, right = image.width;
+    if (reuse) {
+      ColumnsChanged(b, left, right);
+      left = std::max<std::int64_t>(left, 0);
+      right = std::min<std::int64_t>(right, image.width);
+      if (right <= left) continue;
+    }
+    const std::int64_t top = std::int64_t(b) << shift, bottom = std::min(top + rows, std::int64_t(image.height));
+    const raster::Canvas part(image.pixels.data() + std::size_t(top) * std::size_t(image.width) + std::size_t(left),
+                              right - left, bottom - top, std::size_t(image.width));
+    for (std::uint32_t k = now_.starts[b]; k < now_.starts[b + 1]; ++k) Play(now_.calls[now_.in_band[k]], part, left, top);
+    if (!written_.everything) written_.parts.push_back({left, top, right, bottom});
   }
   std::swap(now_, landed_);
   landed_valid_ = true;

@@ -10,7 +10,8 @@
 // Scenes are mostly the same from one frame to the next. Every call only writes pixels (none reads
 // what is under it), so playing the same calls onto a band a second time changes nothing: a band
 // whose calls equal those it was last played with is left as it is, as long as nothing else has
-// written the image in between.
+// written the image in between. Where only some calls differ, a pixel that none of them covers
+// ends as it was, so only the columns those calls span are played again.
 
 #include <cstdint>
 #include <vector>
@@ -21,10 +22,16 @@
 
 namespace platform::gdi {
 
-// Rows top..bottom−1 of an image; empty when bottom <= top.
-struct RowSpan {
-  std::int64_t top = 0, bottom = 0;
-  bool Empty() const { return bottom <= top; }
+// Pixels left..right−1 of rows top..bottom−1 of an image.
+struct PixelRect {
+  std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// What landings wrote: these parts, top to bottom for each landing, or everything.
+struct Written {
+  bool everything = false;
+  std::vector<PixelRect> parts;
+  bool Empty() const { return !everything && parts.empty(); }
 };
 
 class DrawingList {
@@ -43,8 +50,8 @@ class DrawingList {
   void PlayOnto(Bitmap& image);
   // The image was, or may have been, written some other way: the next landing plays every band.
   void ForgetLanded();
-  // The rows written since the last call (every row after ForgetLanded), and starts again.
-  RowSpan TakeWritten();
+  // What was written since the last call (everything after ForgetLanded), and starts again.
+  Written TakeWritten();
 
   // How many rows a band of an image this wide has: a power of two, so that a band of about
   // kBandBytes stays in the processor's cache.
@@ -67,15 +74,17 @@ class DrawingList {
   };
   bool Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
   void SortByBand(Bands& bands, std::int64_t width, std::int64_t height);
-  bool SameInBand(std::size_t band) const;
+  // The columns, left..right−1, that differ between this landing's calls in the band and the
+  // last one's; none (right <= left) when they are the same calls.
+  void ColumnsChanged(std::size_t band, std::int64_t& left, std::int64_t& right) const;
   static bool Same(const Call& a, const Call& b);
-  static void Play(const Call& call, raster::Canvas band, std::int64_t first_row);
+  static void Play(const Call& call, raster::Canvas part, std::int64_t left, std::int64_t top);
 
   std::vector<Call> calls_;  // held since the last landing
   Bands now_, landed_;       // this landing's and the one before
   std::vector<std::uint32_t> band_ends_;
   bool landed_valid_ = false;  // the image holds what landed_ made of it
-  RowSpan written_;
+  Written written_;
 };
 
 // A device context whose drawing is held in `list` and lands on `target` when the device context

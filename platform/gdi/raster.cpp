@@ -111,7 +111,7 @@ class EllipseStamp {
 
   void Draw(Canvas image, int64_t left, int64_t top) const {
     const int64_t y_from = std::max<int64_t>(top, 0), y_to = std::min<int64_t>(top + height_, image.height);
-    const std::size_t stride = std::size_t(image.width);
+    const std::size_t stride = image.stride;
     if (left >= 0 && left + width_ <= image.width) {  // every row whole: no clipping across
       std::uint32_t* line = image.Row(y_from) + std::size_t(left);
       for (int64_t y = y_from; y < y_to; ++y, line += stride) {

@@ -10,15 +10,18 @@
 
 namespace platform::raster {
 
-// The rows of pixels a drawing call lands on: a whole bitmap, or a band of its rows drawn on its
-// own (with coordinates moved up by the band's first row), so that drawing stays in the cache.
+// The pixels a drawing call lands on: a whole bitmap, or a part of it drawn on its own (with
+// coordinates moved by the part's top-left corner), so that drawing stays in the cache.
 struct Canvas {
   std::uint32_t* pixels;
   std::int64_t width, height;
+  std::size_t stride;  // pixels from one row to the next
 
-  Canvas(Bitmap& image) : pixels(image.pixels.data()), width(image.width), height(image.height) {}  // NOLINT
-  Canvas(std::uint32_t* first, std::int64_t w, std::int64_t h) : pixels(first), width(w), height(h) {}
-  std::uint32_t* Row(std::int64_t y) const { return pixels + std::size_t(y) * std::size_t(width); }
+  Canvas(Bitmap& image)  // NOLINT: every whole bitmap is a canvas
+      : pixels(image.pixels.data()), width(image.width), height(image.height), stride(std::size_t(image.width)) {}
+  Canvas(std::uint32_t* first, std::int64_t w, std::int64_t h, std::size_t row_stride)
+      : pixels(first), width(w), height(h), stride(row_stride) {}
+  std::uint32_t* Row(std::int64_t y) const { return pixels + std::size_t(y) * stride; }
 };
 
 // The pixels left..right−1, top..bottom−1; nothing when right <= left or bottom <= top.

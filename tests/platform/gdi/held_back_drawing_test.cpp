@@ -167,7 +167,7 @@ TEST(HeldBackDrawingList, AForgottenLandingPlaysEveryBandAgain) {
     list.PlayOnto(image);
   };
   frame();
-  EXPECT_EQ(list.TakeWritten().bottom, 600);
+  EXPECT_FALSE(list.TakeWritten().Empty());
   image.At(5, 500) = 0;
   frame();  // the same calls: nothing needs drawing
   EXPECT_TRUE(list.TakeWritten().Empty());
@@ -175,9 +175,7 @@ TEST(HeldBackDrawingList, AForgottenLandingPlaysEveryBandAgain) {
   list.ForgetLanded();
   frame();
   EXPECT_EQ(image.At(5, 500), 0x00FFFFFFu);
-  const platform::gdi::RowSpan written = list.TakeWritten();
-  EXPECT_EQ(written.top, 0);
-  EXPECT_GE(written.bottom, 600);
+  EXPECT_TRUE(list.TakeWritten().everything);
 }
 
 }  // namespace
