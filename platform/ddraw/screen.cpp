@@ -44,7 +44,8 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
   Damage damage;
   if (known && last.origin.x == origin.x && last.origin.y == origin.y && !source.changed_.everything) {
     parts_.clear();
-    for (const gdi::PixelRect& part : source.changed_.parts) parts_.push_back({part.left, part.top, part.right, part.bottom});
+    for (const gdi::PixelRect& part : source.changed_.parts)
+      parts_.push_back({part.left, part.top, part.right, part.bottom});
     damage = CopyChanges(source.image_, from, *shown, in_client, parts_.data(), parts_.size());
   } else {
     damage = CopyChanges(source.image_, from, *shown, in_client);

@@ -48,8 +48,8 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
   struct Presented {
     HWND window = nullptr;
     std::uint64_t shownVersion = 0;  // the window's shown image as the copy left it
-    Area from{}, to{};  // the source's rectangle and the screen's
-    POINT origin{0, 0};  // the client area's place on the screen
+    Area from{}, to{};               // the source's rectangle and the screen's
+    POINT origin{0, 0};              // the client area's place on the screen
   } presented_;
   std::vector<Area> parts_;  // the primary's: what of a source to compare, kept between blits
 };

@@ -1,8 +1,8 @@
 // Drawing calls: logical coordinates to device pixels, then the rasteriser.
 #include <utility>
 
-#include "platform/gdi/gdi.h"
 #include "platform/gdi/drawing_list.h"
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_records.h"
 #include "platform/gdi/raster.h"
 

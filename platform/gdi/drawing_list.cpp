@@ -154,7 +154,8 @@ void DrawingList::PlayOnto(Bitmap& image) {
     const std::int64_t top = std::int64_t(b) << shift, bottom = std::min(top + rows, std::int64_t(image.height));
     const raster::Canvas part(image.pixels.data() + std::size_t(top) * std::size_t(image.width) + std::size_t(left),
                               right - left, bottom - top, std::size_t(image.width));
-    for (std::uint32_t k = now_.starts[b]; k < now_.starts[b + 1]; ++k) Play(now_.calls[now_.in_band[k]], part, left, top);
+    for (std::uint32_t k = now_.starts[b]; k < now_.starts[b + 1]; ++k)
+      Play(now_.calls[now_.in_band[k]], part, left, top);
     if (!written_.everything) written_.parts.push_back({left, top, right, bottom});
   }
   std::swap(now_, landed_);

@@ -129,8 +129,7 @@ class EllipseStamp {
         x_from = 0;
       }
       x_to = std::min<int64_t>(x_to, image.width);
-      if (x_from < x_to)
-        CopyRun(image.Row(y) + std::size_t(x_from), source, x_to - x_from);
+      if (x_from < x_to) CopyRun(image.Row(y) + std::size_t(x_from), source, x_to - x_from);
     }
   }
 

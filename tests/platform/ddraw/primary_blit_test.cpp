@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <vector>
 #include <tuple>
+#include <vector>
 
 #include "ddraw_fixture.h"
 #include "platform/afx/core/geometry.h"

@@ -72,7 +72,9 @@ void Apply(HDC hdc, const Palette& palette, const std::vector<Step>& steps) {
 // every kind mixed in, some reaching far outside the image, and now and then a fill or a window
 // origin so far out that device coordinates leave 32 bits.
 std::vector<Step> RandomScene(std::mt19937& random, int width, int height) {
-  auto in = [&](std::int64_t lo, std::int64_t hi) { return std::uniform_int_distribution<std::int64_t>(lo, hi)(random); };
+  auto in = [&](std::int64_t lo, std::int64_t hi) {
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
+  };
   std::vector<Step> steps{{Step::Origin, 0, 0, 0, 0}, {Step::Fill, 0, 0, width, height}};
   for (int k = 0; k < 40; ++k) {
     const std::int64_t kind = in(0, 9);
