@@ -56,7 +56,7 @@ class DrawingList {
   // How many rows a band of an image this wide has: a power of two, so that a band of about
   // kBandBytes stays in the processor's cache.
   static int BandShift(std::int64_t width);
-  static constexpr std::int64_t kBandBytes = 64 * 1024;
+  static constexpr std::int64_t kBandBytes = std::int64_t(64) * 1024;
 
  private:
   struct Call {

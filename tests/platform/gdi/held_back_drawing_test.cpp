@@ -71,7 +71,7 @@ void Apply(HDC hdc, const Palette& palette, const std::vector<Step>& steps) {
 // A scene like the program's (a clear, grid lines, rows of small ellipses) with random shapes of
 // every kind mixed in, some reaching far outside the image, and now and then a fill or a window
 // origin so far out that device coordinates leave 32 bits.
-std::vector<Step> RandomScene(std::mt19937& random, int width, int height) {
+std::vector<Step> RandomScene(std::mt19937& random, std::int64_t width, std::int64_t height) {
   auto in = [&](std::int64_t lo, std::int64_t hi) {
     return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
   };
@@ -99,8 +99,8 @@ std::vector<Step> RandomScene(std::mt19937& random, int width, int height) {
     }
   }
   steps.push_back({Step::Origin, 0, 0, 0, 0});
-  for (int row = 0; row < height / 9; ++row)
-    for (int col = 0; col < width / 11; ++col)
+  for (std::int64_t row = 0; row < height / 9; ++row)
+    for (std::int64_t col = 0; col < width / 11; ++col)
       if (in(0, 2) != 0) steps.push_back({Step::Ellipse, col * 11, row * 9, col * 11 + 11, row * 9 + 9});
   return steps;
 }
