@@ -8,7 +8,9 @@
 // It runs on whatever Qt platform the environment names: offscreen by default, or a real X server:
 //   QT_QPA_PLATFORM=offscreen build/plain/bench/app_bench
 //   DISPLAY=:N QT_QPA_PLATFORM=xcb build/plain/bench/app_bench
-// Optional arguments: the number of ticks per run (default 250, five seconds at 50 Hz).
+// Optional arguments: the number of ticks per run (default 250, five seconds at 50 Hz), then the
+// parts to run, when not all of them: any of memory, full, 1, 8, 16, 32 and pacing, e.g.
+//   build/plain/bench/app_bench 250 1 8      # only one and eight running views, as when profiling
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/kestrune_app.h"
@@ -178,7 +181,8 @@ void RunLoopFor(int milliseconds) {
 
 class Bench {
  public:
-  Bench(TimedApplication& qt, int ticks) : qt_(qt), ticks_(ticks) {}
+  Bench(TimedApplication& qt, int ticks, std::vector<std::string> parts)
+      : qt_(qt), ticks_(ticks), parts_(std::move(parts)) {}
 
   bool Start() {
     const std::string config = (std::filesystem::temp_directory_path() / "kestrune-app-bench").string();
@@ -204,10 +208,11 @@ class Bench {
   int Run() {
     QTimer::singleShot(0, [this] {
       Settle(500);
-      Memory();
-      OneFullFrame();
-      for (int views : {1, 8, 16, 32}) Running(views);
-      Pacing();
+      if (Runs("memory")) Memory();
+      if (Runs("full")) OneFullFrame();
+      for (int views : {1, 8, 16, 32})
+        if (Runs(std::to_string(views))) Running(views);
+      if (Runs("pacing")) Pacing();
       CloseAll();
       if (CWnd* main = app_.m_pMainWnd; main && main->m_hWnd) main->SendMessage(WM_CLOSE);
     });
@@ -373,7 +378,12 @@ class Bench {
   }
 
   TimedApplication& qt_;
+  bool Runs(const std::string& part) const {
+    return parts_.empty() || std::find(parts_.begin(), parts_.end(), part) != parts_.end();
+  }
+
   int ticks_;
+  std::vector<std::string> parts_;  // empty: every part
   CountingApp app_;
   std::vector<CKestruneDoc*> docs_;
   std::vector<CKestruneView*> views_;
@@ -387,7 +397,7 @@ int main(int argc, char** argv) {
   const int ticks = argc > 1 ? std::max(10, std::atoi(argv[1])) : 250;
   std::printf("platform %s, %d ticks per run, %u cores\n", qPrintable(QGuiApplication::platformName()), ticks,
               std::thread::hardware_concurrency());
-  Bench bench(qt, ticks);
+  Bench bench(qt, ticks, std::vector<std::string>(argv + std::min(argc, 2), argv + argc));
   if (!bench.Start()) {
     std::fprintf(stderr, "the application did not start\n");
     return 1;
