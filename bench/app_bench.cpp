@@ -144,17 +144,26 @@ class GenerationCounter {
  public:
   GenerationCounter()
       : recorder_(platform::PauseRecorder::Mode::kWaitForReal, [this](DWORD) {
+          timespec cpu{};
+          clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
           std::lock_guard lock(mutex_);
-          ++counts_[std::this_thread::get_id()];
+          Worker& worker = workers_[std::this_thread::get_id()];
+          const double now = double(cpu.tv_sec) + 1e-9 * double(cpu.tv_nsec);
+          if (worker.pauses++ == 0) worker.first_cpu = now;
+          worker.last_cpu = now;
         }) {}
-  std::map<std::thread::id, long> Take() {
+  struct Worker {
+    long pauses = 0;
+    double first_cpu = 0, last_cpu = 0;  // the thread's CPU seconds at its first and last pause seen
+  };
+  std::map<std::thread::id, Worker> Take() {
     std::lock_guard lock(mutex_);
-    return std::exchange(counts_, {});
+    return std::exchange(workers_, {});
   }
 
  private:
   std::mutex mutex_;
-  std::map<std::thread::id, long> counts_;
+  std::map<std::thread::id, Worker> workers_;
   platform::PauseRecorder recorder_;
 };
 
@@ -297,7 +306,7 @@ class Bench {
     const std::vector<double>& costs = qt_.TickCosts();
     std::vector<double> genRates;
     genRates.reserve(gens.size());
-    for (const auto& [thread, count] : gens) genRates.push_back(double(count) / wall);
+    for (const auto& [thread, worker] : gens) genRates.push_back(double(worker.pauses) / wall);
     std::sort(genRates.begin(), genRates.end());
     const int delay = views_.empty() ? 0 : int(views_.front()->m_nDelay);
     RECT client{0, 0, 0, 0};
@@ -332,9 +341,15 @@ class Bench {
       Settle(delay <= 10 ? 2000 : 4000);
       const double wall = Seconds(Clock::now() - start);
       long count = 0;
-      for (const auto& [thread, n] : generations.Take()) count = std::max(count, n);
+      double cpu = 0;
+      for (const auto& [thread, worker] : generations.Take())
+        if (worker.pauses > count) {
+          count = worker.pauses;
+          cpu = worker.last_cpu - worker.first_cpu;
+        }
       const double rate = double(count) / wall, ideal = 1000.0 / delay;
-      std::printf("  delay %3d ms: %7.1f  (%.4f of %.1f)\n", delay, rate, rate / ideal, ideal);
+      std::printf("  delay %3d ms: %7.1f  (%.4f of %.1f), worker CPU %.2f %% of a core\n", delay, rate, rate / ideal,
+                  ideal, 100.0 * cpu / wall);
     }
     CloseAll();
     Settle(300);

@@ -2,6 +2,7 @@
 
 #include <sys/prctl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -64,7 +65,8 @@ void ThreadRecord::Run() {
 void ThreadRecord::Pause(DWORD milliseconds) {
   // The deadline is fixed before anything else, on the monotonic clock, and waited for as an
   // absolute time, so that taking the lock or a spurious wake-up adds nothing to the pause.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   std::unique_lock lock(mutex_);
   if (milliseconds == INFINITE) {
     WaitFor(lock, INFINITE, [this] { return endAsked_; });
@@ -75,7 +77,18 @@ void ThreadRecord::Pause(DWORD milliseconds) {
       lock.lock();
     }
   } else {
-    changed_.wait_until(lock, deadline, [this] { return endAsked_; });
+    // A wake-up comes some tens of microseconds after the time asked for, which is a hundredth
+    // of a 2 ms pause: the wait ends earlier by as much as the last ones were late, and the pause
+    // then ends on time, awake, never before its deadline.
+    const auto woken_at = deadline - lateness_;
+    if (!changed_.wait_until(lock, woken_at, [this] { return endAsked_; })) {
+      const auto late = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - woken_at);
+      constexpr std::chrono::nanoseconds kMostLateness = std::chrono::microseconds(200);
+      lateness_ = std::clamp(lateness_ + (late - lateness_) / 8, std::chrono::nanoseconds(0), kMostLateness);
+      lock.unlock();
+      while (Clock::now() < deadline) std::this_thread::yield();
+      lock.lock();
+    }
   }
   if (endAsked_) throw ThreadExit{askedCode_};
 }

@@ -3,6 +3,7 @@
 // holders of its handle (internal to the platform's thread calls and Sleep).
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -62,6 +63,9 @@ class ThreadRecord {
   DWORD askedCode_ = 0;
   bool ended_ = false;
   DWORD exitCode_ = STILL_ACTIVE;
+  // How late this thread's timed waits end, as its recent pauses measured it: a pause waits that
+  // much less and spends what is left, if anything, awake (only the thread's own).
+  std::chrono::nanoseconds lateness_{0};
 };
 
 }  // namespace platform::detail
