@@ -365,6 +365,27 @@ TEST(ClosedThreadLog, KeepsTheExitCodeOfEachClosedThreadHandle) {
   EXPECT_EQ(entries[1].exitCode, STILL_ACTIVE);
 }
 
+// A worker's pauses wake a little early, as late as its wake-ups have been, and end awake: none
+// may end before its time.
+std::atomic<int> g_earlyPauses{0};
+unsigned PauseOften(void*) {
+  for (int i = 0; i < 200; ++i) {
+    const auto before = std::chrono::steady_clock::now();
+    Sleep(2);
+    if (std::chrono::steady_clock::now() - before < std::chrono::milliseconds(2)) ++g_earlyPauses;
+  }
+  return 0;
+}
+
+TEST(Sleep, AWorkersPauseNeverEndsBeforeItsTime) {
+  g_earlyPauses = 0;
+  HANDLE worker = Start(PauseOften, nullptr);
+  ASSERT_NE(worker, nullptr);
+  ASSERT_EQ(WaitForSingleObject(worker, 60000), WAIT_OBJECT_0);
+  EXPECT_TRUE(CloseHandle(worker));
+  EXPECT_EQ(g_earlyPauses, 0);
+}
+
 TEST(Sleep, OnAThreadOfItsOwnJustSleeps) {
   const auto before = std::chrono::steady_clock::now();
   Sleep(20);
