@@ -23,14 +23,14 @@ bool DrawingList::Same(const Call& a, const Call& b) {
 }
 
 bool DrawingList::Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-  constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min(), hi = std::numeric_limits<std::int32_t>::max();
-  for (std::int64_t v : {x0, y0, x1, y1})
-    if (v < lo || v > hi) return false;
-  Call& held = calls_.emplace_back(call);
-  held.x0 = std::int32_t(x0);
-  held.y0 = std::int32_t(y0);
-  held.x1 = std::int32_t(x1);
-  held.y1 = std::int32_t(y1);
+  // v fits in 32 bits when v − INT32_MIN, taken unsigned, is below 2^32.
+  constexpr std::uint64_t kLow = std::uint64_t(1) << 31, kRange = std::uint64_t(1) << 32;
+  if ((std::uint64_t(x0) + kLow) >= kRange || (std::uint64_t(y0) + kLow) >= kRange ||
+      (std::uint64_t(x1) + kLow) >= kRange || (std::uint64_t(y1) + kLow) >= kRange)
+    return false;
+  if (calls_.size() == calls_.capacity()) calls_.reserve(std::max<std::size_t>(1024, 2 * calls_.size()));
+  calls_.push_back(
+      {call.kind, call.pixel, call.fill, std::int32_t(x0), std::int32_t(y0), std::int32_t(x1), std::int32_t(y1)});
   return true;
 }
 
@@ -121,6 +121,13 @@ void DrawingList::ColumnsChanged(std::size_t band, std::int64_t& left, std::int6
   while (n > first && m > first && Same(now_.calls[now[n - 1]], landed_.calls[was[m - 1]])) --n, --m;
   left = std::numeric_limits<std::int64_t>::max();
   right = std::numeric_limits<std::int64_t>::min();
+  // When most calls differ, so do most columns: not worth working out.
+  if ((n - first) + (m - first) >
+      (now_.starts[band + 1] - now_.starts[band] + landed_.starts[band + 1] - landed_.starts[band]) / 2) {
+    left = std::numeric_limits<std::int64_t>::min();
+    right = std::numeric_limits<std::int64_t>::max();
+    return;
+  }
   auto span = [&](const Call& call) {
     const std::int64_t from = std::min(call.x0, call.x1), to = std::max(call.x0, call.x1);
     left = std::min(left, from);
