@@ -115,7 +115,7 @@ std::vector<BYTE> EveryOtherCell() {
   return cells;
 }
 
-void BM_DrawLifeChangingEverywhereThenPresent(benchmark::State& state) {
+void DrawLifeChangingEverywhere(benchmark::State& state, bool present) {
   Frame frame(int(state.range(0)), int(state.range(1)));
   if (!frame.ready()) return state.SkipWithError("presenter not ready");
   const std::vector<BYTE> half = EveryOtherCell();
@@ -123,22 +123,13 @@ void BM_DrawLifeChangingEverywhereThenPresent(benchmark::State& state) {
   for (auto _ : state) {
     all = !all;
     frame.draw().DrawLife(all ? kAllAlive.data() : half.data(), RGB(0, 192, 64), frame.rect(), TRUE);
-    frame.draw().Present();
+    if (present) frame.draw().Present();
   }
   ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
 }
 
-void BM_DrawLifeChangingEverywhere(benchmark::State& state) {
-  Frame frame(int(state.range(0)), int(state.range(1)));
-  if (!frame.ready()) return state.SkipWithError("presenter not ready");
-  const std::vector<BYTE> half = EveryOtherCell();
-  bool all = false;
-  for (auto _ : state) {
-    all = !all;
-    frame.draw().DrawLife(all ? kAllAlive.data() : half.data(), RGB(0, 192, 64), frame.rect(), TRUE);
-  }
-  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
-}
+void BM_DrawLifeChangingEverywhereThenPresent(benchmark::State& state) { DrawLifeChangingEverywhere(state, true); }
+void BM_DrawLifeChangingEverywhere(benchmark::State& state) { DrawLifeChangingEverywhere(state, false); }
 
 // One cell in the middle of a full grid turns on and off: the common case of a Life generation,
 // where changes are local.

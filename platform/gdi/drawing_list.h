@@ -46,15 +46,17 @@ class DrawingList {
 
   bool Empty() const { return calls_.empty(); }
   // Lands every call held, in order, on the image, and forgets them (the storage stays for the
-  // next frame). Bands whose calls are those they last landed with are skipped.
+  // next frame). Bands whose calls are those they last landed with are skipped, and in the others
+  // only the columns that the differing calls span are drawn.
   void PlayOnto(Bitmap& image);
   // The image was, or may have been, written some other way: the next landing plays every band.
   void ForgetLanded();
   // What was written since the last call (everything after ForgetLanded), and starts again.
   Written TakeWritten();
 
-  // How many rows a band of an image this wide has: a power of two, so that a band of about
-  // kBandBytes stays in the processor's cache.
+  // A band of an image this wide has 2^BandShift rows: the most that fit in kBandBytes (at least
+  // one), which stays in the processor's cache; a power of two, so that finding a row's band
+  // takes no division.
   static int BandShift(std::int64_t width);
   static constexpr std::int64_t kBandBytes = std::int64_t(64) * 1024;
 
