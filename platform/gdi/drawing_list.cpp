@@ -26,7 +26,7 @@ bool DrawingList::Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::
   // v fits in 32 bits when v − INT32_MIN, taken unsigned, is below 2^32.
   constexpr std::uint64_t kLow = std::uint64_t(1) << 31, kRange = std::uint64_t(1) << 32;
   if ((std::uint64_t(x0) + kLow) >= kRange || (std::uint64_t(y0) + kLow) >= kRange ||
-      (std::uint64_t(x1) + kLow) >= kRange || (std::uint64_t(y1) + kLow) >= kRange)
+      (std::uint64_t(x1) + kLow) >= kRange || (std::uint64_t(y1) + kLow) >= kRange || calls_.size() >= most_held_)
     return false;
   if (calls_.size() == calls_.capacity()) calls_.reserve(std::max<std::size_t>(1024, 2 * calls_.size()));
   calls_.push_back(
@@ -84,7 +84,7 @@ void DrawingList::Play(const Call& call, raster::Canvas part, std::int64_t left,
 }
 
 // A counting sort of the calls by band.
-void DrawingList::SortByBand(Bands& bands, std::int64_t width, std::int64_t height) {
+bool DrawingList::SortByBand(Bands& bands, std::int64_t width, std::int64_t height) {
   const int shift = BandShift(width);
   const std::int64_t count = (height + (std::int64_t(1) << shift) - 1) >> shift;
   bands.width = width;
@@ -100,15 +100,20 @@ void DrawingList::SortByBand(Bands& bands, std::int64_t width, std::int64_t heig
     return true;
   };
   std::int64_t first = 0, last = 0;
+  std::uint64_t entries = 0;
   for (const Call& call : bands.calls)
-    if (range(call, first, last))
+    if (range(call, first, last)) {
+      entries += std::uint64_t(last - first + 1);
+      if (entries > most_in_bands_) return false;
       for (std::int64_t b = first; b <= last; ++b) ++bands.starts[std::size_t(b) + 1];
+    }
   for (std::size_t b = 1; b < bands.starts.size(); ++b) bands.starts[b] += bands.starts[b - 1];
   bands.in_band.resize(bands.starts.back());
   band_ends_.assign(bands.starts.begin(), bands.starts.end() - 1);
   for (std::size_t i = 0; i < bands.calls.size(); ++i)
     if (range(bands.calls[i], first, last))
       for (std::int64_t b = first; b <= last; ++b) bands.in_band[band_ends_[std::size_t(b)]++] = std::uint32_t(i);
+  return true;
 }
 
 void DrawingList::ColumnsChanged(std::size_t band, std::int64_t& left, std::int64_t& right) const {
@@ -147,7 +152,11 @@ void DrawingList::PlayOnto(Bitmap& image) {
   }
   std::swap(now_.calls, calls_);
   calls_.clear();
-  SortByBand(now_, image.width, image.height);
+  if (!SortByBand(now_, image.width, image.height)) {
+    for (const Call& call : now_.calls) Play(call, raster::Canvas(image), 0, 0);
+    ForgetLanded();
+    return;
+  }
   const int shift = BandShift(image.width);
   const std::int64_t rows = std::int64_t(1) << shift;
   for (std::size_t b = 0; b + 1 < now_.starts.size(); ++b) {

@@ -13,6 +13,7 @@
 // written the image in between. Where only some calls differ, a pixel that none of them covers
 // ends as it was, so only the columns those calls span are played again.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,15 @@ struct Written {
 
 class DrawingList {
  public:
+  // Bounds on what is held, so that a painter that never gives its device context back, or draws
+  // lines across thousands of bands, cannot make the list grow without end: beyond `most_held`
+  // calls, calls land at once; beyond `most_in_bands` calls counted once in each band they touch,
+  // a landing plays every call on the whole image, unbanded.
+  static constexpr std::size_t kMostHeld = std::size_t(1) << 20;
+  static constexpr std::uint64_t kMostInBands = std::uint64_t(1) << 24;
+  explicit DrawingList(std::size_t most_held = kMostHeld, std::uint64_t most_in_bands = kMostInBands)
+      : most_held_(most_held), most_in_bands_(most_in_bands) {}
+
   // Calls in device pixels, as the rasteriser takes them. Each holds the call back and answers
   // true, or answers false, holding nothing, when a coordinate does not fit in 32 bits (only an
   // extreme window origin gets there): the caller then lands what is held and draws at once.
@@ -75,13 +85,16 @@ class DrawingList {
     std::int64_t width = -1, height = -1;
   };
   bool Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
-  void SortByBand(Bands& bands, std::int64_t width, std::int64_t height);
+  // False, sorting nothing, when there would be more than most_in_bands_ entries.
+  bool SortByBand(Bands& bands, std::int64_t width, std::int64_t height);
   // The columns, left..right−1, that differ between this landing's calls in the band and the
   // last one's; none (right <= left) when they are the same calls.
   void ColumnsChanged(std::size_t band, std::int64_t& left, std::int64_t& right) const;
   static bool Same(const Call& a, const Call& b);
   static void Play(const Call& call, raster::Canvas part, std::int64_t left, std::int64_t top);
 
+  const std::size_t most_held_;
+  const std::uint64_t most_in_bands_;
   std::vector<Call> calls_;  // held since the last landing
   Bands now_, landed_;       // this landing's and the one before
   std::vector<std::uint32_t> band_ends_;

@@ -118,6 +118,8 @@ void Mutate(std::mt19937& random, std::vector<Step>& steps) {
 
 struct Size {
   int width, height;
+  std::size_t most_held = platform::gdi::DrawingList::kMostHeld;
+  std::uint64_t most_in_bands = platform::gdi::DrawingList::kMostInBands;
 };
 
 class HeldBackDrawing : public testing::TestWithParam<Size> {};
@@ -130,7 +132,7 @@ TEST_P(HeldBackDrawing, EndsEveryFrameWithThePixelsOfDrawingAtOnce) {
   std::mt19937 random(size.width * 31 + size.height);
   Palette palette;
   platform::Bitmap direct(size.width, size.height, kStart), held(size.width, size.height, kStart);
-  platform::gdi::DrawingList list;
+  platform::gdi::DrawingList list(size.most_held, size.most_in_bands);
   std::vector<Step> scene = RandomScene(random, size.width, size.height);
   for (int frame = 0; frame < 12; ++frame) {
     if (frame % 4 == 1) Mutate(random, scene);
@@ -154,10 +156,32 @@ TEST_P(HeldBackDrawing, EndsEveryFrameWithThePixelsOfDrawingAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HeldBackDrawing,
-                         testing::Values(Size{40, 32},      // one band
-                                         Size{620, 540},    // a view: bands of whole rows of cells and parts
-                                         Size{301, 977},    // many bands, the last one short
-                                         Size{17000, 5}));  // rows so wide that a band is one row
+                         testing::Values(Size{40, 32},         // one band
+                                         Size{620, 540},       // a view: bands of whole rows of cells and parts
+                                         Size{301, 977},       // many bands, the last one short
+                                         Size{17000, 5},       // rows so wide that a band is one row
+                                         Size{620, 540, 100},  // more calls than may be held
+                                         Size{620, 540, 1u << 20, 500}));  // too many to sort by band
+
+// A landing too large to sort by band draws every call at once; the next landing must not take
+// the image for what the one before it left.
+TEST(HeldBackDrawingList, ALandingDrawnUnbandedIsNotTrustedByTheNext) {
+  Palette palette;
+  platform::Bitmap direct(40, 600, kStart), held(40, 600, kStart);
+  platform::gdi::DrawingList list(platform::gdi::DrawingList::kMostHeld, 12);
+  const std::vector<Step> few{{Step::Fill, 0, 0, 40, 600}, {Step::Ellipse, 2, 2, 30, 20}};
+  std::vector<Step> many{{Step::Fill, 0, 0, 40, 600}};
+  for (int k = 0; k < 20; ++k) many.push_back({Step::Ellipse, 1, 25 * k, 39, 25 * k + 20});
+  for (const std::vector<Step>* scene : std::vector<const std::vector<Step>*>{&few, &many, &few}) {
+    HDC at_once = platform::CreateBitmapDC(&direct);
+    HDC later = platform::gdi::CreateHeldBackDC(&held, &list);
+    Apply(at_once, palette, *scene);
+    Apply(later, palette, *scene);
+    platform::DeleteBitmapDC(at_once);
+    platform::DeleteBitmapDC(later);
+    ASSERT_EQ(held.pixels, direct.pixels) << (scene == &many ? "many" : "few");
+  }
+}
 
 // What was written directly stays until drawing covers it, even where the held-back calls
 // equal the last landing's.
