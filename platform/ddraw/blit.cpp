@@ -62,11 +62,8 @@ void CompareAndCopy(const Bitmap& source, const Area& from, Bitmap& target, cons
     const std::uint32_t* src = &source.pixels[std::size_t(sy) * std::size_t(source.width)] + (from.left + x0 - to.left);
     std::uint32_t* dst = &target.pixels[std::size_t(y) * std::size_t(target.width)] + x0;
     if (std::memcmp(src, dst, width * sizeof(std::uint32_t)) == 0) continue;
-    // The changed pixels are first..last−1: found four pixels at a time, then one at a time.
-    std::size_t first = 0, last = width;
-    while (first + 4 <= width && std::memcmp(src + first, dst + first, 4 * sizeof(std::uint32_t)) == 0) first += 4;
+    std::size_t first = 0, last = width;  // the changed pixels are first..last−1
     while (src[first] == dst[first]) ++first;
-    while (last >= first + 4 && std::memcmp(src + last - 4, dst + last - 4, 4 * sizeof(std::uint32_t)) == 0) last -= 4;
     while (src[last - 1] == dst[last - 1]) --last;
     CopyPixels(dst + first, src + first, last - first);
     AddChangedRow(damage, y, x0 + std::int64_t(first), x0 + std::int64_t(last));
