@@ -78,12 +78,12 @@ Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const
   return damage;
 }
 
-Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to, const Area* parts,
-                   std::size_t count) {
+Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to,
+                   const std::vector<gdi::PixelRect>& parts) {
   Damage damage;
-  for (std::size_t i = 0; i < count; ++i) {
-    const Area part{std::max(parts[i].left, from.left), std::max(parts[i].top, from.top),
-                    std::min(parts[i].right, from.right), std::min(parts[i].bottom, from.bottom)};
+  for (const gdi::PixelRect& written : parts) {
+    const Area part{std::max(written.left, from.left), std::max(written.top, from.top),
+                    std::min(written.right, from.right), std::min(written.bottom, from.bottom)};
     if (part.Width() <= 0 || part.Height() <= 0) continue;
     const Area onto{to.left + (part.left - from.left), to.top + (part.top - from.top),
                     to.left + (part.right - from.left), to.top + (part.bottom - from.top)};

@@ -3,8 +3,10 @@
 // clipped to the destination. Internal to the platform.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/gdi/bitmap.h"
+#include "platform/gdi/drawing_list.h"
 
 namespace platform::ddraw {
 
@@ -33,7 +35,7 @@ struct Damage {
 Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to);
 // The same for only these parts of the source (each clipped to `from`), when the rest of `from` is
 // known to equal what the target shows. Parts that come later in rows are merged into one damage.
-Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to, const Area* parts,
-                   std::size_t count);
+Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to,
+                   const std::vector<gdi::PixelRect>& parts);
 
 }  // namespace platform::ddraw

@@ -22,11 +22,7 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
   if (!clipper_) return DD_OK;
   const HWND window = clipper_->Window();
   if (!window) return DDERR_NOCLIPLIST;
-  // The window's image is what this source's last copy left there, so only the source's rows
-  // that changed since can differ.
-  const Presented& last = source.presented_;
-  const bool known = last.window == window && last.shownVersion == ShownImageVersion(window) &&
-                     SameArea(last.from, from) && SameArea(last.to, dest);
+  const std::uint64_t version = ShownImageVersion(window);  // before ShownImage counts a write
   Bitmap* shown = ShownImage(window);
   if (!shown) return DD_OK;  // the window is gone: nothing of it is visible
   POINT origin{0, 0};
@@ -41,16 +37,16 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
     return DD_OK;
   }
   // Only what changed goes to the screen again; an unchanged frame costs the toolkit nothing.
-  Damage damage;
-  if (known && last.origin.x == origin.x && last.origin.y == origin.y && !source.changed_.everything) {
-    parts_.clear();
-    for (const gdi::PixelRect& part : source.changed_.parts)
-      parts_.push_back({part.left, part.top, part.right, part.bottom});
-    damage = CopyChanges(source.image_, from, *shown, in_client, parts_.data(), parts_.size());
-  } else {
-    damage = CopyChanges(source.image_, from, *shown, in_client);
-  }
-  source.changed_ = {};  // nothing since this blit
+  // When the window's image is what this source's last copy to the same place left there, only
+  // the parts of the source written since can differ.
+  const Presented& last = source.presented_;
+  const bool only_written_parts = last.window == window && last.shownVersion == version && SameArea(last.from, from) &&
+                                  SameArea(last.to, dest) && last.origin.x == origin.x && last.origin.y == origin.y &&
+                                  !source.changed_.everything;
+  const Damage damage = only_written_parts ? CopyChanges(source.image_, from, *shown, in_client, source.changed_.parts)
+                                           : CopyChanges(source.image_, from, *shown, in_client);
+  source.changed_.everything = false;  // nothing since this blit
+  source.changed_.parts.clear();
   source.presented_ = {window, ShownImageVersion(window), from, dest, origin};
   RECT changed[Damage::kMaxBands];
   for (int i = 0; i < damage.count; ++i) {

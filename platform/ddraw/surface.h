@@ -3,7 +3,6 @@
 // Internal to the platform.
 
 #include <atomic>
-#include <vector>
 
 #include "platform/ddraw/blit.h"
 #include "platform/ddraw/clipper.h"
@@ -51,7 +50,6 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
     Area from{}, to{};               // the source's rectangle and the screen's
     POINT origin{0, 0};              // the client area's place on the screen
   } presented_;
-  std::vector<Area> parts_;  // the primary's: what of a source to compare, kept between blits
 };
 
 }  // namespace platform::ddraw
