@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "draw/directx_draw.h"
@@ -90,59 +91,49 @@ void BM_ClientCopy(benchmark::State& state) {
 
 const std::vector<BYTE> kAllAlive(2500, 1);
 
-void BM_DrawLifeFullGridThenPresent(benchmark::State& state) {
+// Times one frame per iteration on a client of the benchmark's size: `draw` paints the scene into
+// the back buffer (told how many frames came before), then the frame is presented or not.
+void TimeFrames(benchmark::State& state, bool present,
+                const std::function<void(CDirectXDraw&, const RECT*, long)>& draw) {
   Frame frame(int(state.range(0)), int(state.range(1)));
   if (!frame.ready()) return state.SkipWithError("presenter not ready");
+  long frames = 0;
   for (auto _ : state) {
-    frame.draw().DrawLife(kAllAlive.data(), RGB(0, 192, 64), frame.rect(), TRUE);
-    frame.draw().Present();
-  }
-  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
-}
-
-void BM_DrawLifeFullGrid(benchmark::State& state) {
-  Frame frame(int(state.range(0)), int(state.range(1)));
-  if (!frame.ready()) return state.SkipWithError("presenter not ready");
-  for (auto _ : state) frame.draw().DrawLife(kAllAlive.data(), RGB(0, 192, 64), frame.rect(), TRUE);
-  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
-}
-
-// Every cell alive and every other cell alive in turn, so that each frame differs from the one
-// before in every row of cells: nothing of the last frame can be kept.
-std::vector<BYTE> EveryOtherCell() {
-  std::vector<BYTE> cells(2500, 0);
-  for (std::size_t i = 0; i < cells.size(); i += 2) cells[i] = 1;
-  return cells;
-}
-
-void DrawLifeChangingEverywhere(benchmark::State& state, bool present) {
-  Frame frame(int(state.range(0)), int(state.range(1)));
-  if (!frame.ready()) return state.SkipWithError("presenter not ready");
-  const std::vector<BYTE> half = EveryOtherCell();
-  bool all = false;
-  for (auto _ : state) {
-    all = !all;
-    frame.draw().DrawLife(all ? kAllAlive.data() : half.data(), RGB(0, 192, 64), frame.rect(), TRUE);
+    draw(frame.draw(), frame.rect(), frames++);
     if (present) frame.draw().Present();
   }
   ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
 }
 
-void BM_DrawLifeChangingEverywhereThenPresent(benchmark::State& state) { DrawLifeChangingEverywhere(state, true); }
-void BM_DrawLifeChangingEverywhere(benchmark::State& state) { DrawLifeChangingEverywhere(state, false); }
+void DrawFullGrid(CDirectXDraw& draw, const RECT* rect, long) {
+  draw.DrawLife(kAllAlive.data(), RGB(0, 192, 64), rect, TRUE);
+}
+void BM_DrawLifeFullGridThenPresent(benchmark::State& state) { TimeFrames(state, true, DrawFullGrid); }
+void BM_DrawLifeFullGrid(benchmark::State& state) { TimeFrames(state, false, DrawFullGrid); }
+
+// Every cell alive and every other cell alive in turn, so that each frame differs from the one
+// before in every row of cells: nothing of the last frame can be kept.
+void DrawChangingEverywhere(CDirectXDraw& draw, const RECT* rect, long frame) {
+  static const std::vector<BYTE> half = [] {
+    std::vector<BYTE> cells(2500, 0);
+    for (std::size_t i = 0; i < cells.size(); i += 2) cells[i] = 1;
+    return cells;
+  }();
+  draw.DrawLife(frame % 2 == 0 ? kAllAlive.data() : half.data(), RGB(0, 192, 64), rect, TRUE);
+}
+void BM_DrawLifeChangingEverywhereThenPresent(benchmark::State& state) {
+  TimeFrames(state, true, DrawChangingEverywhere);
+}
+void BM_DrawLifeChangingEverywhere(benchmark::State& state) { TimeFrames(state, false, DrawChangingEverywhere); }
 
 // One cell in the middle of a full grid turns on and off: the common case of a Life generation,
 // where changes are local.
 void BM_DrawLifeOneCellChangingThenPresent(benchmark::State& state) {
-  Frame frame(int(state.range(0)), int(state.range(1)));
-  if (!frame.ready()) return state.SkipWithError("presenter not ready");
   std::vector<BYTE> cells = kAllAlive;
-  for (auto _ : state) {
+  TimeFrames(state, true, [&cells](CDirectXDraw& draw, const RECT* rect, long) {
     cells[25 * 50 + 25] ^= 1;
-    frame.draw().DrawLife(cells.data(), RGB(0, 192, 64), frame.rect(), TRUE);
-    frame.draw().Present();
-  }
-  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
+    draw.DrawLife(cells.data(), RGB(0, 192, 64), rect, TRUE);
+  });
 }
 
 // The same frame again and again: what reaches the toolkit is unchanged after the first.
@@ -170,26 +161,16 @@ void BM_PresentChanging(benchmark::State& state) {
   ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
 }
 
-void BM_DrawSortThenPresent(benchmark::State& state) {
-  Frame frame(int(state.range(0)), int(state.range(1)));
-  if (!frame.ready()) return state.SkipWithError("presenter not ready");
-  std::vector<int> values(30);
-  for (int i = 0; i < 30; ++i) values[std::size_t(i)] = (i * 7) % 29 + 1;
-  for (auto _ : state) {
-    frame.draw().DrawSort(values.data(), RGB(0, 0, 255), frame.rect());
-    frame.draw().Present();
-  }
-  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
+void DrawSortScene(CDirectXDraw& draw, const RECT* rect, long) {
+  static const std::vector<int> values = [] {
+    std::vector<int> v(30);
+    for (int i = 0; i < 30; ++i) v[std::size_t(i)] = (i * 7) % 29 + 1;
+    return v;
+  }();
+  draw.DrawSort(values.data(), RGB(0, 0, 255), rect);
 }
-
-void BM_DrawSort(benchmark::State& state) {
-  Frame frame(int(state.range(0)), int(state.range(1)));
-  if (!frame.ready()) return state.SkipWithError("presenter not ready");
-  std::vector<int> values(30);
-  for (int i = 0; i < 30; ++i) values[std::size_t(i)] = (i * 7) % 29 + 1;
-  for (auto _ : state) frame.draw().DrawSort(values.data(), RGB(0, 0, 255), frame.rect());
-  ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
-}
+void BM_DrawSortThenPresent(benchmark::State& state) { TimeFrames(state, true, DrawSortScene); }
+void BM_DrawSort(benchmark::State& state) { TimeFrames(state, false, DrawSortScene); }
 
 // Repetitions give the median; the machine may be shared.
 void Sizes(benchmark::internal::Benchmark* b) {
