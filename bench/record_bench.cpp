@@ -12,29 +12,25 @@ namespace {
 
 std::string OutputPath() { return (std::filesystem::temp_directory_path() / "kestrune-record-bench.gif").string(); }
 
-// A new document: its random board (a tenth of the cells alive) and its random values.
-void BM_RecordLife620x540(benchmark::State& state) {
-  RecordOptions options;
-  options.generations = int(state.range(0));
+// Records a new document's animation once per iteration: its random board (a tenth of the cells
+// alive) or its random values.
+void RecordNewDocuments(benchmark::State& state, Scene scene, const RecordOptions& options) {
   int frames = 0;
   for (auto _ : state) {
     DocumentPtr doc = NewDocument();
-    frames += RecordAnimation(*doc, Scene::life, options, OutputPath());
+    frames += RecordAnimation(*doc, scene, options, OutputPath());
   }
   state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
   std::filesystem::remove(OutputPath());
 }
 
-void BM_RecordBubbleSort620x540(benchmark::State& state) {
+void BM_RecordLife620x540(benchmark::State& state) {
   RecordOptions options;
-  int frames = 0;
-  for (auto _ : state) {
-    DocumentPtr doc = NewDocument();
-    frames += RecordAnimation(*doc, Scene::sort, options, OutputPath());
-  }
-  state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-  std::filesystem::remove(OutputPath());
+  options.generations = int(state.range(0));
+  RecordNewDocuments(state, Scene::life, options);
 }
+
+void BM_RecordBubbleSort620x540(benchmark::State& state) { RecordNewDocuments(state, Scene::sort, RecordOptions{}); }
 
 BENCHMARK(BM_RecordLife620x540)
     ->Arg(100)
