@@ -78,26 +78,6 @@ class Display {
     Run({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y)}, Env());
   }
 
-  // The window's place and size on the screen.
-  std::optional<QRect> Geometry(const std::string& window) const {
-    RunResult shell = Run({"xdotool", "getwindowgeometry", "--shell", window}, Env());
-    if (shell.exitCode != 0) return std::nullopt;
-    std::istringstream lines(shell.output);
-    int x = -1, y = -1, w = -1, h = -1;
-    for (std::string line; std::getline(lines, line);) {
-      const std::size_t eq = line.find('=');
-      if (eq == std::string::npos) continue;
-      const std::string key = line.substr(0, eq);
-      const int value = std::atoi(line.c_str() + eq + 1);
-      if (key == "X") x = value;
-      if (key == "Y") y = value;
-      if (key == "WIDTH") w = value;
-      if (key == "HEIGHT") h = value;
-    }
-    if (x < 0 || y < 0 || w <= 0 || h <= 0) return std::nullopt;
-    return QRect(x, y, w, h);
-  }
-
   // The visible windows whose class matches, with their places and sizes on the screen.
   std::vector<std::pair<std::string, QRect>> Windows(const std::string& classname) const {
     std::vector<std::pair<std::string, QRect>> windows;
@@ -108,7 +88,7 @@ class Display {
     return windows;
   }
   // The window's place and size on the screen (inside the window manager's frame), as the X
-  // server has it; exact, where Geometry may count the frame's offset twice.
+  // server has it (xdotool's geometry may count the frame's offset twice).
   std::optional<QRect> Place(const std::string& window) const {
     RunResult info = Run({"xwininfo", "-id", window}, Env());
     if (info.exitCode != 0) return std::nullopt;
@@ -296,7 +276,7 @@ TEST_F(EndToEnd, FileNewOpensSortAndLifeDocumentsThatShowTheirScenes) {
 TEST_F(EndToEnd, TheCapPaneShowsWhileCapsLockIsOnAndIsBlankOtherwise) {
   Start();
   if (!Started()) return;
-  const std::optional<QRect> frame = display->Geometry(*mainWindow);
+  const std::optional<QRect> frame = display->Place(*mainWindow);
   ASSERT_TRUE(frame);
   // The indicators: the right end of the status bar, at the bottom of an empty workspace.
   const QRect indicators(frame->right() - 200, frame->bottom() - 60, 200, 60);
