@@ -171,7 +171,7 @@ TEST(HeldBackDrawingList, ALandingDrawnUnbandedIsNotTrustedByTheNext) {
   platform::gdi::DrawingList list(platform::gdi::DrawingList::kMostHeld, 12);
   const std::vector<Step> few{{Step::Fill, 0, 0, 40, 600}, {Step::Ellipse, 2, 2, 30, 20}};
   std::vector<Step> many{{Step::Fill, 0, 0, 40, 600}};
-  for (int k = 0; k < 20; ++k) many.push_back({Step::Ellipse, 1, 25 * k, 39, 25 * k + 20});
+  for (std::int64_t k = 0; k < 20; ++k) many.push_back({Step::Ellipse, 1, 25 * k, 39, 25 * k + 20});
   for (const std::vector<Step>* scene : std::vector<const std::vector<Step>*>{&few, &many, &few}) {
     HDC at_once = platform::CreateBitmapDC(&direct);
     HDC later = platform::gdi::CreateHeldBackDC(&held, &list);
