@@ -1,7 +1,7 @@
 #pragma once
-// One Life generation (birth on 3 live neighbours, survival on 2 or 3) on the bounded 50 x 50
-// grid, stored column by column; outside the grid is dead. A pure function on two buffers, so the
-// rule can be measured and checked on its own.
+// One Life generation (birth on 3 live neighbours, survival on 2 or 3) on the bounded
+// kGridSize x kGridSize grid, stored column by column; outside the grid is dead. A pure function
+// on two buffers, so the rule can be measured and checked on its own.
 
 #include "doc/board_size.h"
 #include "platform/win32/types.h"
