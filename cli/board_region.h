@@ -1,5 +1,5 @@
 #pragma once
-// A rectangle of the 50 × 50 board that an export writes: the whole board, or the bounding box of
+// A rectangle of the board that an export writes: the whole board, or the bounding box of
 // its live cells.
 
 #include "platform/win32/types.h"

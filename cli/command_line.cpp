@@ -6,11 +6,16 @@
 
 #include "cli/cli_errors.h"
 #include "cli/commands.h"
+#include "cli/rle_format.h"
+#include "doc/board_size.h"
 #include "platform/afx/core/exception.h"
 
 namespace {
 
 constexpr char kProgram[] = "kestrune-cli";
+
+// The board's size as the help texts give it, "W x H".
+std::string BoardText() { return std::to_string(kGridSize) + " x " + std::to_string(kGridSize); }
 
 // The options of the subcommands, filled by the parser.
 struct Options {
@@ -20,9 +25,10 @@ struct Options {
 };
 
 void AddTrim(CLI::App* command, Options& o) {
-  command->add_flag("--trim", o.trim,
-                    "A pattern (.rle, .cells) covers only the live cells' bounding box, with the rule B3/S23; "
-                    "without it, the whole 50 x 50 board with the rule B3/S23:P50,50");
+  const std::string untrimmed = "without it, the whole " + BoardText() + " board with the rule " + kBoundedBoardRule;
+  command->add_flag(
+      "--trim", o.trim,
+      "A pattern (.rle, .cells) covers only the live cells' bounding box, with the rule B3/S23; " + untrimmed);
 }
 
 std::optional<Scene> ChosenScene(const Options& o) {
@@ -53,7 +59,8 @@ int RunCommandLine(int argc, char** argv, const CommandStreams& streams) {
   CLI::App* info = app.add_subcommand("info", "The document's fields in words, and the scene its name gives");
   info->add_option("FILE", o.file, "A document (.lif, .sor) or a pattern (.rle, .cells)")->required();
 
-  CLI::App* step = app.add_subcommand("step", "N Life generations on the bounded 50 x 50 board, written as OUT");
+  CLI::App* step =
+      app.add_subcommand("step", "N Life generations on the bounded " + BoardText() + " board, written as OUT");
   step->add_option("FILE", o.file, "The document or pattern to start from")->required();
   step->add_option("-n,--generations", o.generations, "How many generations")
       ->required()

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t kDocumentBytes = 2636;
+// The delay and the two colours, the values, the cells and the grid-lines flag.
+constexpr std::uintmax_t kDocumentBytes =
+    std::uintmax_t{4} * 3 + std::uintmax_t{4} * CKestruneDoc::VALUE_COUNT + CKestruneDoc::CELL_COUNT + 4;
 
 std::string LowerExtension(const std::string& path) {
   std::string ext = fs::path(path).extension().string();

@@ -40,7 +40,8 @@ struct ExportOptions {
 };
 
 // Writes the document in the format of path's extension. A whole board exported as .rle says
-// "x = 50, y = 50, rule = B3/S23:P50,50"; a trimmed one has the rule B3/S23.
+// "x = W, y = H, rule = B3/S23:PW,H" with the board's width and height; a trimmed one has the
+// rule B3/S23.
 void WriteDocument(CKestruneDoc& doc, const std::string& path, const ExportOptions& options = {});
 
 // The largest pattern file read: far above any pattern that fits the board, far below what would

@@ -20,8 +20,8 @@ std::string SizeText(const Pattern& pattern) {
 
 void PlacePattern(const Pattern& pattern, const Placement& placement, BYTE* cells) {
   if (!placement.crop && (pattern.width > kSize || pattern.height > kSize))
-    throw FormatError("the pattern is " + SizeText(pattern) +
-                      ", larger than the 50 x 50 board (--crop keeps its part)");
+    throw FormatError("the pattern is " + SizeText(pattern) + ", larger than the " + std::to_string(kSize) + " x " +
+                      std::to_string(kSize) + " board (--crop keeps its part)");
   // Wide enough for any pattern's extent and any --at.
   const std::int64_t left = placement.at ? placement.at->x : (kSize - std::int64_t(pattern.width)) / 2;
   const std::int64_t top = placement.at ? placement.at->y : (kSize - std::int64_t(pattern.height)) / 2;
