@@ -8,7 +8,9 @@
 
 namespace app_test {
 
-constexpr std::size_t kFileSize = 2636;
+// The delay and the two colours, the values, the cells, the grid-lines flag.
+constexpr std::size_t kFileSize =
+    std::size_t{4} * 3 + std::size_t{4} * CKestruneDoc::VALUE_COUNT + CKestruneDoc::CELL_COUNT + 4;
 
 struct FileFields {
   int speed = 20;

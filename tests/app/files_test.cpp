@@ -68,9 +68,9 @@ TEST_F(AppTest, FileOfTheWrongLengthOpensAsFarAsItGoesOrNotAtAll) {
   EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
   EXPECT_EQ(platform::LiveWindowCountForTesting(), windows);
 
-  // Longer: the first 2636 bytes are the document, the rest is ignored.
+  // Longer: the first kFileSize bytes are the document, the rest is ignored.
   bytes = FileBytes(SampleFields());
-  bytes.resize(3000, 0xEE);
+  bytes.resize(kFileSize + 364, 0xEE);
   WriteBytes(m_files.File("long.lif"), bytes);
   CKestruneDoc* doc = Open(m_files.File("long.lif"));
   ASSERT_NE(doc, nullptr);

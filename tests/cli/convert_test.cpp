@@ -8,19 +8,22 @@
 #include <filesystem>
 
 #include "cli_fixture.h"
+#include "doc/board_size.h"
 #include "view/calculations.h"
 
 namespace cli_test {
 namespace {
 
 constexpr char kGliderRle[] = "#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n";
+constexpr int kLast = kGridSize - 1;  // the board's last column and row
+const std::string kSize = std::to_string(kGridSize);
 
 // A document with a board unlike any a new document gets, bytes other than 1 among its live cells.
 DocumentPtr SavedBoard(const std::string& path) {
   DocumentPtr doc = NewDocument();
   for (int i = 0; i < CKestruneDoc::CELL_COUNT; ++i) doc->m_cells[i] = BYTE((i * 37 % 7 == 0) ? (i % 3 + 1) : 0);
   doc->m_cells[CKestruneDoc::CellIndex(0, 0)] = 1;
-  doc->m_cells[CKestruneDoc::CellIndex(49, 49)] = 9;
+  doc->m_cells[CKestruneDoc::CellIndex(kLast, kLast)] = 9;
   doc->m_nSpeed = 75;
   doc->m_bShowGrid = 1;
   WriteDocument(*doc, path);
@@ -45,31 +48,35 @@ TEST_F(CliTest, RoundTripsThroughRleAndCellsKeepEveryCell) {
     EXPECT_EQ(LiveCells(templated->m_cells), LiveCells(original->m_cells)) << pattern;
   }
   EXPECT_EQ(ReadText(File("board.rle")).substr(0, ReadText(File("board.rle")).find('\n', 10) + 1),
-            "#N board\nx = 50, y = 50, rule = B3/S23:P50,50\n");
+            "#N board\nx = " + kSize + ", y = " + kSize + ", rule = B3/S23:P" + kSize + "," + kSize + "\n");
 }
 
 TEST_F(CliTest, ImportedPatternsAreCentredOrPlacedOrCropped) {
   WriteText(File("glider.rle"), kGliderRle);
-  WriteText(File("wide.cells"), std::string(53, 'O') + "\n");
+  WriteText(File("wide.cells"), std::string(kGridSize + 3, 'O') + "\n");
+  const int c = (kGridSize - 3) / 2;  // the glider's centred place on both axes
   const struct Row {
     std::vector<std::string> args;
     std::vector<std::pair<int, int>> live;
   } rows[] = {
-      // (50 − 3) / 2 = 23 on both axes.
-      {{"convert", File("glider.rle"), File("out.lif")}, {{23, 25}, {24, 23}, {24, 25}, {25, 24}, {25, 25}}},
-      {{"convert", File("glider.rle"), File("out.lif"), "--at", "0,47"}, {{0, 49}, {1, 47}, {1, 49}, {2, 48}, {2, 49}}},
-      {{"convert", File("glider.rle"), File("out.lif"), "--at", "48,-1", "--crop"}, {{48, 1}, {49, 1}}},
+      {{"convert", File("glider.rle"), File("out.lif")},
+       {{c, c + 2}, {c + 1, c}, {c + 1, c + 2}, {c + 2, c + 1}, {c + 2, c + 2}}},
+      {{"convert", File("glider.rle"), File("out.lif"), "--at", "0," + std::to_string(kLast - 2)},
+       {{0, kLast}, {1, kLast - 2}, {1, kLast}, {2, kLast - 1}, {2, kLast}}},
+      {{"convert", File("glider.rle"), File("out.lif"), "--at", std::to_string(kLast - 1) + ",-1", "--crop"},
+       {{kLast - 1, 1}, {kLast, 1}}},
   };
   for (const Row& row : rows) {
     const RunResult result = RunCli(row.args);
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(LiveCells(ReadDocument(File("out.lif"))->m_cells), row.live) << row.args.back();
   }
-  // (50 − 53) / 2 truncates to −1: the row, at (50 − 1) / 2 = 24, keeps its cells 1..50.
+  // A row 3 cells wider than the board starts at −3 / 2, which truncates to −1: the row, at
+  // (kGridSize − 1) / 2, keeps its cells 1..kGridSize.
   ASSERT_EQ(RunCli({"convert", File("wide.cells"), File("out.lif"), "--crop"}).status, 0);
   const auto live = LiveCells(ReadDocument(File("out.lif"))->m_cells);
-  EXPECT_EQ(live.size(), 50u);
-  EXPECT_TRUE(std::all_of(live.begin(), live.end(), [](auto cell) { return cell.second == 24; }));
+  EXPECT_EQ(live.size(), std::size_t(kGridSize));
+  EXPECT_TRUE(std::all_of(live.begin(), live.end(), [](auto cell) { return cell.second == kLast / 2; }));
 }
 
 TEST_F(CliTest, ExportsTrimmedToTheLiveCells) {
@@ -88,22 +95,27 @@ TEST_F(CliTest, BadPatternsAndFilesExitWithStatusTwoAndOneLine) {
   WriteText(File("rows.rle"), "x = 3, y = 2\nbo$2bo$3o!\n");
   WriteText(File("open.rle"), "x = 3, y = 3\nbo$2bo$3o\n");
   WriteText(File("rule.rle"), "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n");
-  WriteText(File("large.rle"), "x = 60, y = 3\n60o!\n");
+  const std::string wide = std::to_string(kGridSize + 10);
+  WriteText(File("large.rle"), "x = " + wide + ", y = 3\n" + wide + "o!\n");
   WriteText(File("huge.rle"), "x = 3, y = 3\n" + std::string(std::size_t{10} * 1024 * 1024, 'o') + "!\n");
-  WriteText(File("short.lif"), std::string(2635, '\0'));
+  const std::size_t fileSize =
+      std::size_t{4} * 3 + std::size_t{4} * CKestruneDoc::VALUE_COUNT + CKestruneDoc::CELL_COUNT + 4;
+  WriteText(File("short.lif"), std::string(fileSize - 1, '\0'));
   WriteText(File("cells.cells"), ".O.\n.#.\n");
   std::filesystem::create_directory(File("folder.rle"));
   const struct Row {
     std::vector<std::string> args;
     std::string file;
-    const char* reason;
+    std::string reason;
   } rows[] = {
       {{"convert", File("tag.rle"), File("out.lif")}, File("tag.rle"), "unknown tag 'z'"},
       {{"convert", File("overflow.rle"), File("out.lif")}, File("overflow.rle"), "too large"},
       {{"convert", File("rows.rle"), File("out.lif")}, File("rows.rle"), "past the header's height of 2"},
       {{"convert", File("open.rle"), File("out.lif")}, File("open.rle"), "does not end with '!'"},
       {{"convert", File("rule.rle"), File("out.lif")}, File("rule.rle"), "B36/S23"},
-      {{"convert", File("large.rle"), File("out.lif")}, File("large.rle"), "60 x 3, larger than the 50 x 50 board"},
+      {{"convert", File("large.rle"), File("out.lif")},
+       File("large.rle"),
+       wide + " x 3, larger than the " + kSize + " x " + kSize + " board"},
       {{"convert", File("huge.rle"), File("out.lif")}, File("huge.rle"), "too large"},
       {{"convert", File("folder.rle"), File("out.lif")}, File("folder.rle"), "is a directory"},
       {{"convert", File("missing.rle"), File("out.lif")}, File("missing.rle"), "no such file"},
@@ -215,7 +227,7 @@ TEST_F(CliTest, InfoTellsTheFieldsAndTheSceneOfTheName) {
   DocumentPtr doc = NewDocument();
   std::memset(doc->m_cells, 0, sizeof doc->m_cells);
   doc->m_cells[5] = doc->m_cells[77] = 1;
-  doc->m_cells[2499] = 4;
+  doc->m_cells[CKestruneDoc::CELL_COUNT - 1] = 4;
   for (int i = 0; i < CKestruneDoc::VALUE_COUNT; ++i) doc->m_nValues[i] = i - 3;
   doc->m_nSpeed = -5;
   doc->m_crLifeColor = 0x00332211;
@@ -225,12 +237,13 @@ TEST_F(CliTest, InfoTellsTheFieldsAndTheSceneOfTheName) {
 
   const RunResult sort = RunCli({"info", File("Sort7.lif")});
   ASSERT_EQ(sort.status, 0) << sort.err;
-  for (const char* line :
-       {"scene:       Sort (the name begins with \"Sort\")\n", "speed:       -5 ms between steps (no pause)\n",
-        "life colour: #112233 (red 17, green 34, blue 51)\n",
-        "sort colour: #800000 (red 128, green 0, blue 0), stored as 0x07000080\n",
-        "values:      -3 -2 -1 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26\n",
-        "live cells:  3 of 2500\n", "grid lines:  shown\n"})
+  const std::string liveCells = "live cells:  3 of " + std::to_string(CKestruneDoc::CELL_COUNT) + "\n";
+  for (const std::string& line : std::vector<std::string>{
+           "scene:       Sort (the name begins with \"Sort\")\n", "speed:       -5 ms between steps (no pause)\n",
+           "life colour: #112233 (red 17, green 34, blue 51)\n",
+           "sort colour: #800000 (red 128, green 0, blue 0), stored as 0x07000080\n",
+           "values:      -3 -2 -1 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26\n", liveCells,
+           "grid lines:  shown\n"})
     EXPECT_NE(sort.out.find(line), std::string::npos) << line << " in\n" << sort.out;
   // The program's choice is exact: a lower-case "sort" is the Life scene.
   const RunResult life = RunCli({"info", File("sorted.sor")});

@@ -11,6 +11,7 @@
 #include "cli/cells_format.h"
 #include "cli/cli_errors.h"
 #include "cli/rle_format.h"
+#include "doc/board_size.h"
 #include "doc/kestrune_doc.h"
 
 namespace {
@@ -120,13 +121,15 @@ TEST_F(BoardWriters, WriteTheWholeBoardOrTheLiveBoundingBox) {
   Set(23, 25);
   Set(24, 25);
   Set(25, 25);
+  const std::string size = std::to_string(kGridSize);
   EXPECT_EQ(WriteRle(cells, WholeBoard(), kBoundedBoardRule),
-            "x = 50, y = 50, rule = B3/S23:P50,50\n23$24bo$25bo$23b3o!\n");
+            "x = " + size + ", y = " + size + ", rule = B3/S23:P" + size + "," + size + "\n23$24bo$25bo$23b3o!\n");
   EXPECT_EQ(WriteRle(cells, LiveBoundingBox(cells), kPlainRule), "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
   EXPECT_EQ(WriteCells(cells, LiveBoundingBox(cells), "glider", false), "!Name: glider\n.O\n..O\nOOO\n");
   const std::string whole = WriteCells(cells, WholeBoard(), "", true);
-  EXPECT_EQ(whole.size(), 50u * 51u);
-  EXPECT_EQ(whole.substr(std::size_t{23} * 51, 51), std::string(24, '.') + "O" + std::string(25, '.') + "\n");
+  const std::size_t line = kGridSize + 1;  // a row and its line end
+  EXPECT_EQ(whole.size(), kGridSize * line);
+  EXPECT_EQ(whole.substr(23 * line, line), std::string(24, '.') + "O" + std::string(kGridSize - 25, '.') + "\n");
 
   std::memset(cells, 0, sizeof cells);
   EXPECT_EQ(WriteRle(cells, LiveBoundingBox(cells), kPlainRule), "x = 0, y = 0, rule = B3/S23\n!\n");
@@ -134,25 +137,25 @@ TEST_F(BoardWriters, WriteTheWholeBoardOrTheLiveBoundingBox) {
 
 TEST_F(BoardWriters, WrittenTextsReadBackToTheSameCellsInShortLines) {
   // A checkerboard with gaps: many short items, so the lines must wrap.
-  for (int x = 0; x < 50; ++x)
-    for (int y = 0; y < 50; ++y)
+  for (int x = 0; x < kGridSize; ++x)
+    for (int y = 0; y < kGridSize; ++y)
       if ((x + y) % 2 == 0 && (x * 7 + y * 3) % 11 != 0) Set(x, y);
   Cells board;
-  for (int x = 0; x < 50; ++x)
-    for (int y = 0; y < 50; ++y)
+  for (int x = 0; x < kGridSize; ++x)
+    for (int y = 0; y < kGridSize; ++y)
       if (cells[CKestruneDoc::CellIndex(x, y)]) board.insert({x, y});
 
   const std::string rle = WriteRle(cells, WholeBoard(), kBoundedBoardRule);
   for (std::size_t start = 0, end; (end = rle.find('\n', start)) != std::string::npos; start = end + 1)
     EXPECT_LE(end - start, 70u) << rle.substr(start, end - start);
   const Pattern fromRle = ReadRle(rle);
-  EXPECT_EQ(fromRle.width, 50);
-  EXPECT_EQ(fromRle.height, 50);
+  EXPECT_EQ(fromRle.width, kGridSize);
+  EXPECT_EQ(fromRle.height, kGridSize);
   EXPECT_EQ(LiveOf(fromRle), board);
 
   const Pattern fromCells = ReadCells(WriteCells(cells, WholeBoard(), "board", true));
-  EXPECT_EQ(fromCells.width, 50);
-  EXPECT_EQ(fromCells.height, 50);
+  EXPECT_EQ(fromCells.width, kGridSize);
+  EXPECT_EQ(fromCells.height, kGridSize);
   EXPECT_EQ(LiveOf(fromCells), board);
 }
 

@@ -55,7 +55,7 @@ void Prepare(CKestruneDoc& doc, BOOL grid) {
   doc.m_crLifeColor = 0x00226644;
   doc.m_crSortColor = 0x00AA3311;
   doc.m_bShowGrid = grid;
-  doc.m_cells[0] = doc.m_cells[2499] = 1;
+  doc.m_cells[0] = doc.m_cells[CKestruneDoc::CELL_COUNT - 1] = 1;
 }
 
 class RenderTest : public view_test::ViewTest {

@@ -11,7 +11,9 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-constexpr std::size_t kFileSize = 2636;
+// The delay and the two colours, the values, the cells, the grid-lines flag.
+constexpr std::size_t kFileSize =
+    std::size_t{4} * 3 + std::size_t{4} * CKestruneDoc::VALUE_COUNT + CKestruneDoc::CELL_COUNT + 4;
 
 // Saves and opens as the document machinery does: an archive over the file around Serialize.
 void Save(CKestruneDoc& doc, const std::string& path) {
@@ -51,13 +53,13 @@ TEST_F(DocFileTest, NewDocumentSavesItsFieldsInTheFixedLayout) {
   for (int i = 0; i < CKestruneDoc::VALUE_COUNT; ++i)
     EXPECT_EQ(Slice(bytes, 12 + 4 * std::size_t(i), 4), Le32(std::uint32_t(doc->m_nValues[i]))) << i;
   EXPECT_EQ(Slice(bytes, 132, CKestruneDoc::CELL_COUNT), Bytes(doc->m_cells, doc->m_cells + CKestruneDoc::CELL_COUNT));
-  EXPECT_EQ(Slice(bytes, 2632, 4), (Bytes{0, 0, 0, 0}));
+  EXPECT_EQ(Slice(bytes, kFileSize - 4, 4), (Bytes{0, 0, 0, 0}));
 
   doc->m_bShowGrid = 1;
   Save(*doc, path);
   bytes = ReadBytes(path);
   ASSERT_EQ(bytes.size(), kFileSize);
-  EXPECT_EQ(Slice(bytes, 2632, 4), (Bytes{1, 0, 0, 0}));
+  EXPECT_EQ(Slice(bytes, kFileSize - 4, 4), (Bytes{1, 0, 0, 0}));
 }
 
 TEST_F(DocFileTest, SaveAndOpenKeepEveryFieldUnchecked) {
@@ -67,7 +69,7 @@ TEST_F(DocFileTest, SaveAndOpenKeepEveryFieldUnchecked) {
   saved->m_crSortColor = 0x00ABCDEF;
   saved->m_nValues[0] = -7;
   saved->m_nValues[29] = 1000;
-  saved->m_cells[CKestruneDoc::CellIndex(49, 49)] = 9;
+  saved->m_cells[CKestruneDoc::CellIndex(kGridSize - 1, kGridSize - 1)] = 9;
   saved->m_bShowGrid = 1;
   Save(*saved, path);
 
@@ -79,7 +81,7 @@ TEST_F(DocFileTest, SaveAndOpenKeepEveryFieldUnchecked) {
   EXPECT_EQ(std::vector<int>(opened->m_nValues, opened->m_nValues + 30),
             std::vector<int>(saved->m_nValues, saved->m_nValues + 30));
   EXPECT_EQ(0, std::memcmp(opened->m_cells, saved->m_cells, CKestruneDoc::CELL_COUNT));
-  EXPECT_EQ(opened->m_cells[CKestruneDoc::CellIndex(49, 49)], 9);
+  EXPECT_EQ(opened->m_cells[CKestruneDoc::CellIndex(kGridSize - 1, kGridSize - 1)], 9);
   EXPECT_EQ(opened->m_bShowGrid, 1);
 }
 
@@ -88,7 +90,7 @@ TEST_F(DocFileTest, ShortFileRaisesTheEndOfFileArchiveError) {
   DocPtr doc = NewDoc();
   try {
     Load(*doc, path);
-    ADD_FAILURE() << "a 2635-byte file loaded";
+    ADD_FAILURE() << "a " << kFileSize - 1 << "-byte file loaded";
   } catch (CArchiveException& e) {
     EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
   }
@@ -108,7 +110,7 @@ TEST_F(DocFileTest, LongerFileLoadsItsFirstBytes) {
   Bytes flag = Le32(1);
   bytes.insert(bytes.end(), flag.begin(), flag.end());
   ASSERT_EQ(bytes.size(), kFileSize);
-  bytes.resize(3000, 0xEE);
+  bytes.resize(kFileSize + 364, 0xEE);
   WriteBytes(path, bytes);
 
   DocPtr doc = NewDoc();
@@ -141,8 +143,8 @@ TEST_F(DocFileTest, FailedSaveLeavesThePreviousFile) {
 TEST_F(DocFileTest, SaveDuringGenerationsWritesOneWholeGeneration) {
   DocPtr doc = NewDoc();
   Cells blinkers;
-  for (int x = 2; x < 48; x += 5)
-    for (int y = 2; y < 48; y += 5)
+  for (int x = 2; x < kGridSize - 2; x += 5)
+    for (int y = 2; y < kGridSize - 2; y += 5)
       for (int d = -1; d <= 1; ++d) blinkers.insert({x + d, y});
   SetLive(*doc, blinkers);
   const Bytes phaseA(doc->m_cells, doc->m_cells + CKestruneDoc::CELL_COUNT);

@@ -35,7 +35,7 @@ TEST(DocState, NewDocumentKeepsTheContentsOfConstruction) {
   EXPECT_EQ(CellBytes(*doc), cells);
 }
 
-// Values take the first 30 draws (r mod 30, 0 becoming 1), the cells the next 2500 in memory
+// Values take the first 30 draws (r mod 30, 0 becoming 1), the cells the next CELL_COUNT in memory
 // order; construction and Randomize draw alike.
 TEST(DocState, DrawsGoToTheValuesFirstThenToTheCellsInOrder) {
   std::vector<int> script;

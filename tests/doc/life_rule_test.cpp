@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int N = CKestruneDoc::GRID_SIZE;
+constexpr int kLast = N - 1;  // the last column and row
 
 Cells AllCells() {
   Cells all;
@@ -16,7 +17,7 @@ Cells AllCells() {
 }
 
 TEST(LifeRule, PatternsEvolveOnTheBoundedGrid) {
-  const Cells corners = {{0, 0}, {0, 49}, {49, 0}, {49, 49}};
+  const Cells corners = {{0, 0}, {0, kLast}, {kLast, 0}, {kLast, kLast}};
   const Cells block = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
   const Cells horizontal = {{20, 30}, {21, 30}, {22, 30}};
   const Cells vertical = {{21, 29}, {21, 30}, {21, 31}};
@@ -42,16 +43,18 @@ TEST(LifeRule, PatternsEvolveOnTheBoundedGrid) {
 
 TEST(LifeRule, GliderThatReachesTheBorderDoesNotReappearOpposite) {
   DocPtr doc = NewDoc();
-  // Moves one cell right and down every four generations, into the corner (49, 49).
-  SetLive(*doc, {{41, 40}, {42, 41}, {40, 42}, {41, 42}, {42, 42}});
+  // Moves one cell right and down every four generations, into the corner (kLast, kLast).
+  const int o = N - 10;
+  SetLive(*doc, {{o + 1, o}, {o + 2, o + 1}, {o, o + 2}, {o + 1, o + 2}, {o + 2, o + 2}});
   for (int g = 0; g < 8; ++g) doc->NextGeneration();
-  EXPECT_EQ(LiveCells(*doc), (Cells{{43, 42}, {44, 43}, {42, 44}, {43, 44}, {44, 44}}));  // still gliding
+  EXPECT_EQ(LiveCells(*doc),
+            (Cells{{o + 3, o + 2}, {o + 4, o + 3}, {o + 2, o + 4}, {o + 3, o + 4}, {o + 4, o + 4}}));  // still gliding
   for (int g = 0; g < 200; ++g) doc->NextGeneration();
   Cells live = LiveCells(*doc);
   EXPECT_FALSE(live.empty());
   for (auto [x, y] : live) {
-    EXPECT_GE(x, 40);
-    EXPECT_GE(y, 40);
+    EXPECT_GE(x, o);
+    EXPECT_GE(y, o);
   }
 }
 
@@ -60,8 +63,8 @@ TEST(LifeRule, CountNeighboursCountsAnyNonZeroByteAndNothingOutside) {
   std::memset(doc->m_cells, 5, sizeof doc->m_cells);
   struct Row {
     int x, y, count;
-  } rows[] = {{0, 0, 3},  {49, 0, 3},  {0, 49, 3},  {49, 49, 3}, {0, 20, 5},
-              {20, 0, 5}, {49, 20, 5}, {20, 49, 5}, {20, 20, 8}};
+  } rows[] = {{0, 0, 3},  {kLast, 0, 3},  {0, kLast, 3},  {kLast, kLast, 3}, {0, 20, 5},
+              {20, 0, 5}, {kLast, 20, 5}, {20, kLast, 5}, {20, 20, 8}};
   for (const Row& row : rows) EXPECT_EQ(doc->CountNeighbours(row.x, row.y), row.count) << row.x << "," << row.y;
   SetLive(*doc, {{10, 10}});
   EXPECT_EQ(doc->CountNeighbours(10, 10), 0);  // never itself
@@ -100,7 +103,7 @@ TEST(LifeRule, GenerationFollowsCountNeighboursOnRandomGrids) {
 TEST(LifeRule, ToggleFlipsInsideTheGridAndIgnoresOutside) {
   DocPtr doc = NewDoc();
   const std::vector<BYTE> start(doc->m_cells, doc->m_cells + CKestruneDoc::CELL_COUNT);
-  const std::pair<int, int> outside[] = {{50, 0}, {0, 50}, {-1, 5}, {5, -1}, {1000, 1000}};
+  const std::pair<int, int> outside[] = {{N, 0}, {0, N}, {-1, 5}, {5, -1}, {1000, 1000}};
   for (auto [x, y] : outside) {
     doc->ToggleCell(x, y);
     EXPECT_EQ(std::vector<BYTE>(doc->m_cells, doc->m_cells + CKestruneDoc::CELL_COUNT), start) << x << "," << y;

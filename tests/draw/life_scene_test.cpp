@@ -1,4 +1,6 @@
 // The Life scene: the centred grid, ellipse cells with their grey outline, and the grid lines.
+#include "doc/board_size.h"
+#include "support/life_grid.h"
 #include "tests/draw/presenter_fixture.h"
 
 namespace {
@@ -7,6 +9,9 @@ using draw_test::kGrey;
 using draw_test::kWhite;
 using draw_test::PresenterTest;
 using draw_test::TestWindow;
+using life_grid::CellBox;
+using life_grid::Centre;
+using life_grid::kLast;
 
 constexpr COLORREF kCellColor = RGB(0, 160, 64);
 constexpr std::uint32_t kCellPixel = 0x0000A040;
@@ -24,8 +29,8 @@ class LifeSceneTest : public PresenterTest {
     return draw_test::BackBuffer(m_draw);
   }
   static std::vector<BYTE> Cells(std::initializer_list<std::pair<int, int>> alive, BYTE value = 1) {
-    std::vector<BYTE> cells(2500, 0);
-    for (auto [x, y] : alive) cells[std::size_t(x) * 50 + std::size_t(y)] = value;
+    std::vector<BYTE> cells(kCellCount, 0);
+    for (auto [x, y] : alive) cells[std::size_t(x) * kGridSize + std::size_t(y)] = value;
     return cells;
   }
   std::unique_ptr<TestWindow> m_window;
@@ -46,37 +51,37 @@ RECT PaintedBox(const platform::Bitmap& image) {
 struct CellCase {
   int width, height;
   int x, y;  // the one live cell
-  RECT box;  // the device pixels it must fill: left..right−1, top..bottom−1
 };
 
 const CellCase kCells[] = {
-    {620, 540, 0, 0, {10, 20, 22, 30}},
-    {620, 540, 49, 49, {598, 510, 610, 520}},
-    {620, 540, 1, 0, {22, 20, 34, 30}},  // byte 50 is column 1, row 0
-    {620, 540, 0, 1, {10, 30, 22, 40}},  // byte 1 is column 0, row 1
-    // cw 12 leaves 25 pixels: 12 on the left, 13 on the right; ch 10 leaves none.
-    {625, 500, 0, 0, {12, 0, 24, 10}},
-    {625, 500, 49, 49, {600, 490, 612, 500}},
+    {620, 540, 0, 0},
+    {620, 540, kLast, kLast},
+    {620, 540, 1, 0},  // byte kGridSize is column 1, row 0
+    {620, 540, 0, 1},  // byte 1 is column 0, row 1
+    // Margins of an odd total width: the odd pixel is on the right.
+    {625, 500, 0, 0},
+    {625, 500, kLast, kLast},
 };
 
 class LifeCellTest : public LifeSceneTest, public ::testing::WithParamInterface<CellCase> {};
 
 TEST_P(LifeCellTest, ALiveCellIsAnEllipseFillingItsBoxWithAGreyOutline) {
   const CellCase& c = GetParam();
+  const RECT expected = CellBox(c.width, c.height, c.x, c.y);
   const platform::Bitmap back = Paint(c.width, c.height, Cells({{c.x, c.y}}), FALSE);
   const RECT box = PaintedBox(back);
   EXPECT_EQ(std::vector<LONG>({box.left, box.top, box.right, box.bottom}),
-            std::vector<LONG>({c.box.left, c.box.top, c.box.right, c.box.bottom}));
-  const int cx = (c.box.left + c.box.right) / 2, cy = (c.box.top + c.box.bottom) / 2;
+            std::vector<LONG>({expected.left, expected.top, expected.right, expected.bottom}));
+  const auto [cx, cy] = Centre(expected);
   EXPECT_EQ(back.At(cx, cy), kCellPixel);  // filled by the cell brush
   // Outlined by the grid pen on all four sides, though no grid lines are drawn.
-  EXPECT_EQ(back.At(c.box.left, cy), kGrey);
-  EXPECT_EQ(back.At(c.box.right - 1, cy), kGrey);
-  EXPECT_EQ(back.At(cx, c.box.top), kGrey);
-  EXPECT_EQ(back.At(cx, c.box.bottom - 1), kGrey);
+  EXPECT_EQ(back.At(expected.left, cy), kGrey);
+  EXPECT_EQ(back.At(expected.right - 1, cy), kGrey);
+  EXPECT_EQ(back.At(cx, expected.top), kGrey);
+  EXPECT_EQ(back.At(cx, expected.bottom - 1), kGrey);
   // Inside the box only the outline, the fill and the white corners.
-  for (int y = c.box.top; y < c.box.bottom; ++y)
-    for (int x = c.box.left; x < c.box.right; ++x) {
+  for (int y = expected.top; y < expected.bottom; ++y)
+    for (int x = expected.left; x < expected.right; ++x) {
       const std::uint32_t p = back.At(x, y);
       ASSERT_TRUE(p == kGrey || p == kCellPixel || p == kWhite) << x << ", " << y;
     }
@@ -93,33 +98,37 @@ class LifeByteTest : public LifeSceneTest, public ::testing::WithParamInterface<
 TEST_P(LifeByteTest, AnyByteOtherThanZeroIsALiveCell) {
   const BYTE value = BYTE(GetParam());
   const platform::Bitmap back = Paint(620, 540, Cells({{0, 0}}, value), FALSE);
-  EXPECT_EQ(back.At(16, 25), value ? kCellPixel : kWhite);
+  const POINT centre = Centre(CellBox(620, 540, 0, 0));
+  EXPECT_EQ(back.At(centre.x, centre.y), value ? kCellPixel : kWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, LifeByteTest, ::testing::Values(0, 1, 2, 255));
 
-// The lines of the grid at offsets (ox, oy) with cells cw × ch: 51 vertical lines x = ox + k·cw over
-// oy .. oy + 50·ch − 1 and 51 horizontal lines y = oy + k·ch over ox .. ox + 50·cw − 1 (no end points).
+// The lines of the grid at offsets (ox, oy) with cells cw × ch: kGridSize + 1 vertical lines
+// x = ox + k·cw over oy .. oy + kGridSize·ch − 1 and kGridSize + 1 horizontal lines y = oy + k·ch
+// over ox .. ox + kGridSize·cw − 1 (no end points).
 bool OnGridLine(int x, int y, int ox, int oy, int cw, int ch) {
   const int gx = x - ox, gy = y - oy;
-  const bool vertical = gx >= 0 && gx % cw == 0 && gx / cw <= 50 && gy >= 0 && gy < 50 * ch;
-  const bool horizontal = gy >= 0 && gy % ch == 0 && gy / ch <= 50 && gx >= 0 && gx < 50 * cw;
+  const bool vertical = gx >= 0 && gx % cw == 0 && gx / cw <= kGridSize && gy >= 0 && gy < kGridSize * ch;
+  const bool horizontal = gy >= 0 && gy % ch == 0 && gy / ch <= kGridSize && gx >= 0 && gx < kGridSize * cw;
   return vertical || horizontal;
 }
 
 struct GridCase {
-  int width, height, ox, oy, cw, ch;
+  int width, height;
 };
 
 class LifeGridTest : public LifeSceneTest, public ::testing::WithParamInterface<GridCase> {};
 
 TEST_P(LifeGridTest, GridLinesAreLightGreyAndStopBeforeTheirEndPoints) {
   const GridCase& c = GetParam();
+  const RECT first = CellBox(c.width, c.height, 0, 0);
+  const int cw = first.right - first.left, ch = first.bottom - first.top;
   const platform::Bitmap back = Paint(c.width, c.height, Cells({}), TRUE);
   long wrong = 0;
   for (int y = 0; y < back.height; ++y)
     for (int x = 0; x < back.width; ++x)
-      if (back.At(x, y) != (OnGridLine(x, y, c.ox, c.oy, c.cw, c.ch) ? kGrey : kWhite) && wrong++ < 5)
+      if (back.At(x, y) != (OnGridLine(x, y, first.left, first.top, cw, ch) ? kGrey : kWhite) && wrong++ < 5)
         ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
   EXPECT_EQ(wrong, 0);
 }
@@ -130,25 +139,26 @@ TEST_P(LifeGridTest, WithoutTheFlagThereAreNoLines) {
   EXPECT_EQ(std::count(back.pixels.begin(), back.pixels.end(), kWhite), long(back.pixels.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LifeGridTest,
-                         ::testing::Values(GridCase{620, 540, 10, 20, 12, 10}, GridCase{625, 500, 12, 0, 12, 10}),
+INSTANTIATE_TEST_SUITE_P(Sizes, LifeGridTest, ::testing::Values(GridCase{620, 540}, GridCase{625, 500}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
 TEST_F(LifeSceneTest, TheLastLinesAndTheCornerFollowTheEndPointRule) {
+  const RECT first = CellBox(620, 540, 0, 0), last = CellBox(620, 540, kLast, kLast);
   const platform::Bitmap back = Paint(620, 540, Cells({}), TRUE);
-  EXPECT_EQ(back.At(610, 519), kGrey);   // the last vertical line reaches the grid's last row
-  EXPECT_EQ(back.At(609, 520), kGrey);   // the last horizontal line reaches the grid's last column
-  EXPECT_EQ(back.At(610, 520), kWhite);  // the end points of both are not drawn
-  EXPECT_EQ(back.At(9, 25), kWhite);     // the left margin
+  EXPECT_EQ(back.At(last.right, last.bottom - 1), kGrey);  // the last vertical line reaches the grid's last row
+  EXPECT_EQ(back.At(last.right - 1, last.bottom), kGrey);  // the last horizontal line reaches the grid's last column
+  EXPECT_EQ(back.At(last.right, last.bottom), kWhite);     // the end points of both are not drawn
+  EXPECT_EQ(back.At(first.left - 1, Centre(first).y), kWhite);  // the left margin
 }
 
 TEST_F(LifeSceneTest, TheCellColourOfEachPaintIsUsedAndOneBrushIsKept) {
   const int gdiObjects = platform::gdi::LiveObjectCount();
   Paint(620, 540, Cells({{0, 0}}), TRUE, RGB(255, 0, 0));
   const platform::Bitmap back = Paint(620, 540, Cells({{0, 0}}), TRUE, RGB(0, 0, 255));
-  EXPECT_EQ(back.At(16, 25), 0x000000FFu);
+  const POINT centre = Centre(CellBox(620, 540, 0, 0));
+  EXPECT_EQ(back.At(centre.x, centre.y), 0x000000FFu);
   EXPECT_EQ(platform::gdi::LiveObjectCount(), gdiObjects + 1);  // this paint's brush, no pen
   EXPECT_NE(m_draw.m_brush.GetSafeHandle(), nullptr);
 }
@@ -156,22 +166,26 @@ TEST_F(LifeSceneTest, TheCellColourOfEachPaintIsUsedAndOneBrushIsKept) {
 TEST_F(LifeSceneTest, WithoutACellBrushTheCellsTakeTheDefaultWhiteBrush) {
   platform::gdi::FailCreationForTesting(platform::gdi::Creation::Brush, 1);
   const platform::Bitmap back = Paint(620, 540, Cells({{0, 0}}), FALSE);
+  const RECT first = CellBox(620, 540, 0, 0);
+  const POINT centre = Centre(first);
   EXPECT_EQ(m_draw.m_brush.GetSafeHandle(), nullptr);
-  EXPECT_EQ(back.At(16, 25), kWhite);
-  EXPECT_EQ(back.At(10, 25), kGrey);
+  EXPECT_EQ(back.At(centre.x, centre.y), kWhite);
+  EXPECT_EQ(back.At(first.left, centre.y), kGrey);
 }
 
 TEST_F(LifeSceneTest, BelowFiftyPixelsTheGridHasNoArea) {
-  const platform::Bitmap back = Paint(40, 30, std::vector<BYTE>(2500, 1), TRUE);
-  ASSERT_EQ(back.width, 40);
+  // Narrower and lower than the grid has cells: no pixel for a cell either way.
+  const int width = kGridSize * 4 / 5, height = kGridSize * 3 / 5;
+  const platform::Bitmap back = Paint(width, height, std::vector<BYTE>(kCellCount, 1), TRUE);
+  ASSERT_EQ(back.width, width);
   EXPECT_EQ(std::count(back.pixels.begin(), back.pixels.end(), kWhite), long(back.pixels.size()));
 }
 
 TEST_F(LifeSceneTest, ARectangleLargerThanTheBackBufferIsClippedToIt) {
   // The view passes the client rectangle of the moment, which can outgrow the back buffer.
   Paint(100, 80, Cells({}), FALSE);
-  RECT large{0, 0, 5000, 4000};  // cw 100, ch 80: cell (0, 0) covers the whole buffer
-  m_draw.DrawLife(Cells({{0, 0}, {49, 49}}).data(), kCellColor, &large, TRUE);
+  RECT large{0, 0, 100 * kGridSize, 80 * kGridSize};  // cw 100, ch 80: cell (0, 0) covers the whole buffer
+  m_draw.DrawLife(Cells({{0, 0}, {kLast, kLast}}).data(), kCellColor, &large, TRUE);
   const platform::Bitmap back = draw_test::BackBuffer(m_draw);
   ASSERT_EQ(back.width, 100);
   EXPECT_EQ(back.At(50, 40), kCellPixel);

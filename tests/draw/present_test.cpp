@@ -1,6 +1,7 @@
 // The blit of the back buffer onto the window, lost surfaces, and a presenter that is not ready.
 #include <array>
 
+#include "doc/board_size.h"
 #include "platform/ddraw/ddraw.h"
 #include "platform/qt/win32/qt_window_host.h"
 #include "tests/draw/presenter_fixture.h"
@@ -160,7 +161,7 @@ TEST_P(NotReadyTest, PresentAndThePaintersMakeNoPlatformCall) {
   platform::gdi::FailCreationForTesting(platform::gdi::Creation::Brush, 1);
 
   const int values[30] = {30};
-  const BYTE cells[2500] = {1};
+  const BYTE cells[kCellCount] = {1};
   RECT rc = window.ClientRect();
   draw.DrawSort(values, RGB(255, 0, 0), &rc);
   draw.DrawLife(cells, RGB(255, 0, 0), &rc, TRUE);

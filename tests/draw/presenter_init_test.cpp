@@ -1,4 +1,5 @@
 // Building and giving back the presenter's DirectDraw objects.
+#include "doc/board_size.h"
 #include "platform/ddraw/ddraw.h"
 #include "tests/draw/presenter_fixture.h"
 
@@ -176,7 +177,7 @@ TEST_F(PresenterInitTest, DestructionGivesBackTheObjectsAndTheCellBrush) {
   {
     CDirectXDraw draw;
     ASSERT_TRUE(draw.Init(window.hwnd()));
-    BYTE cells[2500] = {1};
+    BYTE cells[kCellCount] = {1};
     RECT rc = window.ClientRect();
     draw.DrawLife(cells, RGB(0, 128, 0), &rc, TRUE);
     EXPECT_EQ(platform::gdi::LiveObjectCount(), gdiObjects + 1);  // the brush stays; the pen is gone

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "doc/board_size.h"
 #include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/crt_rand.h"
 #include "tests/draw/presenter_fixture.h"
@@ -40,7 +41,7 @@ TEST_F(ScreenshotTest, LifeScene) {
   TestWindow window(620, 540);
   CDirectXDraw draw;
   ASSERT_TRUE(draw.Init(window.hwnd()));
-  std::vector<BYTE> cells(2500, 0);
+  std::vector<BYTE> cells(kCellCount, 0);
   crt::srand(7);
   for (BYTE& cell : cells) cell = crt::rand() % 3 == 0;
   RECT rc = window.ClientRect();
@@ -53,9 +54,9 @@ TEST_F(ScreenshotTest, LifeSceneWithoutGridLines) {
   TestWindow window(625, 500);
   CDirectXDraw draw;
   ASSERT_TRUE(draw.Init(window.hwnd()));
-  std::vector<BYTE> cells(2500, 0);
-  for (int x = 0; x < 50; ++x)
-    for (int y = 0; y < 50; ++y) cells[std::size_t(x) * 50 + std::size_t(y)] = (x + y) % 7 == 0 || x == y;
+  std::vector<BYTE> cells(kCellCount, 0);
+  for (int x = 0; x < kGridSize; ++x)
+    for (int y = 0; y < kGridSize; ++y) cells[std::size_t(x) * kGridSize + std::size_t(y)] = (x + y) % 7 == 0 || x == y;
   RECT rc = window.ClientRect();
   draw.DrawLife(cells.data(), RGB(0, 192, 64), &rc, FALSE);
   draw.Present();

@@ -3,25 +3,45 @@
 #include <vector>
 
 #include "calc_support.h"
+#include "support/life_grid.h"
 
 namespace view_test {
 namespace {
+
+using life_grid::CellBox;
+using life_grid::kLast;
 
 void Click(CKestruneView& v, int x, int y) { v.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)); }
 void Move(CKestruneView& v, UINT flags, int x, int y) { v.SendMessage(WM_MOUSEMOVE, flags, MAKELPARAM(x, y)); }
 
 // A click toggles the cell painted under the point; a point off the grid toggles nothing but is
-// remembered and repainted all the same. A client area under 50 pixels either way has no cells.
+// remembered and repainted all the same. A client area narrower or lower, in pixels, than the grid
+// is in cells has no cells.
 TEST_F(ViewTest, ClickTogglesTheCellPaintedUnderIt) {
+  const RECT first = CellBox(620, 540, 0, 0), last = CellBox(620, 540, kLast, kLast);
+  const RECT cell11 = CellBox(620, 540, 1, 1);
+  const int midRow = kGridSize / 2 + 3;  // any row inside the grid
+  const RECT oddFirst = CellBox(625, 500, 0, 0), oddLast = CellBox(625, 500, kLast, kLast);
+  // Cells 4 pixels narrower than the left margin: a point left of the grid can lie a whole cell off.
+  const int wide = kGridSize * (kLast / 2 - 4) + kLast;
+  const LONG wideTop = CellBox(wide, 500, 0, 0).top;
+  const int narrow = kGridSize * 4 / 5;
   const struct Row {
     int width, height, x, y;
     int column, row;  // m_nLastX and m_nLastY afterwards
     bool toggles;
   } rows[] = {
-      {620, 540, 10, 20, 0, 0, true},     {620, 540, 21, 29, 0, 0, true},      {620, 540, 22, 30, 1, 1, true},
-      {620, 540, 609, 519, 49, 49, true}, {620, 540, 610, 300, 50, 28, false}, {625, 500, 5, 0, 0, 0, true},
-      {625, 500, 612, 0, 50, 0, false},   {1049, 500, 2, 0, -1, 0, false},     {1049, 500, 10, 0, 0, 0, true},
-      {40, 500, 20, 20, -1, -1, false},   {500, 49, 20, 20, -1, -1, false},
+      {620, 540, first.left, first.top, 0, 0, true},
+      {620, 540, first.right - 1, first.bottom - 1, 0, 0, true},
+      {620, 540, cell11.left, cell11.top, 1, 1, true},
+      {620, 540, last.right - 1, last.bottom - 1, kLast, kLast, true},
+      {620, 540, last.right, CellBox(620, 540, 0, midRow).top, kGridSize, midRow, false},
+      {625, 500, oddFirst.left - 7, oddFirst.top, 0, 0, true},
+      {625, 500, oddLast.right, oddFirst.top, kGridSize, 0, false},
+      {wide, 500, 2, wideTop, -1, 0, false},
+      {wide, 500, 10, wideTop, 0, 0, true},
+      {narrow, 500, 20, 20, -1, -1, false},
+      {500, kLast, 20, 20, -1, -1, false},
   };
   for (const Row& row : rows) {
     ViewHarness h("Life1");
@@ -39,10 +59,13 @@ TEST_F(ViewTest, ClickTogglesTheCellPaintedUnderIt) {
   }
 }
 
-// Mouse gestures in a 620 × 540 client area (cells 12 × 10 from (10, 20)); `At` is a cell's
-// centre, `Near` another point of the same cell.
-CPoint At(int c, int r) { return CPoint(10 + 12 * c + 6, 20 + 10 * r + 5); }
-CPoint Near(int c, int r) { return At(c, r) + CPoint(4, -3); }
+// Mouse gestures in a 620 × 540 client area; `At` is a cell's centre, `Near` another point of the
+// same cell.
+CPoint At(int c, int r) { return life_grid::Centre(CellBox(620, 540, c, r)); }
+CPoint Near(int c, int r) {
+  const RECT box = CellBox(620, 540, c, r);
+  return At(c, r) + CPoint((box.right - box.left) / 3, -(box.bottom - box.top) / 3);
+}
 
 TEST_F(ViewTest, DragTogglesEachCellItEntersOnce) {
   struct Event {
@@ -98,11 +121,12 @@ TEST_F(ViewTest, DragTogglesEachCellItEntersOnce) {
 TEST_F(ViewTest, DragInAViewWithoutCellsTogglesNothing) {
   ViewHarness h("Life1");
   h.InitialUpdate();
-  ASSERT_NO_FATAL_FAILURE(SetViewClientSize(h, 40, 300));
+  const int narrow = kGridSize * 4 / 5;
+  ASSERT_NO_FATAL_FAILURE(SetViewClientSize(h, narrow, 300));
   CKestruneView& v = h.View();
   const std::vector<BYTE> before = CellsOf(h.Doc());
   Click(v, 0, 0);
-  for (int x = 0; x < 40; x += 3) Move(v, MK_LBUTTON, x, 7 * x);
+  for (int x = 0; x < narrow; x += 3) Move(v, MK_LBUTTON, x, 7 * x);
   EXPECT_TRUE(ChangedCells(before, CellsOf(h.Doc())).empty());
 }
 
