@@ -19,7 +19,4 @@ namespace platform {
 void SetPointerWindow(HWND hWnd);
 void PointerLeft(HWND hWnd);
 
-// Shows the cursor (null: none) over the window's client area. Toolkit side.
-void ShowCursorOver(HWND hWnd, const HCURSOR__* cursor);
-
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/win32/cursor.h"
 #include "platform/win32/cursor_backend.h"
+#include "platform/win32/win32_backend.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_testing.h"
 
@@ -64,6 +65,6 @@ HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR lpCursorName) {
 HCURSOR SetCursor(HCURSOR hCursor) {
   HCURSOR previous = platform::g_current;
   platform::g_current = hCursor;
-  if (IsWindow(platform::g_pointerWindow)) platform::ShowCursorOver(platform::g_pointerWindow, hCursor);
+  if (IsWindow(platform::g_pointerWindow)) platform::Win32Toolkit().ShowCursorOver(platform::g_pointerWindow, hCursor);
   return previous;
 }

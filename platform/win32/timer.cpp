@@ -8,7 +8,7 @@
 
 #include "platform/win32/messages.h"
 #include "platform/win32/timer_table.h"
-#include "platform/win32/ui_thread.h"
+#include "platform/win32/win32_backend.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_testing.h"
 
@@ -51,7 +51,7 @@ void KillWindowTimers(HWND hWnd) {
       return e.hWnd == hWnd;
     });
   }
-  for (std::uint64_t serial : serials) StopToolkitTimer(serial);
+  for (std::uint64_t serial : serials) Win32Toolkit().StopTimer(serial);
 }
 
 void TimerFired(std::uint64_t serial) {
@@ -76,9 +76,9 @@ bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id) {
 }  // namespace platform
 
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
-  if (platform::g_failSetTimer || !platform::OnUiThread() || !IsWindow(hWnd)) return 0;
+  if (platform::g_failSetTimer || !platform::Win32Toolkit().OnUiThread() || !IsWindow(hWnd)) return 0;
   // As on the platform, a timer set again with the same window and id starts over.
-  if (std::uint64_t old = platform::TakeEntry(hWnd, nIDEvent)) platform::StopToolkitTimer(old);
+  if (std::uint64_t old = platform::TakeEntry(hWnd, nIDEvent)) platform::Win32Toolkit().StopTimer(old);
   constexpr UINT kMinimumMs = 10;
   std::uint64_t serial;
   {
@@ -86,7 +86,7 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
     serial = ++platform::g_lastSerial;
     platform::g_timers.push_back({hWnd, nIDEvent, lpTimerFunc, serial});
   }
-  if (!platform::StartToolkitTimer(uElapse < kMinimumMs ? kMinimumMs : uElapse, serial)) {
+  if (!platform::Win32Toolkit().StartTimer(uElapse < kMinimumMs ? kMinimumMs : uElapse, serial)) {
     platform::TakeEntry(hWnd, nIDEvent);
     return 0;
   }
@@ -96,6 +96,6 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
 BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
   std::uint64_t serial = platform::TakeEntry(hWnd, uIDEvent);
   if (!serial) return FALSE;
-  platform::StopToolkitTimer(serial);
+  platform::Win32Toolkit().StopTimer(serial);
   return TRUE;
 }

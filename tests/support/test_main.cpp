@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/qt/qt_backend.h"
 #include "support/leak_check.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  platform::qt::QtBackend backend;
+  platform::BackendInstallation installed(backend);
   ::testing::InitGoogleTest(&argc, argv);
   // Appended after the printer, so its end-of-test check runs first and the verdict printed counts it.
   ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::LeakCheck);

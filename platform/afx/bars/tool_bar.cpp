@@ -1,5 +1,6 @@
 #include "platform/afx/bars/tool_bar.h"
 
+#include "platform/afx/bars/bars_backend.h"
 #include "platform/afx/bars/control_bar_host.h"
 #include "platform/afx/bars/control_bar_testing.h"
 #include "platform/afx/frames/frame_wnd.h"
@@ -62,7 +63,7 @@ CToolBar::CToolBar() = default;
 
 CToolBar::~CToolBar() = default;
 
-platform::WindowHost* CToolBar::CreateHost(const CREATESTRUCT&) { return platform::CreateToolBarHost(); }
+platform::WindowHost* CToolBar::CreateHost(const CREATESTRUCT&) { return platform::BarsToolkit().CreateToolBarHost(); }
 
 platform::ToolBarHost* CToolBar::ToolBarHost() const { return dynamic_cast<platform::ToolBarHost*>(BarHost()); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/afx/dialogs/dialogs_backend.h"
 #include "platform/afx/dialogs/modal_seam.h"
 
 CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd*) {
@@ -31,7 +32,7 @@ INT_PTR CColorDialog::DoModal() {
     return answer.result == IDOK ? IDOK : IDCANCEL;
   }
   COLORREF chosen = start;
-  if (!platform::RunColorDialog(start, m_cc.lpCustColors, chosen)) return IDCANCEL;
+  if (!platform::DialogsToolkit().RunColorDialog(start, m_cc.lpCustColors, chosen)) return IDCANCEL;
   m_cc.rgbResult = chosen;
   return IDOK;
 }

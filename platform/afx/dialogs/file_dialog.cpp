@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/afx/dialogs/dialogs_backend.h"
 #include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/resources/framework_strings.h"
 
@@ -54,7 +55,7 @@ INT_PTR CFileDialog::DoModal() {
   } else {
     platform::FileDialogParams params{request.title, m_filters,         m_strFileName,
                                       m_strDefExt,   m_bOpenFileDialog, m_dwFlags};
-    if (!platform::RunFileDialog(params, path)) return IDCANCEL;
+    if (!platform::DialogsToolkit().RunFileDialog(params, path)) return IDCANCEL;
   }
   // A name saved without an extension gets the default one.
   const CString name = path.Mid(path.ReverseFind('/') + 1);

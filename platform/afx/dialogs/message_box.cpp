@@ -1,6 +1,7 @@
 #include "platform/afx/dialogs/message_box.h"
 
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/afx/dialogs/dialogs_backend.h"
 
 namespace platform {
 namespace {
@@ -22,7 +23,7 @@ CString& Caption() {
 int ShowMessageBox(const MessageBoxCall& call) {
   if (Handler()) return Handler()(call);
   if (UnattendedHandler()) return UnattendedHandler()(call);
-  return RunMessageBox(call);
+  return DialogsToolkit().RunMessageBox(call);
 }
 
 void SetMessageBoxHandlerForTesting(MessageBoxHandler handler) { Handler() = std::move(handler); }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <mutex>
 
+#include "platform/qt/qt_backend.h"
 #include "platform/win32/key_state.h"
 
 #ifdef KESTRUNE_HAVE_XKB
@@ -52,15 +53,13 @@ void SetKeyLockSourceForTesting(KeyLockSource source) {
   g_testSource = std::move(source);
 }
 
-}  // namespace platform
-
-SHORT GetKeyState(int nVirtKey) {
-  if (nVirtKey != VK_CAPITAL && nVirtKey != VK_NUMLOCK && nVirtKey != VK_SCROLL) return 0;
-  platform::KeyLockSource source;
+bool qt::QtWin32Backend::IsKeyLocked(int nVirtKey) {
+  KeyLockSource source;
   {
-    std::lock_guard<std::mutex> hold(platform::g_sourceLock);
-    source = platform::g_testSource;
+    std::lock_guard<std::mutex> hold(g_sourceLock);
+    source = g_testSource;
   }
-  const bool on = source ? source(nVirtKey) : platform::XkbIndicatorOn(nVirtKey);
-  return on ? 1 : 0;
+  return source ? source(nVirtKey) : XkbIndicatorOn(nVirtKey);
 }
+
+}  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/qt/afx/bars/qt_bar_widget.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_window_events.h"
 #include "platform/win32/window_record.h"
 
@@ -110,5 +111,5 @@ QString QtStatusBarHost::ShownText(int index) const {
 }  // namespace platform::qt
 
 namespace platform {
-StatusBarHost* CreateStatusBarHost() { return new qt::QtStatusBarHost; }
+StatusBarHost* qt::QtBarsBackend::CreateStatusBarHost() { return new qt::QtStatusBarHost; }
 }  // namespace platform

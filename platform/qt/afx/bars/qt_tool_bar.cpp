@@ -10,6 +10,7 @@
 #include "platform/qt/afx/bars/qt_bar_widget.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
 #include "platform/qt/afx/resources/qt_resource_images.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_window_events.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_record.h"
@@ -248,5 +249,5 @@ bool QtToolBarHost::eventFilter(QObject* watched, QEvent* event) {
 }  // namespace platform::qt
 
 namespace platform {
-ToolBarHost* CreateToolBarHost() { return new qt::QtToolBarHost; }
+ToolBarHost* qt::QtBarsBackend::CreateToolBarHost() { return new qt::QtToolBarHost; }
 }  // namespace platform

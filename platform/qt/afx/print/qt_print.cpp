@@ -11,9 +11,9 @@
 
 #include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/print/print_preview_host.h"
-#include "platform/afx/print/print_setup.h"
 #include "platform/afx/print/print_target.h"
 #include "platform/afx/print/print_testing.h"
+#include "platform/qt/qt_backend.h"
 
 namespace platform {
 namespace {
@@ -79,7 +79,7 @@ std::unique_ptr<QPrinter> PdfPrinter(const CString& path) {
 
 }  // namespace
 
-std::unique_ptr<PrintTarget> DefaultPrintTarget() {
+std::unique_ptr<PrintTarget> qt::QtPrintBackend::DefaultPrintTarget() {
   QPrinter& current = CurrentPrinter();
   if (PrintsToChosenFile(current)) return std::make_unique<PrinterTarget>(&current);
   if (const auto& fakes = FakePrinters()) {
@@ -95,7 +95,7 @@ std::unique_ptr<PrintTarget> DefaultPrintTarget() {
   return std::make_unique<PrinterTarget>(&current);
 }
 
-std::unique_ptr<PrintTarget> NamedPrintTarget(const CString& name) {
+std::unique_ptr<PrintTarget> qt::QtPrintBackend::NamedPrintTarget(const CString& name) {
   if (const auto& fakes = FakePrinters()) {
     for (const FakePrinter& fake : *fakes)
       if (fake.name == name) return std::make_unique<PrinterTarget>(PdfPrinter(fake.pdfPath));
@@ -108,7 +108,7 @@ std::unique_ptr<PrintTarget> NamedPrintTarget(const CString& name) {
   return std::make_unique<PrinterTarget>(std::move(printer));
 }
 
-std::unique_ptr<PrintTarget> ChoosePrintTarget() {
+std::unique_ptr<PrintTarget> qt::QtPrintBackend::ChoosePrintTarget() {
   ModalRequest request;
   request.kind = ModalRequest::Kind::kPrint;
   request.title = "Print";
@@ -136,23 +136,23 @@ void SetInstalledPrintersForTesting(std::optional<std::vector<FakePrinter>> prin
   }
 }
 
-SIZE PreviewPageSize() { return SIZE{CurrentPrinter().width(), CurrentPrinter().height()}; }
+SIZE qt::QtPrintBackend::PreviewPageSize() { return SIZE{CurrentPrinter().width(), CurrentPrinter().height()}; }
 
-}  // namespace platform
-
-void AfxRunPrintSetupDialog() {
-  platform::ModalRequest request;
-  request.kind = platform::ModalRequest::Kind::kPrintSetup;
+void qt::QtPrintBackend::RunPrintSetupDialog() {
+  ModalRequest request;
+  request.kind = ModalRequest::Kind::kPrintSetup;
   request.title = "Print Setup";
-  platform::ModalAnswer answer;
-  if (platform::AnswerModalForTesting(request, answer)) {
+  ModalAnswer answer;
+  if (AnswerModalForTesting(request, answer)) {
     if (answer.result == IDOK && !answer.path.IsEmpty()) {
-      QPrinter& printer = platform::CurrentPrinter();
+      QPrinter& printer = CurrentPrinter();
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(QString::fromUtf8(LPCTSTR(answer.path)));
     }
     return;
   }
-  QPageSetupDialog dialog(&platform::CurrentPrinter(), QApplication::activeWindow());
+  QPageSetupDialog dialog(&CurrentPrinter(), QApplication::activeWindow());
   dialog.exec();
 }
+
+}  // namespace platform
