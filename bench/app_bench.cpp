@@ -36,8 +36,8 @@
 
 #include "app/kestrune_app.h"
 #include "doc/kestrune_doc.h"
-#include "platform/afx/dialogs/message_box.h"
-#include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/dialogs/message_box_testing.h"
+#include "platform/afx/dialogs/modal_seam_testing.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/qt/qt_backend.h"

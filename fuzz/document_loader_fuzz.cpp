@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "doc/kestrune_doc.h"
-#include "platform/afx/dialogs/message_box.h"
+#include "platform/afx/dialogs/message_box_testing.h"
 #include "platform/qt/qt_backend.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "calc_support.h"
 #include "platform/win32/closed_thread_log.h"
 #include "platform/win32/pause_recorder.h"
+#include "platform/win32/thread_testing.h"
 #include "platform/win32/window_testing.h"
 #include "res/resource.h"
 

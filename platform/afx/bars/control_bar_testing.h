@@ -54,7 +54,9 @@ bool CloseFloatingToolBarForTesting(CToolBar* bar);
 // While set, every TB_HIDEBUTTON a toolbar receives is reported, in the order received.
 using ToolBarMessageObserver = std::function<void(HWND hWndToolBar, UINT id, bool hide)>;
 void SetToolBarMessageObserverForTesting(ToolBarMessageObserver observer);
-// Reports a TB_HIDEBUTTON to the observer; called by the toolbar.
-void NoteToolBarMessageForTesting(HWND hWndToolBar, UINT id, bool hide);
+namespace detail {
+// The observer set above, which the toolbar reports to; empty in the program.
+ToolBarMessageObserver& ToolBarMessageTestObserver();
+}  // namespace detail
 
 }  // namespace platform

@@ -14,17 +14,14 @@
 #include "platform/gdi/dc.h"
 
 namespace platform {
-namespace {
-PrintedPageObserver& Observer() {
+
+PrintedPageObserver& detail::PrintedPageTestObserver() {
   static PrintedPageObserver observer;
   return observer;
 }
-}  // namespace
-
-void SetPrintedPageObserverForTesting(PrintedPageObserver observer) { Observer() = std::move(observer); }
 
 void PagePrinted(int page, const Bitmap& image) {
-  if (Observer()) Observer()(page, image);
+  if (const PrintedPageObserver& observer = detail::PrintedPageTestObserver()) observer(page, image);
 }
 
 }  // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/win32/thread_testing.h"
+
+#include "platform/win32/thread_record.h"
+
+namespace platform {
+void SetThreadStartFailsForTesting(bool fails) { detail::ThreadStartFails() = fails; }
+}  // namespace platform
