@@ -75,6 +75,14 @@ class QtPrintBackend final : public PrintBackend {
   void RunPrintSetupDialog() override;
   std::unique_ptr<PreviewHost> CreatePreviewHost(HWND hWndFrame, const std::vector<PreviewButton>& buttons) override;
   SIZE PreviewPageSize() override;
+
+  // For a backend that puts printers of its own in place of the system's (the tests' fakes):
+  // whether Print Setup chose a file to print to, which then stands for the default printer;
+  // a job printed into a PDF file at the current page settings; and going back to the system's
+  // default printer, forgetting what Print Setup chose.
+  bool PrintSetupChoseFile();
+  std::unique_ptr<PrintTarget> FileTarget(const CString& pdfPath);
+  void ResetPrinter();
 };
 
 // The whole backend. Making one touches no Qt: the Qt application may come before or after it,

@@ -2,7 +2,6 @@
 // so no WM_TIMER is sent for it afterwards, and leaves stopping the toolkit timer to the
 // user-interface thread without waiting for it.
 #include <algorithm>
-#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -25,7 +24,6 @@ struct TimerEntry {
 std::mutex g_mutex;
 std::vector<TimerEntry> g_timers;  // few: one or two per view
 std::uint64_t g_lastSerial = 0;
-std::atomic<bool> g_failSetTimer{false};
 
 // Takes the entry of (hWnd, id) out of the table; its serial, or 0 when there was none.
 std::uint64_t TakeEntry(HWND hWnd, UINT_PTR id) {
@@ -65,8 +63,6 @@ void TimerFired(std::uint64_t serial) {
   SendMessage(entry.hWnd, WM_TIMER, entry.id, reinterpret_cast<LPARAM>(entry.proc));
 }
 
-void SetTimerFailsForTesting(bool fail) { g_failSetTimer = fail; }
-
 bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id) {
   std::lock_guard lock(g_mutex);
   return std::any_of(g_timers.begin(), g_timers.end(),
@@ -76,7 +72,7 @@ bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id) {
 }  // namespace platform
 
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
-  if (platform::g_failSetTimer || !platform::Win32Toolkit().OnUiThread() || !IsWindow(hWnd)) return 0;
+  if (!platform::Win32Toolkit().OnUiThread() || !IsWindow(hWnd)) return 0;
   // As on the platform, a timer set again with the same window and id starts over.
   if (std::uint64_t old = platform::TakeEntry(hWnd, nIDEvent)) platform::Win32Toolkit().StopTimer(old);
   constexpr UINT kMinimumMs = 10;

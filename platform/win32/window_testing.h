@@ -1,5 +1,5 @@
 #pragma once
-// What tests observe of the window system, and the seams through which they provoke failures.
+// What tests observe of the window system.
 
 #include "platform/win32/types.h"
 
@@ -7,8 +7,6 @@ namespace platform {
 
 // Windows created and not yet destroyed; a test that leaves one behind has leaked it.
 int LiveWindowCountForTesting();
-// While set, every SetTimer fails (returns 0) as it would for a window that cannot get a timer.
-void SetTimerFailsForTesting(bool fail);
 // Whether the window has a timer of this id set (and not killed since).
 bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id);
 

@@ -15,10 +15,3 @@ struct ProfileLocation {
 };
 
 }  // namespace afx
-
-namespace platform {
-// Tests: keep every settings file under folder instead of the user's config folder.
-void SetSettingsFolderForTesting(const CString& folder);
-// The file that holds the settings of that organisation and application.
-CString SettingsFileForTesting(const CString& organization, const CString& application);
-}  // namespace platform

@@ -1,7 +1,6 @@
 // The lock keys read from the X keyboard extension's indicators, on the X display Qt already has
 // open. Any other platform (offscreen, Wayland) has no such state to read: every lock is off.
 #include <QGuiApplication>
-#include <mutex>
 
 #include "platform/qt/qt_backend.h"
 #include "platform/win32/key_state.h"
@@ -12,9 +11,6 @@
 
 namespace platform {
 namespace {
-
-std::mutex g_sourceLock;
-KeyLockSource g_testSource;
 
 #ifdef KESTRUNE_HAVE_XKB
 const char* IndicatorName(int nVirtKey) {
@@ -48,18 +44,6 @@ bool XkbIndicatorOn(int) { return false; }
 
 }  // namespace
 
-void SetKeyLockSourceForTesting(KeyLockSource source) {
-  std::lock_guard<std::mutex> hold(g_sourceLock);
-  g_testSource = std::move(source);
-}
-
-bool qt::QtWin32Backend::IsKeyLocked(int nVirtKey) {
-  KeyLockSource source;
-  {
-    std::lock_guard<std::mutex> hold(g_sourceLock);
-    source = g_testSource;
-  }
-  return source ? source(nVirtKey) : XkbIndicatorOn(nVirtKey);
-}
+bool qt::QtWin32Backend::IsKeyLocked(int nVirtKey) { return XkbIndicatorOn(nVirtKey); }
 
 }  // namespace platform

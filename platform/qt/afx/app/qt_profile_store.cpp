@@ -60,16 +60,3 @@ BOOL QtAppBackend::RemoveProfileSection(const ProfileLocation& where, const CStr
 }
 
 }  // namespace platform::qt
-
-namespace platform {
-
-void SetSettingsFolderForTesting(const CString& folder) {
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Q(folder));
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Q(folder));
-}
-
-CString SettingsFileForTesting(const CString& organization, const CString& application) {
-  return CString(Open({organization, application})->fileName().toStdString());
-}
-
-}  // namespace platform

@@ -12,7 +12,6 @@
 #include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/print/print_preview_host.h"
 #include "platform/afx/print/print_target.h"
-#include "platform/afx/print/print_testing.h"
 #include "platform/qt/qt_backend.h"
 
 namespace platform {
@@ -29,12 +28,6 @@ QPrinter& CurrentPrinter() {
   QPrinter*& printer = CurrentPrinterSlot();
   if (printer == nullptr) printer = new QPrinter(QPrinter::ScreenResolution);
   return *printer;
-}
-
-// The printers a test put in place of the system's.
-std::optional<std::vector<FakePrinter>>& FakePrinters() {
-  static std::optional<std::vector<FakePrinter>> printers;
-  return printers;
 }
 
 // Print Setup chose a file to print to: it stands for a printer of its own.
@@ -82,10 +75,6 @@ std::unique_ptr<QPrinter> PdfPrinter(const CString& path) {
 std::unique_ptr<PrintTarget> qt::QtPrintBackend::DefaultPrintTarget() {
   QPrinter& current = CurrentPrinter();
   if (PrintsToChosenFile(current)) return std::make_unique<PrinterTarget>(&current);
-  if (const auto& fakes = FakePrinters()) {
-    if (fakes->empty()) return nullptr;
-    return std::make_unique<PrinterTarget>(PdfPrinter(fakes->front().pdfPath));
-  }
   if (QPrinterInfo::availablePrinterNames().isEmpty()) return nullptr;
   if (current.printerName().isEmpty()) {
     const QPrinterInfo fallback = QPrinterInfo::defaultPrinter().isNull() ? QPrinterInfo::availablePrinters().front()
@@ -96,11 +85,6 @@ std::unique_ptr<PrintTarget> qt::QtPrintBackend::DefaultPrintTarget() {
 }
 
 std::unique_ptr<PrintTarget> qt::QtPrintBackend::NamedPrintTarget(const CString& name) {
-  if (const auto& fakes = FakePrinters()) {
-    for (const FakePrinter& fake : *fakes)
-      if (fake.name == name) return std::make_unique<PrinterTarget>(PdfPrinter(fake.pdfPath));
-    return nullptr;
-  }
   const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromUtf8(LPCTSTR(name)));
   if (info.isNull()) return nullptr;
   auto printer = std::make_unique<QPrinter>(info, QPrinter::ScreenResolution);
@@ -128,12 +112,15 @@ std::unique_ptr<PrintTarget> qt::QtPrintBackend::ChoosePrintTarget() {
   return target;
 }
 
-void SetInstalledPrintersForTesting(std::optional<std::vector<FakePrinter>> printers) {
-  FakePrinters() = std::move(printers);
-  if (!FakePrinters()) {
-    delete CurrentPrinterSlot();
-    CurrentPrinterSlot() = nullptr;
-  }
+bool qt::QtPrintBackend::PrintSetupChoseFile() { return PrintsToChosenFile(CurrentPrinter()); }
+
+std::unique_ptr<PrintTarget> qt::QtPrintBackend::FileTarget(const CString& pdfPath) {
+  return std::make_unique<PrinterTarget>(PdfPrinter(pdfPath));
+}
+
+void qt::QtPrintBackend::ResetPrinter() {
+  delete CurrentPrinterSlot();
+  CurrentPrinterSlot() = nullptr;
 }
 
 SIZE qt::QtPrintBackend::PreviewPageSize() { return SIZE{CurrentPrinter().width(), CurrentPrinter().height()}; }

@@ -28,6 +28,7 @@
 #include "platform/win32/sys_colors.h"
 #include "platform/win32/window_testing.h"
 #include "support/event_loop.h"
+#include "support/test_backend.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ class ControlBarsTest : public ::testing::Test {
     frame->ShowWindow(SW_SHOW);
   }
   void TearDown() override {
-    platform::SetKeyLockSourceForTesting(nullptr);
+    testing_support::SetKeyLockSource(nullptr);
     if (frame) frame->DestroyWindow();
     EXPECT_EQ(platform::LiveWindowCountForTesting(), m_nWindowsBefore) << "a window was leaked";
   }
@@ -326,7 +327,7 @@ TEST_F(ControlBarsTest, RightClickingTheToolbarOrTheMenuBarPopsUpNothing) {
 
 TEST_F(ControlBarsTest, LockIndicatorsShowTheirTextWhileTheirLockIsOnAndAreBlankOtherwise) {
   bool caps = false, num = false, scroll = false;
-  platform::SetKeyLockSourceForTesting([&](int key) {
+  testing_support::SetKeyLockSource([&](int key) {
     return key == VK_CAPITAL ? caps : key == VK_NUMLOCK ? num : key == VK_SCROLL ? scroll : true;
   });
   CStatusBar& bar = frame->m_wndStatusBar;
@@ -360,7 +361,7 @@ TEST_F(ControlBarsTest, LockIndicatorsShowTheirTextWhileTheirLockIsOnAndAreBlank
   EXPECT_EQ(platform::qt::QtStatusBarHost::Of(bar.m_hWnd)->Bar()->width(), widths[0]);
 
   // Without a source of the test's, offscreen has no keyboard state to read: all blank.
-  platform::SetKeyLockSourceForTesting(nullptr);
+  testing_support::SetKeyLockSource(nullptr);
   for (int key : {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL}) EXPECT_EQ(GetKeyState(key), 0) << key;
   caps = num = scroll = true;
   app.OnIdle(0);
