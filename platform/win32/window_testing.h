@@ -1,6 +1,7 @@
 #pragma once
 // What tests observe of the window system.
 
+#include "platform/gdi/bitmap.h"
 #include "platform/win32/types.h"
 
 namespace platform {
@@ -9,6 +10,15 @@ namespace platform {
 int LiveWindowCountForTesting();
 // Whether the window has a timer of this id set (and not killed since).
 bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id);
+
+// The top-level window that holds the window (its frame included) takes this size, as when the
+// user resizes it; its size now; and the smallest size its layout asks for.
+void ResizeWindowFrameForTesting(HWND hWnd, int width, int height);
+SIZE WindowFrameSizeForTesting(HWND hWnd);
+SIZE WindowFrameMinimumSizeForTesting(HWND hWnd);
+// What the window's client area puts on the screen, read back from the toolkit; empty for an
+// invalid handle.
+Bitmap GrabClientForTesting(HWND hWnd);
 
 // The cursor last made current with SetCursor (null at first or after SetCursor(nullptr)).
 HCURSOR CurrentCursorForTesting();

@@ -27,7 +27,7 @@ INT_PTR CColorDialog::DoModal() {
   request.kind = platform::ModalRequest::Kind::kColor;
   request.color = start;
   platform::ModalAnswer answer;
-  if (platform::AnswerModalForTesting(request, answer)) {
+  if (platform::TestAnswersModal(request, answer)) {
     if (answer.result == IDOK) m_cc.rgbResult = answer.color;
     return answer.result == IDOK ? IDOK : IDCANCEL;
   }

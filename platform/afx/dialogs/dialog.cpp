@@ -26,7 +26,7 @@ INT_PTR CDialog::DoModal() {
   request.templateId = m_nIDHelp;
   request.title = m_pTemplate->caption;
   platform::ModalAnswer answer;
-  if (platform::AnswerModalForTesting(request, answer)) return answer.result;
+  if (platform::TestAnswersModal(request, answer)) return answer.result;
 
   m_nResult = -1;
   m_bEnded = false;

@@ -49,7 +49,7 @@ INT_PTR CFileDialog::DoModal() {
 
   CString path;
   platform::ModalAnswer answer;
-  if (platform::AnswerModalForTesting(request, answer)) {
+  if (platform::TestAnswersModal(request, answer)) {
     if (answer.result != IDOK || answer.path.IsEmpty()) return IDCANCEL;
     path = answer.path;
   } else {

@@ -7,7 +7,7 @@ ModalHandler& detail::ModalTestHandler() {
   return handler;
 }
 
-bool AnswerModalForTesting(const ModalRequest& request, ModalAnswer& answer) {
+bool TestAnswersModal(const ModalRequest& request, ModalAnswer& answer) {
   const ModalHandler& handler = detail::ModalTestHandler();
   return handler && handler(request, answer);
 }

@@ -37,6 +37,6 @@ namespace detail {
 ModalHandler& ModalTestHandler();
 }  // namespace detail
 // Called by each modal dialog before it shows itself: true when a test answered it.
-bool AnswerModalForTesting(const ModalRequest& request, ModalAnswer& answer);
+bool TestAnswersModal(const ModalRequest& request, ModalAnswer& answer);
 
 }  // namespace platform

@@ -26,7 +26,7 @@ INT_PTR CNewTypeDlg::DoModal() {
 
   int selected = request.selected;
   platform::ModalAnswer answer;
-  if (platform::AnswerModalForTesting(request, answer)) {
+  if (platform::TestAnswersModal(request, answer)) {
     if (answer.result != IDOK) return IDCANCEL;
     selected = answer.selected;
   } else if (!platform::DialogsToolkit().RunNewTypeDialog(request.title, request.entries, selected)) {

@@ -16,7 +16,7 @@ int SelectWindowDialog(const std::vector<CString>& captions, int selected) {
 
   int chosen = selected;
   ModalAnswer answer;
-  if (AnswerModalForTesting(request, answer)) {
+  if (TestAnswersModal(request, answer)) {
     if (answer.result != IDOK) return -1;
     chosen = answer.selected;
   } else if (!DialogsToolkit().RunSelectWindowDialog(request.title, captions, chosen)) {

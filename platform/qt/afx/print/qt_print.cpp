@@ -97,7 +97,7 @@ std::unique_ptr<PrintTarget> qt::QtPrintBackend::ChoosePrintTarget() {
   request.kind = ModalRequest::Kind::kPrint;
   request.title = "Print";
   ModalAnswer answer;
-  if (AnswerModalForTesting(request, answer)) {
+  if (TestAnswersModal(request, answer)) {
     if (answer.result != IDOK) return nullptr;
     if (answer.path.IsEmpty()) return std::make_unique<PrinterTarget>(&CurrentPrinter());
     return std::make_unique<PrinterTarget>(PdfPrinter(answer.path));
@@ -130,7 +130,7 @@ void qt::QtPrintBackend::RunPrintSetupDialog() {
   request.kind = ModalRequest::Kind::kPrintSetup;
   request.title = "Print Setup";
   ModalAnswer answer;
-  if (AnswerModalForTesting(request, answer)) {
+  if (TestAnswersModal(request, answer)) {
     if (answer.result == IDOK && !answer.path.IsEmpty()) {
       QPrinter& printer = CurrentPrinter();
       printer.setOutputFormat(QPrinter::PdfFormat);
