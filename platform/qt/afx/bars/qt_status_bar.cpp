@@ -19,8 +19,6 @@ QString ToQString(const CString& text) { return QString::fromUtf8(text.str().dat
 
 }  // namespace
 
-QtStatusBarHost::QtStatusBarHost() : bar_(new QStatusBar) {}
-
 QtStatusBarHost::~QtStatusBarHost() {
   if (!bar_) return;
   bar_->hide();
@@ -28,31 +26,13 @@ QtStatusBarHost::~QtStatusBarHost() {
     window_->setStatusBar(nullptr);  // takes the bar out and deletes it once its events are done
     return;
   }
-  if (EventTranslator::Translating())
-    bar_->deleteLater();
-  else
-    delete bar_.data();
+  DeleteBar();
 }
 
 QtStatusBarHost* QtStatusBarHost::Of(HWND hWnd) {
   WindowRecord* record = FindWindowRecord(hWnd);
   return record ? dynamic_cast<QtStatusBarHost*>(record->host.get()) : nullptr;
 }
-
-void QtStatusBarHost::Attach(HWND, WindowHost* parent, const CREATESTRUCT&) {
-  if (auto* frame = dynamic_cast<FrameHost*>(parent)) {
-    window_ = frame->MainWindow();
-    window_->setStatusBar(bar_);
-  } else if (auto* widgetParent = dynamic_cast<WidgetHost*>(parent)) {
-    bar_->setParent(widgetParent->Client());
-  }
-}
-
-void QtStatusBarHost::Show(int nCmdShow) { ShowBarWidget(bar_, nCmdShow); }
-bool QtStatusBarHost::IsVisible() const { return BarWidgetIsVisible(bar_); }
-bool QtStatusBarHost::IsShown() const { return BarWidgetIsShown(bar_, window_); }
-SIZE QtStatusBarHost::ClientSize() const { return BarWidgetSize(bar_); }
-POINT QtStatusBarHost::ClientOrigin() const { return BarWidgetOrigin(bar_); }
 
 void QtStatusBarHost::SetPanes(const std::vector<CString>& texts) {
   if (!bar_) return;
