@@ -18,5 +18,7 @@ namespace platform {
 // WM_SETCURSOR and when the pointer leaves.
 void SetPointerWindow(HWND hWnd);
 void PointerLeft(HWND hWnd);
+// The cursor last made current with SetCursor (null at first or after SetCursor(nullptr)).
+HCURSOR CurrentCursor();
 
 }  // namespace platform

@@ -6,7 +6,6 @@
 #include "platform/win32/cursor_backend.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/win32/window.h"
-#include "platform/win32/window_testing.h"
 
 namespace platform {
 namespace {
@@ -49,9 +48,7 @@ void PointerLeft(HWND hWnd) {
   if (g_pointerWindow == hWnd) g_pointerWindow = nullptr;
 }
 
-HCURSOR CurrentCursorForTesting() { return g_current; }
-UINT CursorIdForTesting(HCURSOR hCursor) { return hCursor ? hCursor->id : 0; }
-POINT CursorHotSpotForTesting(HCURSOR hCursor) { return hCursor ? hCursor->image.hotSpot : POINT{0, 0}; }
+HCURSOR CurrentCursor() { return g_current; }
 
 }  // namespace platform
 

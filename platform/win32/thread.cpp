@@ -9,7 +9,6 @@
 
 #include "platform/win32/closed_thread_log.h"
 #include "platform/win32/thread_record.h"
-#include "platform/win32/thread_testing.h"
 
 using platform::detail::ThreadExit;
 using platform::detail::ThreadRecord;
@@ -105,13 +104,9 @@ BOOL TerminateThread(HANDLE hThread, DWORD exitCode) {
   return TRUE;
 }
 
-namespace platform {
-namespace detail {
+namespace platform::detail {
 std::atomic<bool>& ThreadStartFails() {
   static std::atomic<bool> fails{false};
   return fails;
 }
-}  // namespace detail
-
-int LiveThreadCountForTesting() { return detail::ThreadRecord::LiveCount(); }
-}  // namespace platform
+}  // namespace platform::detail

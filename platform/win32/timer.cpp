@@ -9,7 +9,6 @@
 #include "platform/win32/timer_table.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/win32/window.h"
-#include "platform/win32/window_testing.h"
 
 namespace platform {
 namespace {
@@ -63,7 +62,7 @@ void TimerFired(std::uint64_t serial) {
   SendMessage(entry.hWnd, WM_TIMER, entry.id, reinterpret_cast<LPARAM>(entry.proc));
 }
 
-bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id) {
+bool TimerIsSet(HWND hWnd, UINT_PTR id) {
   std::lock_guard lock(g_mutex);
   return std::any_of(g_timers.begin(), g_timers.end(),
                      [&](const TimerEntry& e) { return e.hWnd == hWnd && e.id == id; });

@@ -10,7 +10,6 @@
 #include "platform/win32/window.h"
 #include "platform/win32/window_record.h"
 #include "platform/win32/window_styles.h"
-#include "platform/win32/window_testing.h"
 
 namespace platform {
 namespace {
@@ -127,7 +126,7 @@ std::vector<HWND> TopLevelWindows() {
   return result;  // serials grow, so the map's order is the creation order
 }
 
-int LiveWindowCountForTesting() {
+int LiveWindowCount() {
   std::lock_guard lock(g_tableMutex);
   return int(g_windows.size());
 }
