@@ -17,6 +17,7 @@ class QtWin32Backend final : public Win32Backend {
   void PostQuit(int nExitCode) override;
   SIZE ScreenSize() override;
   void ShowCursorOver(HWND hWnd, const HCURSOR__* cursor) override;
+  COLORREF SysColor(int nIndex) override;
   bool IsKeyLocked(int nVirtKey) override;
 };
 

@@ -40,6 +40,10 @@ class Win32Backend {
   // Shows the cursor (null: none) over the window's client area.
   virtual void ShowCursorOver(HWND hWnd, const HCURSOR__* cursor) = 0;
 
+  // The colour of a display element (COLOR_BTNFACE ...) in the current palette; black for an
+  // index it does not know.
+  virtual COLORREF SysColor(int nIndex) = 0;
+
   // Whether the lock of VK_CAPITAL, VK_NUMLOCK or VK_SCROLL is on; false where the keyboard
   // cannot be read.
   virtual bool IsKeyLocked(int nVirtKey) = 0;

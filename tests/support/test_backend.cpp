@@ -25,6 +25,7 @@ class TestWin32 final : public platform::Win32Backend {
   void PostQuit(int nExitCode) override { m_inner.PostQuit(nExitCode); }
   SIZE ScreenSize() override { return m_inner.ScreenSize(); }
   void ShowCursorOver(HWND hWnd, const HCURSOR__* cursor) override { m_inner.ShowCursorOver(hWnd, cursor); }
+  COLORREF SysColor(int nIndex) override { return m_inner.SysColor(nIndex); }
   bool IsKeyLocked(int nVirtKey) override {
     KeyLockSource source;
     {
