@@ -1,5 +1,5 @@
 #pragma once
-// The cursor records behind HCURSOR and what the toolkit side does with them.
+// The cursor records behind HCURSOR, and the pointer's window that the hosts report.
 
 #include "platform/win32/cursor_file.h"
 #include "platform/win32/types.h"
