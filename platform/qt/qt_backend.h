@@ -97,6 +97,8 @@ class QtBackend final : public Backend {
   BarsBackend& Bars() override { return m_bars; }
   DialogsBackend& Dialogs() override { return m_dialogs; }
   PrintBackend& Print() override { return m_print; }
+  // The Qt printing itself, with what a decorator standing its own printers in needs.
+  QtPrintBackend& QtPrint() { return m_print; }
 
  private:
   QtWin32Backend m_win32;

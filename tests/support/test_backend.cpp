@@ -83,7 +83,7 @@ class TestPrint final : public platform::PrintBackend {
 
 class TestBackend final : public platform::Backend {
  public:
-  TestBackend() : m_win32(m_qt.Win32()), m_print(static_cast<platform::qt::QtPrintBackend&>(m_qt.Print())) {}
+  TestBackend() : m_win32(m_qt.Win32()), m_print(m_qt.QtPrint()) {}
 
   platform::Win32Backend& Win32() override { return m_win32; }
   afx::FilesBackend& Files() override { return m_qt.Files(); }
