@@ -36,10 +36,11 @@
 
 #include "app/kestrune_app.h"
 #include "doc/kestrune_doc.h"
-#include "platform/afx/dialogs/message_box.h"
-#include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/dialogs/message_box_testing.h"
+#include "platform/afx/dialogs/modal_seam_testing.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/frames/frame_wnd.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/pause_recorder.h"
@@ -409,6 +410,8 @@ class Bench {
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   TimedApplication qt(argc, argv);
+  platform::qt::QtBackend backend;
+  platform::BackendInstallation installed(backend);
   const int ticks = argc > 1 ? std::max(10, std::atoi(argv[1])) : 250;
   std::printf("platform %s, %d ticks per run, %u cores\n", qPrintable(QGuiApplication::platformName()), ticks,
               std::thread::hardware_concurrency());

@@ -24,6 +24,7 @@
 #include "app/kestrune_app.h"
 #include "app/main_frame.h"
 #include "platform/afx/frames/mdi_child_wnd.h"
+#include "platform/qt/qt_backend.h"
 #include "res/resource.h"
 
 namespace {
@@ -154,6 +155,8 @@ int main(int argc, char** argv) {
   TakeOwnFlags(&argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication qtApp(argc, argv);
+  platform::qt::QtBackend backend;
+  platform::BackendInstallation installed(backend);
   // The settings the application reads and writes stay in a folder of the run's own.
   QTemporaryDir config;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());

@@ -1,35 +1,15 @@
 // The live objects, the call record and the planned failures of the DirectDraw stand-in.
-#include <atomic>
-#include <map>
-#include <mutex>
-#include <set>
+#include "platform/ddraw/registry.h"
 
 #include "platform/ddraw/com_object.h"
 #include "platform/ddraw/display_change.h"
 
 namespace platform::ddraw {
-namespace {
-
-struct Planned {
-  HRESULT code = DD_OK;
-  int times = 0;  // negative: every call
-};
-
-struct Registry {
-  std::mutex mutex;
-  std::set<ObjectBase*> live;
-  std::vector<Call> calls;
-  std::vector<ObjectKind> final_releases;
-  std::map<Step, Planned> failures;
-  std::atomic<int> recordings{0};  // read without the mutex: most calls record nothing
-};
 
 Registry& R() {
   static Registry registry;
   return registry;
 }
-
-}  // namespace
 
 ObjectBase::ObjectBase(ObjectKind kind) : kind_(kind) {
   std::lock_guard lock(R().mutex);
@@ -40,10 +20,6 @@ ObjectBase::~ObjectBase() {
   std::lock_guard lock(R().mutex);
   R().live.erase(this);
 }
-
-CallRecording::CallRecording() { ++R().recordings; }
-
-CallRecording::~CallRecording() { --R().recordings; }
 
 long Recorded(ObjectKind kind, const void* object, const char* name, long result) {
   if (R().recordings == 0) return result;
@@ -89,29 +65,9 @@ std::vector<ObjectKind> FinalReleases() {
   return R().final_releases;
 }
 
-void FailStep(Step step, HRESULT code, int times) {
-  std::lock_guard lock(R().mutex);
-  if (times == 0)
-    R().failures.erase(step);
-  else
-    R().failures[step] = {code, times};
-}
-
 void MarkAllSurfacesLost() {
   std::lock_guard lock(R().mutex);
   for (ObjectBase* object : R().live) object->OnDisplayChange();
-}
-
-void LoseAllSurfaces(int stubbornBlits) {
-  MarkAllSurfacesLost();
-  if (stubbornBlits > 0) FailStep(Step::Blt, DDERR_SURFACELOST, stubbornBlits);
-}
-
-void ResetForTesting() {
-  std::lock_guard lock(R().mutex);
-  R().failures.clear();
-  R().calls.clear();
-  R().final_releases.clear();
 }
 
 }  // namespace platform::ddraw

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ddraw/surface.h"
+#include "platform/win32/win32_backend.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_display.h"
 
@@ -16,7 +17,7 @@ bool SameArea(const Area& a, const Area& b) {
 }  // namespace
 
 HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to) {
-  const SIZE screen = ScreenSize();
+  const SIZE screen = Win32Toolkit().ScreenSize();
   const Area dest = to ? *to : Area{0, 0, screen.cx, screen.cy};
   // Without a clipper the blit covers the screen itself, whose pixels belong to no window here.
   if (!clipper_) return DD_OK;

@@ -145,7 +145,7 @@ int LiveObjectCount() {
   return count;
 }
 
-void FailCreationForTesting(Creation what, int times) {
+void PlanCreationFailures(Creation what, int times) {
   Tables& t = T();
   std::lock_guard lock(t.mutex);
   (what == Creation::Pen ? t.fail_pens : t.fail_brushes) = times;

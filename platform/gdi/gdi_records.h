@@ -70,4 +70,9 @@ CGdiObject* WrapperOf(HGDIOBJ h);
 BOOL FillSolidRect(HDC hdc, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                    COLORREF color);
 
+// The next `times` creations of that kind fail (negative: every one until set to 0). Nothing in
+// the program plans failures: only the tests' seam (gdi_testing.h) does.
+enum class Creation;
+void PlanCreationFailures(Creation what, int times);
+
 }  // namespace platform::gdi

@@ -3,24 +3,24 @@
 #include <atomic>
 #include <cstdint>
 
+#include "platform/win32/crt_rand_hook.h"
+
 namespace crt {
 namespace {
 thread_local std::uint32_t t_state = 1;
-std::atomic<RandSource> g_source{nullptr};
-std::atomic<void*> g_context{nullptr};
 }  // namespace
 
+detail::RandHook& detail::Hook() {
+  static RandHook hook;
+  return hook;
+}
+
 int rand() {
-  if (RandSource source = g_source.load()) return source(g_context.load());
+  if (RandSource source = detail::Hook().source.load()) return source(detail::Hook().context.load());
   t_state = t_state * 214013u + 2531011u;
   return int((t_state >> 16) & 0x7FFF);
 }
 
 void srand(unsigned int seed) { t_state = seed; }
-
-void SetRandSourceForTesting(RandSource source, void* context) {
-  g_context.store(context);
-  g_source.store(source);
-}
 
 }  // namespace crt

@@ -12,9 +12,4 @@ constexpr int kRandMax = 0x7FFF;
 int rand();
 void srand(unsigned int seed);
 
-// Test seam: while a source is installed, rand() on every thread returns its draws instead.
-// The source must return values in 0..kRandMax. Pass nullptr to go back to the generator.
-using RandSource = int (*)(void* context);
-void SetRandSourceForTesting(RandSource source, void* context);
-
 }  // namespace crt

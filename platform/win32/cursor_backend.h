@@ -1,5 +1,5 @@
 #pragma once
-// The cursor records behind HCURSOR and what the toolkit side does with them.
+// The cursor records behind HCURSOR, and the pointer's window that the hosts report.
 
 #include "platform/win32/cursor_file.h"
 #include "platform/win32/types.h"
@@ -18,8 +18,7 @@ namespace platform {
 // WM_SETCURSOR and when the pointer leaves.
 void SetPointerWindow(HWND hWnd);
 void PointerLeft(HWND hWnd);
-
-// Shows the cursor (null: none) over the window's client area. Toolkit side.
-void ShowCursorOver(HWND hWnd, const HCURSOR__* cursor);
+// The cursor last made current with SetCursor (null at first or after SetCursor(nullptr)).
+HCURSOR CurrentCursor();
 
 }  // namespace platform

@@ -4,8 +4,8 @@
 
 #include "platform/win32/cursor.h"
 #include "platform/win32/cursor_backend.h"
+#include "platform/win32/win32_backend.h"
 #include "platform/win32/window.h"
-#include "platform/win32/window_testing.h"
 
 namespace platform {
 namespace {
@@ -48,9 +48,7 @@ void PointerLeft(HWND hWnd) {
   if (g_pointerWindow == hWnd) g_pointerWindow = nullptr;
 }
 
-HCURSOR CurrentCursorForTesting() { return g_current; }
-UINT CursorIdForTesting(HCURSOR hCursor) { return hCursor ? hCursor->id : 0; }
-POINT CursorHotSpotForTesting(HCURSOR hCursor) { return hCursor ? hCursor->image.hotSpot : POINT{0, 0}; }
+HCURSOR CurrentCursor() { return g_current; }
 
 }  // namespace platform
 
@@ -64,6 +62,6 @@ HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR lpCursorName) {
 HCURSOR SetCursor(HCURSOR hCursor) {
   HCURSOR previous = platform::g_current;
   platform::g_current = hCursor;
-  if (IsWindow(platform::g_pointerWindow)) platform::ShowCursorOver(platform::g_pointerWindow, hCursor);
+  if (IsWindow(platform::g_pointerWindow)) platform::Win32Toolkit().ShowCursorOver(platform::g_pointerWindow, hCursor);
   return previous;
 }

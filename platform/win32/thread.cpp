@@ -9,7 +9,6 @@
 
 #include "platform/win32/closed_thread_log.h"
 #include "platform/win32/thread_record.h"
-#include "platform/win32/thread_testing.h"
 
 using platform::detail::ThreadExit;
 using platform::detail::ThreadRecord;
@@ -51,14 +50,13 @@ HandleTable& Handles() {
   return *table;
 }
 
-std::atomic<bool> g_startFails{false};
 std::atomic<unsigned> g_nextThreadId{1};
 
 }  // namespace
 
 std::uintptr_t _beginthreadex(void* /*security*/, unsigned /*stackSize*/, unsigned (*start)(void*), void* arg,
                               unsigned initFlag, unsigned* threadId) {
-  if (start == nullptr || g_startFails) return 0;
+  if (start == nullptr || platform::detail::ThreadStartFails()) return 0;
   auto record = std::make_shared<ThreadRecord>(start, arg, (initFlag & CREATE_SUSPENDED) != 0);
   try {
     // The thread holds its own reference, so closing every handle never frees a running thread's
@@ -106,7 +104,9 @@ BOOL TerminateThread(HANDLE hThread, DWORD exitCode) {
   return TRUE;
 }
 
-namespace platform {
-void SetThreadStartFailsForTesting(bool fails) { g_startFails = fails; }
-int LiveThreadCountForTesting() { return detail::ThreadRecord::LiveCount(); }
-}  // namespace platform
+namespace platform::detail {
+std::atomic<bool>& ThreadStartFails() {
+  static std::atomic<bool> fails{false};
+  return fails;
+}
+}  // namespace platform::detail

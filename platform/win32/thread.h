@@ -61,9 +61,3 @@ BOOL CloseHandle(HANDLE hObject);
 // once: that thread ends at its own next pause. FALSE, at once, for a thread that has already
 // ended or a handle that is not a thread's.
 BOOL TerminateThread(HANDLE hThread, DWORD exitCode);
-
-namespace platform {
-// Test seam: while set, _beginthreadex starts nothing and returns 0, as when the system is out
-// of threads.
-void SetThreadStartFailsForTesting(bool fails);
-}  // namespace platform

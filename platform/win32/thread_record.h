@@ -68,4 +68,8 @@ class ThreadRecord {
   std::chrono::nanoseconds lateness_{0};
 };
 
+// While set, _beginthreadex starts nothing (as when the system is out of threads). Off in the
+// program: only the tests' seam (thread_testing.h) sets it.
+std::atomic<bool>& ThreadStartFails();
+
 }  // namespace platform::detail

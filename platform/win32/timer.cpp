@@ -2,15 +2,13 @@
 // so no WM_TIMER is sent for it afterwards, and leaves stopping the toolkit timer to the
 // user-interface thread without waiting for it.
 #include <algorithm>
-#include <atomic>
 #include <mutex>
 #include <vector>
 
 #include "platform/win32/messages.h"
 #include "platform/win32/timer_table.h"
-#include "platform/win32/ui_thread.h"
+#include "platform/win32/win32_backend.h"
 #include "platform/win32/window.h"
-#include "platform/win32/window_testing.h"
 
 namespace platform {
 namespace {
@@ -25,7 +23,6 @@ struct TimerEntry {
 std::mutex g_mutex;
 std::vector<TimerEntry> g_timers;  // few: one or two per view
 std::uint64_t g_lastSerial = 0;
-std::atomic<bool> g_failSetTimer{false};
 
 // Takes the entry of (hWnd, id) out of the table; its serial, or 0 when there was none.
 std::uint64_t TakeEntry(HWND hWnd, UINT_PTR id) {
@@ -51,7 +48,7 @@ void KillWindowTimers(HWND hWnd) {
       return e.hWnd == hWnd;
     });
   }
-  for (std::uint64_t serial : serials) StopToolkitTimer(serial);
+  for (std::uint64_t serial : serials) Win32Toolkit().StopTimer(serial);
 }
 
 void TimerFired(std::uint64_t serial) {
@@ -65,9 +62,7 @@ void TimerFired(std::uint64_t serial) {
   SendMessage(entry.hWnd, WM_TIMER, entry.id, reinterpret_cast<LPARAM>(entry.proc));
 }
 
-void SetTimerFailsForTesting(bool fail) { g_failSetTimer = fail; }
-
-bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id) {
+bool TimerIsSet(HWND hWnd, UINT_PTR id) {
   std::lock_guard lock(g_mutex);
   return std::any_of(g_timers.begin(), g_timers.end(),
                      [&](const TimerEntry& e) { return e.hWnd == hWnd && e.id == id; });
@@ -76,9 +71,9 @@ bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id) {
 }  // namespace platform
 
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
-  if (platform::g_failSetTimer || !platform::OnUiThread() || !IsWindow(hWnd)) return 0;
+  if (!platform::Win32Toolkit().OnUiThread() || !IsWindow(hWnd)) return 0;
   // As on the platform, a timer set again with the same window and id starts over.
-  if (std::uint64_t old = platform::TakeEntry(hWnd, nIDEvent)) platform::StopToolkitTimer(old);
+  if (std::uint64_t old = platform::TakeEntry(hWnd, nIDEvent)) platform::Win32Toolkit().StopTimer(old);
   constexpr UINT kMinimumMs = 10;
   std::uint64_t serial;
   {
@@ -86,7 +81,7 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
     serial = ++platform::g_lastSerial;
     platform::g_timers.push_back({hWnd, nIDEvent, lpTimerFunc, serial});
   }
-  if (!platform::StartToolkitTimer(uElapse < kMinimumMs ? kMinimumMs : uElapse, serial)) {
+  if (!platform::Win32Toolkit().StartTimer(uElapse < kMinimumMs ? kMinimumMs : uElapse, serial)) {
     platform::TakeEntry(hWnd, nIDEvent);
     return 0;
   }
@@ -96,6 +91,6 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
 BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
   std::uint64_t serial = platform::TakeEntry(hWnd, uIDEvent);
   if (!serial) return FALSE;
-  platform::StopToolkitTimer(serial);
+  platform::Win32Toolkit().StopTimer(serial);
   return TRUE;
 }

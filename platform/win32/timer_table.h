@@ -13,10 +13,7 @@ namespace platform {
 void KillWindowTimers(HWND hWnd);
 // A toolkit timer fired (user-interface thread): sends WM_TIMER if its entry still exists.
 void TimerFired(std::uint64_t serial);
-
-// The toolkit side. Start runs on the user-interface thread and returns false when no timer could
-// be made; Stop may be called from any thread and never waits.
-bool StartToolkitTimer(UINT elapseMs, std::uint64_t serial);
-void StopToolkitTimer(std::uint64_t serial);
+// Whether the window has a timer of this id set (and not killed since).
+bool TimerIsSet(HWND hWnd, UINT_PTR id);
 
 }  // namespace platform

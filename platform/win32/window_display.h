@@ -20,7 +20,5 @@ std::uint64_t ShownImageVersion(HWND hWnd);
 void ShownImageChanged(HWND hWnd);
 // Only these rectangles of the shown image (client coordinates) changed.
 void ShownImageChanged(HWND hWnd, const RECT* changed, int count);
-// The screen's size in pixels, which the primary surface measures.
-SIZE ScreenSize();
 
 }  // namespace platform

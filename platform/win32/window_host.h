@@ -37,9 +37,6 @@ class WindowHost {
   virtual void ShownImageChanged(const RECT* /*changed*/, int /*count*/) { ShownImageChanged(); }
 };
 
-// A host whose client area shows the window's image and nothing else.
-WindowHost* CreatePlainHost();
-
 // What hosts report. Each is a no-op for a handle that is no longer a window.
 void HostResized(HWND hWnd);       // the client area took a new size
 void HostStateChanged(HWND hWnd);  // minimised, maximised or restored

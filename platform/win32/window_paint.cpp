@@ -5,7 +5,7 @@
 #include "platform/gdi/gdi_records.h"
 #include "platform/gdi/pixel_runs.h"
 #include "platform/win32/messages.h"
-#include "platform/win32/ui_thread.h"
+#include "platform/win32/win32_backend.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_record.h"
@@ -25,7 +25,7 @@ RECT Union(const RECT& a, const RECT& b) {
               std::max(a.bottom, b.bottom)};
 }
 
-WindowRecord* UiRecord(HWND hWnd) { return OnUiThread() ? FindWindowRecord(hWnd) : nullptr; }
+WindowRecord* UiRecord(HWND hWnd) { return Win32Toolkit().OnUiThread() ? FindWindowRecord(hWnd) : nullptr; }
 
 // One WM_PAINT per invalidation, however many InvalidateRect calls come before it is delivered.
 void DeliverPaint(HWND hWnd) {
@@ -40,7 +40,7 @@ void AskForPaint(WindowRecord& record) {
   if (record.paintPosted) return;
   record.paintPosted = true;
   HWND hWnd = record.handle;
-  PostToUiThread([hWnd] { DeliverPaint(hWnd); });
+  Win32Toolkit().PostToUiThread([hWnd] { DeliverPaint(hWnd); });
 }
 
 // The image keeps what it showed where the old and new sizes overlap; new parts show the background.

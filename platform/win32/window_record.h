@@ -48,6 +48,8 @@ struct WindowRecord {
 
 // The record of a live window, or null. User-interface thread only.
 WindowRecord* FindWindowRecord(HWND hWnd);
+// Windows created and not yet destroyed.
+int LiveWindowCount();
 // The client rectangle as the program sees it: 0 × 0 while minimised.
 RECT ClientRectOf(const WindowRecord& record);
 // The default erasing: fills with the window's background what the paint being begun covers (all

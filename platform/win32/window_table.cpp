@@ -6,11 +6,10 @@
 
 #include "platform/win32/messages.h"
 #include "platform/win32/timer_table.h"
-#include "platform/win32/ui_thread.h"
+#include "platform/win32/win32_backend.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_record.h"
 #include "platform/win32/window_styles.h"
-#include "platform/win32/window_testing.h"
 
 namespace platform {
 namespace {
@@ -79,11 +78,11 @@ RECT ClientRectOf(const WindowRecord& record) {
 
 HWND CreateWindowRecord(CREATESTRUCT& cs, WNDPROC proc, void* owner, WindowHost* host) {
   std::unique_ptr<WindowHost> adopted(host);
-  if (!OnUiThread() || !proc) return nullptr;
+  if (!Win32Toolkit().OnUiThread() || !proc) return nullptr;
   WindowRecord* parent = nullptr;
   if (cs.hwndParent && !(parent = FindWindowRecord(cs.hwndParent))) return nullptr;
   if ((cs.style & WS_CHILD) && !parent) return nullptr;  // a child window needs a window to live in
-  if (!adopted) adopted.reset(CreatePlainHost());
+  if (!adopted) adopted.reset(Win32Toolkit().CreatePlainHost());
 
   auto record = std::make_unique<WindowRecord>();
   HWND hWnd = record->handle = NewHandle();
@@ -127,7 +126,7 @@ std::vector<HWND> TopLevelWindows() {
   return result;  // serials grow, so the map's order is the creation order
 }
 
-int LiveWindowCountForTesting() {
+int LiveWindowCount() {
   std::lock_guard lock(g_tableMutex);
   return int(g_windows.size());
 }
@@ -140,7 +139,7 @@ using platform::WindowRecord;
 BOOL IsWindow(HWND hWnd) { return FindWindowRecord(hWnd) != nullptr; }
 
 BOOL DestroyWindow(HWND hWnd) {
-  if (!platform::OnUiThread()) return FALSE;
+  if (!platform::Win32Toolkit().OnUiThread()) return FALSE;
   WindowRecord* record = FindWindowRecord(hWnd);
   if (!record || record->destroying) return FALSE;
   platform::MarkDestroying(*record);
@@ -151,7 +150,7 @@ BOOL DestroyWindow(HWND hWnd) {
 }
 
 BOOL ShowWindow(HWND hWnd, int nCmdShow) {
-  WindowRecord* record = platform::OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
+  WindowRecord* record = platform::Win32Toolkit().OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
   if (!record) return FALSE;
   BOOL wasVisible = record->host->IsVisible();
   record->host->Show(nCmdShow);
@@ -159,7 +158,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
 }
 
 BOOL IsWindowVisible(HWND hWnd) {
-  WindowRecord* record = platform::OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
+  WindowRecord* record = platform::Win32Toolkit().OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
   return record && record->host->IsVisible();
 }
 
@@ -174,14 +173,14 @@ int GetDlgCtrlID(HWND hWnd) {
 }
 
 BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
-  WindowRecord* record = platform::OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
+  WindowRecord* record = platform::Win32Toolkit().OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
   if (!record || !lpRect) return FALSE;
   *lpRect = platform::ClientRectOf(*record);
   return TRUE;
 }
 
 BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
-  WindowRecord* record = platform::OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
+  WindowRecord* record = platform::Win32Toolkit().OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
   if (!record || !lpPoint) return FALSE;
   POINT origin = record->host->ClientOrigin();
   lpPoint->x += origin.x;
@@ -191,13 +190,13 @@ BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
 
 LRESULT SendMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   // Sending runs the window's code; only the thread that owns the windows may do it.
-  WindowRecord* record = platform::OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
+  WindowRecord* record = platform::Win32Toolkit().OnUiThread() ? FindWindowRecord(hWnd) : nullptr;
   if (!record) return 0;
   return record->proc(hWnd, msg, wParam, lParam);
 }
 
 BOOL PostMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!IsWindow(hWnd)) return FALSE;
-  platform::PostToUiThread([=] { SendMessage(hWnd, msg, wParam, lParam); });
+  platform::Win32Toolkit().PostToUiThread([=] { SendMessage(hWnd, msg, wParam, lParam); });
   return TRUE;
 }

@@ -1,16 +1,24 @@
 #pragma once
-// What tests observe of the window system, and the seams through which they provoke failures.
+// What tests observe of the window system.
 
+#include "platform/gdi/bitmap.h"
 #include "platform/win32/types.h"
 
 namespace platform {
 
 // Windows created and not yet destroyed; a test that leaves one behind has leaked it.
 int LiveWindowCountForTesting();
-// While set, every SetTimer fails (returns 0) as it would for a window that cannot get a timer.
-void SetTimerFailsForTesting(bool fail);
 // Whether the window has a timer of this id set (and not killed since).
 bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id);
+
+// The top-level window that holds the window (its frame included) takes this size, as when the
+// user resizes it; its size now; and the smallest size its layout asks for.
+void ResizeWindowFrameForTesting(HWND hWnd, int width, int height);
+SIZE WindowFrameSizeForTesting(HWND hWnd);
+SIZE WindowFrameMinimumSizeForTesting(HWND hWnd);
+// What the window's client area puts on the screen, read back from the toolkit; empty for an
+// invalid handle.
+Bitmap GrabClientForTesting(HWND hWnd);
 
 // The cursor last made current with SetCursor (null at first or after SetCursor(nullptr)).
 HCURSOR CurrentCursorForTesting();

@@ -16,7 +16,7 @@
 #include "app/main_frame.h"
 #include "doc/kestrune_doc.h"
 #include "platform/afx/dialogs/message_box.h"
-#include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/dialogs/modal_seam_testing.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/win32/window_testing.h"
 #include "res/resource.h"

@@ -9,6 +9,7 @@
 #include "platform/afx/frames/frame_testing.h"
 #include "platform/afx/print/print_testing.h"
 #include "support/pdf_pages.h"
+#include "support/test_backend.h"
 
 namespace app_test {
 namespace {
@@ -23,12 +24,12 @@ class CommandLineTest : public AppTest {
   }
   void TearDown() override {
     platform::SetPrintedPageObserverForTesting(nullptr);
-    platform::SetInstalledPrintersForTesting(std::nullopt);
+    testing_support::SetInstalledPrinters(std::nullopt);
     AppTest::TearDown();
   }
   // Two printers, the first the default.
   void InstallPrinters() {
-    platform::SetInstalledPrintersForTesting(std::vector<platform::FakePrinter>{
+    testing_support::SetInstalledPrinters(std::vector<testing_support::FakePrinter>{
         {"Default", m_files.File("default.pdf").c_str()}, {"Office", m_files.File("office.pdf").c_str()}});
   }
   bool Shown() const { return MainFrame() != nullptr && MainFrame()->IsWindowVisible(); }
@@ -88,7 +89,7 @@ TEST_F(CommandLineTest, PrintingWithoutAPrinterSaysSoAndEnds) {
     if (row.printers)
       InstallPrinters();
     else
-      platform::SetInstalledPrintersForTesting(std::vector<platform::FakePrinter>{});
+      testing_support::SetInstalledPrinters(std::vector<testing_support::FakePrinter>{});
     m_app = std::make_unique<CKestruneApp>();
     m_boxes.clear();
     m_pages.clear();

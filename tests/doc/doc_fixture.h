@@ -10,6 +10,7 @@
 
 #include "doc/kestrune_doc.h"
 #include "platform/win32/crt_rand.h"
+#include "platform/win32/crt_rand_testing.h"
 
 using DocPtr = std::unique_ptr<CKestruneDoc>;
 

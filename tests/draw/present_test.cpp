@@ -3,7 +3,7 @@
 
 #include "doc/board_size.h"
 #include "platform/ddraw/ddraw.h"
-#include "platform/qt/win32/qt_window_host.h"
+#include "platform/win32/window_testing.h"
 #include "tests/draw/presenter_fixture.h"
 
 namespace {
@@ -57,7 +57,7 @@ TEST_F(PresentTest, AfterAResizeWithoutInitTheBlitKeepsTheSizeOfTheLastInit) {
   TestWindow window(200, 120);
   CDirectXDraw draw;
   ASSERT_TRUE(draw.Init(window.hwnd()));
-  platform::qt::WidgetHost::Of(window.hwnd())->Frame()->resize(300, 180);
+  platform::ResizeWindowFrameForTesting(window.hwnd(), 300, 180);
   ASSERT_EQ(window.Shown().width, 300);
   FillBackBuffer(draw, kRed);
   draw.Present();

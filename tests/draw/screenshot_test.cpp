@@ -2,12 +2,11 @@
 // buffer, and is saved as a PNG (to $KESTRUNE_SCREENSHOT_DIR, else ./screenshots) for people to look at.
 #include <QDir>
 #include <QImage>
-#include <QWidget>
 #include <cstdlib>
 
 #include "doc/board_size.h"
-#include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/crt_rand.h"
+#include "platform/win32/window_testing.h"
 #include "tests/draw/presenter_fixture.h"
 
 namespace {
@@ -22,17 +21,18 @@ QString ScreenshotDir() {
 
 // What the window's widget puts on the screen, compared with the back buffer and saved.
 void ExpectOnScreenAndSave(TestWindow& window, CDirectXDraw& draw, const char* name) {
-  QWidget* widget = platform::qt::WidgetHost::Of(window.hwnd())->Client();
-  const QImage shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  platform::Bitmap shot = platform::GrabClientForTesting(window.hwnd());
   const platform::Bitmap back = draw_test::BackBuffer(draw);
-  ASSERT_EQ(shot.width(), back.width);
-  ASSERT_EQ(shot.height(), back.height);
+  ASSERT_EQ(shot.width, back.width);
+  ASSERT_EQ(shot.height, back.height);
   long different = 0;
   for (int y = 0; y < back.height; ++y)
-    for (int x = 0; x < back.width; ++x) different += (shot.pixel(x, y) & 0xFFFFFF) != back.At(x, y);
+    for (int x = 0; x < back.width; ++x) different += shot.At(x, y) != back.At(x, y);
   EXPECT_EQ(different, 0);
   ASSERT_TRUE(QDir().mkpath(ScreenshotDir()));
-  EXPECT_TRUE(shot.save(ScreenshotDir() + "/" + name + ".png"));
+  const QImage image(reinterpret_cast<const uchar*>(shot.pixels.data()), shot.width, shot.height,
+                     qsizetype(shot.width) * 4, QImage::Format_RGB32);
+  EXPECT_TRUE(image.save(ScreenshotDir() + "/" + name + ".png"));
 }
 
 using ScreenshotTest = PresenterTest;

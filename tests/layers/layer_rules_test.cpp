@@ -1,6 +1,9 @@
 // The layers as the build draws them, checked on the sources: Qt appears only in the platform's
 // backend (platform/qt/), the portable platform includes no program code, and each part of the
-// program includes only the parts below it. A rule broken here would compile today and bind the
+// program includes only the parts below it. The portable platform reaches the toolkit through
+// its backend interfaces alone: only mains install a backend, only the backends name the whole
+// of it, the program defines none of the tests' hooks, and tests reach the Qt backend's
+// widgets only from its own test folder. A rule broken here would compile today and bind the
 // layers together tomorrow.
 #include <gtest/gtest.h>
 
@@ -37,23 +40,44 @@ std::optional<std::string> IncludedPath(const std::string& line) {
 
 bool IsSource(const fs::path& path) { return path.extension() == ".h" || path.extension() == ".cpp"; }
 
-// Every #include of the product's sources (everything but tests/, bench/ and build trees).
-std::vector<Include> ProductIncludes() {
+// The product's parts (everything but tests/, bench/, fuzz/ and build trees).
+const std::vector<const char*> kProduct = {"platform", "app", "doc", "draw", "view", "res", "cli"};
+// Everything that may make a program: the product and what tests and measures it.
+const std::vector<const char*> kEverything = {"platform", "app", "doc",   "draw",  "view",
+                                              "res",      "cli", "tests", "bench", "fuzz"};
+
+struct Source {
+  std::string file;  // relative to the repository root
+  std::vector<std::string> lines;
+};
+
+std::vector<Source> SourcesOf(const std::vector<const char*>& parts) {
   const fs::path root = KESTRUNE_SOURCE_DIR;
-  std::vector<Include> includes;
-  for (const char* part : {"platform", "app", "doc", "draw", "view", "res", "cli"}) {
+  std::vector<Source> sources;
+  for (const char* part : parts) {
     if (!fs::exists(root / part)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / part)) {
       if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+      Source source{fs::relative(entry.path(), root).generic_string(), {}};
       std::ifstream in(entry.path());
-      std::string text;
-      for (int line = 1; std::getline(in, text); ++line)
-        if (std::optional<std::string> target = IncludedPath(text))
-          includes.push_back({fs::relative(entry.path(), root).generic_string(), line, *target});
+      for (std::string text; std::getline(in, text);) source.lines.push_back(text);
+      sources.push_back(std::move(source));
     }
   }
+  return sources;
+}
+
+std::vector<Include> IncludesOf(const std::vector<const char*>& parts) {
+  std::vector<Include> includes;
+  for (const Source& source : SourcesOf(parts))
+    for (std::size_t i = 0; i < source.lines.size(); ++i)
+      if (std::optional<std::string> target = IncludedPath(source.lines[i]))
+        includes.push_back({source.file, int(i + 1), *target});
   return includes;
 }
+
+// Every #include of the product's sources.
+std::vector<Include> ProductIncludes() { return IncludesOf(kProduct); }
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -120,6 +144,77 @@ TEST(Layers, EachPartIncludesOnlyThePartsBelowIt) {
     // Headers of the system (sys/stat.h, gtest/gtest.h...) name no part of the repository.
     if (!fs::exists(fs::path(KESTRUNE_SOURCE_DIR) / include.target)) continue;
     if (!Allowed(*rule, include.target)) ADD_FAILURE() << Where(include);
+  }
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool Mentions(const std::string& line, const std::string& name) { return line.find(name) != std::string::npos; }
+
+// The aggregate backend is named by the backends (the Qt one, the tests' decorator) and by the
+// mains that install one, never by the portable areas, which each reach their own interface.
+TEST(Layers, OnlyBackendsAndMainsNameTheWholeBackend) {
+  const std::string aggregate = "platform/afx/backend/backend.h";
+  for (const Include& include : IncludesOf(kEverything)) {
+    if (include.target != aggregate) continue;
+    const bool allowed = StartsWith(include.file, "platform/afx/backend/") ||
+                         StartsWith(include.file, "platform/qt/") || StartsWith(include.file, "tests/support/") ||
+                         StartsWith(include.file, "tests/platform/");
+    if (!allowed) ADD_FAILURE() << Where(include);
+  }
+}
+
+// A backend is installed where a program starts (its main, the platform's entries, a fuzzer's
+// initialisation) or by the installers themselves; nowhere else does a backend change under the
+// code that uses it.
+TEST(Layers, OnlyMainsInstallTheBackend) {
+  const std::vector<std::string> entries = {"int main(", "int AfxWinMain(", "int AfxConsoleMain(",
+                                            "LLVMFuzzerInitialize("};
+  const std::vector<std::string> installers = {"platform/afx/backend/backend.", "tests/support/test_backend."};
+  int installing = 0;
+  for (const Source& source : SourcesOf(kEverything)) {
+    if (StartsWith(source.file, "tests/layers/")) continue;  // names them in its rules
+    if (std::any_of(installers.begin(), installers.end(),
+                    [&](const std::string& i) { return StartsWith(source.file, i); }))
+      continue;
+    bool installs = false, entry = false;
+    for (const std::string& line : source.lines) {
+      installs = installs || Mentions(line, "InstallBackend(") || Mentions(line, "BackendInstallation ");
+      entry =
+          entry || std::any_of(entries.begin(), entries.end(), [&](const std::string& e) { return Mentions(line, e); });
+    }
+    if (!installs) continue;
+    ++installing;
+    EXPECT_TRUE(entry) << source.file << " installs a backend but is no program's entry";
+  }
+  EXPECT_GT(installing, 0) << "no main installs a backend";
+}
+
+// The tests' hooks (fault injection, observers, the queries of what is alive) are defined only in
+// *_testing.cpp files, which only test programs link.
+TEST(Layers, TheProgramDefinesNoTestHook) {
+  for (const Source& source : SourcesOf(kProduct)) {
+    if (!EndsWith(source.file, ".cpp") || EndsWith(source.file, "_testing.cpp")) continue;
+    for (std::size_t i = 0; i < source.lines.size(); ++i) {
+      const std::string& line = source.lines[i];
+      // A definition starts at the left margin; a call or a declaration does not define one.
+      if (line.empty() || std::isspace(static_cast<unsigned char>(line[0])) || StartsWith(line, "//")) continue;
+      const std::size_t name = line.find("ForTesting(");
+      if (name != std::string::npos && !EndsWith(line, ";"))
+        ADD_FAILURE() << source.file << ":" << i + 1 << " defines " << line;
+    }
+  }
+}
+
+// Tests reach the Qt backend's widgets only from the backend's own test folder; the test support
+// (the tests' backend) may name the Qt backend it decorates.
+TEST(Layers, OnlyTheBackendsTestsIncludeItsHeaders) {
+  for (const Include& include : IncludesOf({"tests"})) {
+    if (!StartsWith(include.target, "platform/qt/")) continue;
+    if (StartsWith(include.file, "tests/platform/qt/") || StartsWith(include.file, "tests/support/")) continue;
+    ADD_FAILURE() << Where(include);
   }
 }
 

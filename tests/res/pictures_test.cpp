@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
+#include "platform/afx/resources/resource_images.h"
+#include "platform/afx/resources/resource_images_testing.h"
 #include "platform/afx/resources/resources.h"
-#include "platform/qt/afx/resources/qt_resource_images.h"
 #include "platform/win32/sys_colors.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_testing.h"
@@ -17,6 +20,11 @@ std::vector<platform::IconImage> Decode(PictureKind kind, UINT id) {
   std::vector<platform::IconImage> images;
   EXPECT_TRUE(platform::DecodeIconFile(platform::FindPicture(kind, id), &images));
   return images;
+}
+
+// Whether the sizes hold the square one of that side.
+bool Holds(const std::vector<SIZE>& sizes, LONG side) {
+  return std::any_of(sizes.begin(), sizes.end(), [side](SIZE s) { return s.cx == side && s.cy == side; });
 }
 
 // Colours no picture uses, so that a mapped pixel cannot be mistaken for a drawn one.
@@ -42,9 +50,10 @@ TEST(ToolBarBitmap, FourteenImagesOnTheButtonFace) {
 }
 
 TEST(ToolBarBitmap, QtImageUsesTheCurrentButtonFace) {
-  QImage bar = platform::qt::ToolBarBitmap(IDR_LIFETYPE);
-  ASSERT_EQ(bar.size(), QSize(336, 24));
-  EXPECT_EQ(bar.pixel(0, 0) & 0xFFFFFFu, platform::PixelFromColor(GetSysColor(COLOR_BTNFACE)));
+  const platform::Bitmap bar = platform::ToolBarImageForTesting(IDR_LIFETYPE);
+  ASSERT_EQ(bar.width, 336);
+  ASSERT_EQ(bar.height, 24);
+  EXPECT_EQ(bar.At(0, 0), platform::PixelFromColor(GetSysColor(COLOR_BTNFACE)));
 }
 
 TEST(CellCursor, BlackHandOutlineWithItsHotSpotAtTheFingerTip) {
@@ -103,25 +112,27 @@ TEST(Icons, SizesAndPictures) {
     EXPECT_NE(std::count(page.color.pixels.begin(), page.color.pixels.end(), 0xFFFFFFu), 0);  // white page
   }
 
-  QIcon icon = platform::qt::IconResource(IDR_SORTTYPE);
-  EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-  EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+  const std::vector<SIZE> sizes = platform::IconSizesForTesting(IDR_SORTTYPE);
+  EXPECT_TRUE(Holds(sizes, 32));
+  EXPECT_TRUE(Holds(sizes, 16));
 }
 
 // Every window of a type shows the one icon made for its id: an icon made anew for each window
 // would leave its pixmaps behind in the toolkit's caches. An id registered again is made again.
 TEST(Icons, EachIdIsMadeOnceUntilItIsRegisteredAgain) {
-  const qint64 life = platform::qt::IconResource(IDR_LIFETYPE).cacheKey();
-  EXPECT_EQ(platform::qt::IconResource(IDR_LIFETYPE).cacheKey(), life);
-  EXPECT_NE(platform::qt::IconResource(IDR_SORTTYPE).cacheKey(), life);
+  const std::int64_t life = platform::IconIdentityForTesting(IDR_LIFETYPE);
+  EXPECT_EQ(platform::IconIdentityForTesting(IDR_LIFETYPE), life);
+  EXPECT_NE(platform::IconIdentityForTesting(IDR_SORTTYPE), life);
 
   constexpr UINT kTestIcon = 0x7E01;
   platform::RegisterPicture(PictureKind::Icon, kTestIcon, platform::FindPicture(PictureKind::Icon, IDR_LIFETYPE));
-  const QIcon first = platform::qt::IconResource(kTestIcon);
-  EXPECT_EQ(first.availableSizes(), QList<QSize>{QSize(32, 32)});
-  EXPECT_EQ(platform::qt::IconResource(kTestIcon).cacheKey(), first.cacheKey());
+  const std::int64_t first = platform::IconIdentityForTesting(kTestIcon);
+  const std::vector<SIZE> sizes = platform::IconSizesForTesting(kTestIcon);
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_TRUE(Holds(sizes, 32));
+  EXPECT_EQ(platform::IconIdentityForTesting(kTestIcon), first);
   platform::RegisterPicture(PictureKind::Icon, kTestIcon, platform::FindPicture(PictureKind::Icon, IDR_SORTTYPE));
-  EXPECT_EQ(platform::qt::IconResource(kTestIcon).availableSizes().size(), 2);
+  EXPECT_EQ(platform::IconSizesForTesting(kTestIcon).size(), 2u);
 }
 
 }  // namespace

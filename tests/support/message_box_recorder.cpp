@@ -1,5 +1,7 @@
 #include "support/message_box_recorder.h"
 
+#include "platform/afx/dialogs/message_box_testing.h"
+
 namespace testing_support {
 
 MessageBoxRecorder::MessageBoxRecorder(int answer) : m_answer(answer) {

@@ -1,5 +1,7 @@
 #include "support/modal_recorder.h"
 
+#include "platform/afx/dialogs/modal_seam_testing.h"
+
 namespace testing_support {
 
 ModalRecorder::ModalRecorder() {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "platform/afx/dialogs/message_box.h"
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/ddraw/ddraw_testing.h"
-#include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/window_testing.h"
 #include "support/message_box_recorder.h"
 #include "view/kestrune_view.h"
@@ -55,9 +53,7 @@ class ViewHarness {
 
   void InitialUpdate() { m_pFrame->InitialUpdateFrame(m_pDoc, TRUE); }
   // Gives the frame's window a new outer size, as a user dragging its edge would.
-  void ResizeFrame(int width, int height) {
-    platform::qt::WidgetHost::Of(m_pFrame->m_hWnd)->Frame()->resize(width, height);
-  }
+  void ResizeFrame(int width, int height) { platform::ResizeWindowFrameForTesting(m_pFrame->m_hWnd, width, height); }
   RECT ViewClientRect() const {
     RECT rc{0, 0, 0, 0};
     m_pView->GetClientRect(&rc);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/dialogs/modal_seam_testing.h"
 #include "platform/afx/frames/frame_testing.h"
 #include "support/temp_dir.h"
 #include "view_fixture.h"

@@ -7,8 +7,10 @@
 #include "calc_support.h"
 #include "platform/win32/closed_thread_log.h"
 #include "platform/win32/pause_recorder.h"
+#include "platform/win32/thread_testing.h"
 #include "platform/win32/window_testing.h"
 #include "res/resource.h"
+#include "support/test_backend.h"
 
 namespace view_test {
 namespace {
@@ -79,12 +81,12 @@ TEST_F(ViewTest, StartingAgainWhileACalculationRunsMakesNoSecondTimerOrWorker) {
   EXPECT_EQ(v.m_nTimer, int(REPAINT_TIMER_ID));
   EXPECT_TRUE(TimerRuns(v));
 
-  platform::SetTimerFailsForTesting(true);
+  testing_support::SetTimerFails(true);
   platform::SetThreadStartFailsForTesting(true);
   Command(h, ID_STOP);
   Command(h, ID_START);
   v.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(5, 5));
-  platform::SetTimerFailsForTesting(false);
+  testing_support::SetTimerFails(false);
   platform::SetThreadStartFailsForTesting(false);
 
   EXPECT_EQ(v.m_hThread, worker);
@@ -264,9 +266,9 @@ TEST_F(ViewTest, FailedStartLeavesTheViewIdleAndAbleToStartAgain) {
       else
         Command(h, ID_START);
     };
-    (row.timerFails ? platform::SetTimerFailsForTesting : platform::SetThreadStartFailsForTesting)(true);
+    (row.timerFails ? testing_support::SetTimerFails : platform::SetThreadStartFailsForTesting)(true);
     start();
-    platform::SetTimerFailsForTesting(false);
+    testing_support::SetTimerFails(false);
     platform::SetThreadStartFailsForTesting(false);
     EXPECT_EQ(v.m_nTimer, 0) << row.title;
     EXPECT_FALSE(TimerRuns(v)) << row.title;

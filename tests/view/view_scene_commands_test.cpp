@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "calc_support.h"
-#include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/dialogs/modal_seam_testing.h"
 #include "platform/win32/pause_recorder.h"
 #include "res/resource.h"
 

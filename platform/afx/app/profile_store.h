@@ -14,19 +14,4 @@ struct ProfileLocation {
   CString application;
 };
 
-// The value, or nothing when it is not set.
-std::optional<CString> ReadProfileValue(const ProfileLocation& where, const CString& section, const CString& entry);
-// FALSE when the store could not be written.
-BOOL WriteProfileValue(const ProfileLocation& where, const CString& section, const CString& entry,
-                       const CString& value);
-BOOL RemoveProfileValue(const ProfileLocation& where, const CString& section, const CString& entry);
-BOOL RemoveProfileSection(const ProfileLocation& where, const CString& section);
-
 }  // namespace afx
-
-namespace platform {
-// Tests: keep every settings file under folder instead of the user's config folder.
-void SetSettingsFolderForTesting(const CString& folder);
-// The file that holds the settings of that organisation and application.
-CString SettingsFileForTesting(const CString& organization, const CString& application);
-}  // namespace platform

@@ -1,6 +1,7 @@
 // The application object: its registration, its documents and its standard commands.
 #include "platform/afx/app/winapp.h"
 
+#include "platform/afx/app/app_backend.h"
 #include "platform/afx/dialogs/message_box.h"
 #include "platform/afx/docmgr/doc_manager.h"
 #include "platform/afx/docmgr/recent_file_list.h"
@@ -47,6 +48,14 @@ BOOL CWinApp::OnIdle(LONG lCount) {
     m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
   }
   return FALSE;
+}
+
+int CWinApp::Run() {
+  m_nExitCode = afx::AppToolkit().RunEventLoop([this] {
+    for (LONG lCount = 0; OnIdle(lCount); ++lCount) {
+    }
+  });
+  return ExitInstance();
 }
 
 int CWinApp::ExitInstance() {

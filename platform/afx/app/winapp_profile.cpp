@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/afx/app/app_backend.h"
 #include "platform/afx/app/profile_store.h"
 #include "platform/afx/app/winapp.h"
 #include "platform/afx/docmgr/recent_file_list.h"
@@ -44,7 +45,7 @@ void CWinApp::SaveStdProfileSettings() {
 
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) {
   std::optional<CString> value =
-      afx::ReadProfileValue(Location(m_pszRegistryKey, m_pszProfileName), lpszSection, lpszEntry);
+      afx::AppToolkit().ReadProfileValue(Location(m_pszRegistryKey, m_pszProfileName), lpszSection, lpszEntry);
   if (!value || value->IsEmpty()) return UINT(nDefault);
   char* end = nullptr;
   long number = std::strtol(*value, &end, 10);
@@ -53,7 +54,7 @@ UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault
 
 CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) {
   std::optional<CString> value =
-      afx::ReadProfileValue(Location(m_pszRegistryKey, m_pszProfileName), lpszSection, lpszEntry);
+      afx::AppToolkit().ReadProfileValue(Location(m_pszRegistryKey, m_pszProfileName), lpszSection, lpszEntry);
   return value ? *value : CString(lpszDefault);
 }
 
@@ -63,7 +64,7 @@ BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) {
   const afx::ProfileLocation where = Location(m_pszRegistryKey, m_pszProfileName);
-  if (lpszEntry == nullptr) return afx::RemoveProfileSection(where, lpszSection);
-  if (lpszValue == nullptr) return afx::RemoveProfileValue(where, lpszSection, lpszEntry);
-  return afx::WriteProfileValue(where, lpszSection, lpszEntry, lpszValue);
+  if (lpszEntry == nullptr) return afx::AppToolkit().RemoveProfileSection(where, lpszSection);
+  if (lpszValue == nullptr) return afx::AppToolkit().RemoveProfileValue(where, lpszSection, lpszEntry);
+  return afx::AppToolkit().WriteProfileValue(where, lpszSection, lpszEntry, lpszValue);
 }

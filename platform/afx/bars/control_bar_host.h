@@ -52,8 +52,6 @@ class StatusBarHost : public ControlBarHost {
   virtual void SetPaneShown(int index, bool shown) = 0;
 };
 
-ToolBarHost* CreateToolBarHost();
-StatusBarHost* CreateStatusBarHost();
 // The host of a control-bar window, or null for any other window.
 ControlBarHost* ControlBarHostOf(HWND hWnd);
 

@@ -8,6 +8,8 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/win32/types.h"
 
+class CControlBar;
+class CFrameWnd;
 class CToolBar;
 class CStatusBar;
 
@@ -40,6 +42,9 @@ struct ToolBarPlacement {
   bool caption = false;   // the floating window asks the window manager for a caption
   bool closeBox = false;  // and for a close box
   bool shown = false;
+  bool movable = false;    // the user may drag it to another side
+  bool floatable = false;  // or off the frame, to float
+  DWORD allowedSides = 0;  // the CBRS_ALIGN_ bits of the sides it may dock on
 };
 ToolBarPlacement ToolBarPlacementForTesting(CToolBar* bar);
 // The client area of the bar's frame on the screen, where the bar docks again.
@@ -51,10 +56,19 @@ bool FloatToolBarForTesting(CToolBar* bar, POINT topLeft);
 bool DragFloatingToolBarForTesting(CToolBar* bar, POINT pointer);
 bool CloseFloatingToolBarForTesting(CToolBar* bar);
 
+// The width of the bar as laid out on the screen.
+int ControlBarWidthForTesting(CControlBar* bar);
+
+// Right-clicks the bar (null: the frame's menu bar), as the user would, and handles the events
+// that follow; true when a popup menu came up (it is closed again at once).
+bool RightClickShowsMenuForTesting(CFrameWnd* frame, CControlBar* bar);
+
 // While set, every TB_HIDEBUTTON a toolbar receives is reported, in the order received.
 using ToolBarMessageObserver = std::function<void(HWND hWndToolBar, UINT id, bool hide)>;
 void SetToolBarMessageObserverForTesting(ToolBarMessageObserver observer);
-// Reports a TB_HIDEBUTTON to the observer; called by the toolbar.
-void NoteToolBarMessageForTesting(HWND hWndToolBar, UINT id, bool hide);
+namespace detail {
+// The observer set above, which the toolbar reports to; empty in the program.
+ToolBarMessageObserver& ToolBarMessageTestObserver();
+}  // namespace detail
 
 }  // namespace platform

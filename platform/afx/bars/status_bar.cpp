@@ -1,5 +1,6 @@
 #include "platform/afx/bars/status_bar.h"
 
+#include "platform/afx/bars/bars_backend.h"
 #include "platform/afx/bars/control_bar_host.h"
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/resources/resources.h"
@@ -10,7 +11,9 @@ CStatusBar::CStatusBar() = default;
 
 CStatusBar::~CStatusBar() = default;
 
-platform::WindowHost* CStatusBar::CreateHost(const CREATESTRUCT&) { return platform::CreateStatusBarHost(); }
+platform::WindowHost* CStatusBar::CreateHost(const CREATESTRUCT&) {
+  return platform::BarsToolkit().CreateStatusBarHost();
+}
 
 platform::StatusBarHost* CStatusBar::StatusBarHost() const { return dynamic_cast<platform::StatusBarHost*>(BarHost()); }
 

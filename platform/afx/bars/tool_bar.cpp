@@ -1,5 +1,6 @@
 #include "platform/afx/bars/tool_bar.h"
 
+#include "platform/afx/bars/bars_backend.h"
 #include "platform/afx/bars/control_bar_host.h"
 #include "platform/afx/bars/control_bar_testing.h"
 #include "platform/afx/frames/frame_wnd.h"
@@ -41,12 +42,9 @@ CString TipOf(UINT nID) {
 }  // namespace
 
 namespace platform {
-namespace {
-ToolBarMessageObserver g_toolBarObserver;
-}
-void SetToolBarMessageObserverForTesting(ToolBarMessageObserver observer) { g_toolBarObserver = std::move(observer); }
-void NoteToolBarMessageForTesting(HWND hWndToolBar, UINT id, bool hide) {
-  if (g_toolBarObserver) g_toolBarObserver(hWndToolBar, id, hide);
+ToolBarMessageObserver& detail::ToolBarMessageTestObserver() {
+  static ToolBarMessageObserver observer;
+  return observer;
 }
 }  // namespace platform
 
@@ -62,7 +60,7 @@ CToolBar::CToolBar() = default;
 
 CToolBar::~CToolBar() = default;
 
-platform::WindowHost* CToolBar::CreateHost(const CREATESTRUCT&) { return platform::CreateToolBarHost(); }
+platform::WindowHost* CToolBar::CreateHost(const CREATESTRUCT&) { return platform::BarsToolkit().CreateToolBarHost(); }
 
 platform::ToolBarHost* CToolBar::ToolBarHost() const { return dynamic_cast<platform::ToolBarHost*>(BarHost()); }
 
@@ -125,7 +123,7 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) {
 LRESULT CToolBar::OnHideButton(WPARAM wParam, LPARAM lParam) {
   platform::ToolBarHost* host = ToolBarHost();
   const bool hide = LOWORD(std::uintptr_t(lParam)) != 0;
-  platform::NoteToolBarMessageForTesting(m_hWnd, UINT(wParam), hide);
+  if (const auto& observer = platform::detail::ToolBarMessageTestObserver()) observer(m_hWnd, UINT(wParam), hide);
   return host && host->HideButton(UINT(wParam), hide);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/afx/dialogs/dialogs_backend.h"
 #include "platform/afx/dialogs/modal_seam.h"
 
 CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd*) {
@@ -26,12 +27,12 @@ INT_PTR CColorDialog::DoModal() {
   request.kind = platform::ModalRequest::Kind::kColor;
   request.color = start;
   platform::ModalAnswer answer;
-  if (platform::AnswerModalForTesting(request, answer)) {
+  if (platform::TestAnswersModal(request, answer)) {
     if (answer.result == IDOK) m_cc.rgbResult = answer.color;
     return answer.result == IDOK ? IDOK : IDCANCEL;
   }
   COLORREF chosen = start;
-  if (!platform::RunColorDialog(start, m_cc.lpCustColors, chosen)) return IDCANCEL;
+  if (!platform::DialogsToolkit().RunColorDialog(start, m_cc.lpCustColors, chosen)) return IDCANCEL;
   m_cc.rgbResult = chosen;
   return IDOK;
 }

@@ -1,7 +1,7 @@
 #include "platform/afx/dialogs/dialog.h"
 
 #include "platform/afx/app/winapp.h"
-#include "platform/afx/dialogs/dialog_host.h"
+#include "platform/afx/dialogs/dialogs_backend.h"
 #include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/resources/resources.h"
 
@@ -26,26 +26,26 @@ INT_PTR CDialog::DoModal() {
   request.templateId = m_nIDHelp;
   request.title = m_pTemplate->caption;
   platform::ModalAnswer answer;
-  if (platform::AnswerModalForTesting(request, answer)) return answer.result;
+  if (platform::TestAnswersModal(request, answer)) return answer.result;
 
   m_nResult = -1;
   m_bEnded = false;
   if (!CreateEx(0, nullptr, m_pTemplate->caption.c_str(), m_pTemplate->style, CRect(0, 0, 0, 0), nullptr, 0)) return -1;
   SendMessage(WM_INITDIALOG, 0, 0);
-  if (!m_bEnded) m_nResult = platform::RunModalDialog(m_hWnd);
+  if (!m_bEnded) m_nResult = platform::DialogsToolkit().RunModalDialog(m_hWnd);
   DestroyWindow();
   return m_nResult;
 }
 
 platform::WindowHost* CDialog::CreateHost(const CREATESTRUCT&) {
   CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-  return platform::CreateDialogHost(*m_pTemplate, owner ? owner->m_hWnd : nullptr);
+  return platform::DialogsToolkit().CreateDialogHost(*m_pTemplate, owner ? owner->m_hWnd : nullptr);
 }
 
 void CDialog::EndDialog(int nResult) {
   m_nResult = nResult;
   m_bEnded = true;
-  platform::EndModalDialog(m_hWnd, nResult);
+  platform::DialogsToolkit().EndModalDialog(m_hWnd, nResult);
 }
 
 BOOL CDialog::OnInitDialog() { return TRUE; }

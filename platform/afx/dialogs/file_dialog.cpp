@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/afx/dialogs/dialogs_backend.h"
 #include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/resources/framework_strings.h"
 
@@ -48,13 +49,13 @@ INT_PTR CFileDialog::DoModal() {
 
   CString path;
   platform::ModalAnswer answer;
-  if (platform::AnswerModalForTesting(request, answer)) {
+  if (platform::TestAnswersModal(request, answer)) {
     if (answer.result != IDOK || answer.path.IsEmpty()) return IDCANCEL;
     path = answer.path;
   } else {
     platform::FileDialogParams params{request.title, m_filters,         m_strFileName,
                                       m_strDefExt,   m_bOpenFileDialog, m_dwFlags};
-    if (!platform::RunFileDialog(params, path)) return IDCANCEL;
+    if (!platform::DialogsToolkit().RunFileDialog(params, path)) return IDCANCEL;
   }
   // A name saved without an extension gets the default one.
   const CString name = path.Mid(path.ReverseFind('/') + 1);

@@ -1,13 +1,16 @@
 #include "platform/afx/dialogs/message_box.h"
 
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/afx/dialogs/dialogs_backend.h"
 
 namespace platform {
-namespace {
-MessageBoxHandler& Handler() {
+
+MessageBoxHandler& detail::MessageBoxTestHandler() {
   static MessageBoxHandler handler;
   return handler;
 }
+
+namespace {
 MessageBoxHandler& UnattendedHandler() {
   static MessageBoxHandler handler;
   return handler;
@@ -20,12 +23,11 @@ CString& Caption() {
 }
 
 int ShowMessageBox(const MessageBoxCall& call) {
-  if (Handler()) return Handler()(call);
+  if (const MessageBoxHandler& test = detail::MessageBoxTestHandler()) return test(call);
   if (UnattendedHandler()) return UnattendedHandler()(call);
-  return RunMessageBox(call);
+  return DialogsToolkit().RunMessageBox(call);
 }
 
-void SetMessageBoxHandlerForTesting(MessageBoxHandler handler) { Handler() = std::move(handler); }
 void SetUnattendedMessageBoxHandler(MessageBoxHandler handler) { UnattendedHandler() = std::move(handler); }
 void SetMessageBoxCaption(const CString& caption) { Caption() = caption; }
 }  // namespace platform

@@ -34,9 +34,11 @@ struct MessageBoxCall {
 namespace platform {
 // Shows a modal box and returns the button chosen (IDOK, IDCANCEL, IDYES, IDNO).
 int ShowMessageBox(const MessageBoxCall& call);
-// Test seam: while set, every box is answered by the handler instead of being shown.
 using MessageBoxHandler = std::function<int(const MessageBoxCall&)>;
-void SetMessageBoxHandlerForTesting(MessageBoxHandler handler);
+namespace detail {
+// The handler a test put in place (message_box_testing.h); empty in the program.
+MessageBoxHandler& MessageBoxTestHandler();
+}  // namespace detail
 // For a program without windows on screen (AfxConsoleMain), where no one could answer a box: while
 // set, a box that no test handler takes is given to this handler instead of being shown.
 void SetUnattendedMessageBoxHandler(MessageBoxHandler handler);

@@ -1,17 +1,15 @@
 #include "platform/afx/dialogs/modal_seam.h"
 
 namespace platform {
-namespace {
-ModalHandler& Handler() {
+
+ModalHandler& detail::ModalTestHandler() {
   static ModalHandler handler;
   return handler;
 }
-}  // namespace
 
-void SetModalHandlerForTesting(ModalHandler handler) { Handler() = std::move(handler); }
-
-bool AnswerModalForTesting(const ModalRequest& request, ModalAnswer& answer) {
-  return Handler() && Handler()(request, answer);
+bool TestAnswersModal(const ModalRequest& request, ModalAnswer& answer) {
+  const ModalHandler& handler = detail::ModalTestHandler();
+  return handler && handler(request, answer);
 }
 
 }  // namespace platform

@@ -13,16 +13,7 @@
 namespace platform {
 
 struct ModalRequest {
-  enum class Kind {
-    kDialog,
-    kNewChooser,
-    kOpenFile,
-    kSaveFile,
-    kColor,
-    kPrint,
-    kPrintSetup,
-    kSelectWindow
-  };
+  enum class Kind { kDialog, kNewChooser, kOpenFile, kSaveFile, kColor, kPrint, kPrintSetup, kSelectWindow };
   Kind kind = Kind::kDialog;
   UINT templateId = 0;           // kDialog: the dialog template's id
   CString title;                 // the dialog's caption
@@ -41,8 +32,11 @@ struct ModalAnswer {
 
 // Returns true when it answered the request (filling the answer); false lets the dialog show.
 using ModalHandler = std::function<bool(const ModalRequest&, ModalAnswer&)>;
-void SetModalHandlerForTesting(ModalHandler handler);
+namespace detail {
+// The handler a test put in place (modal_seam_testing.h); empty in the program.
+ModalHandler& ModalTestHandler();
+}  // namespace detail
 // Called by each modal dialog before it shows itself: true when a test answered it.
-bool AnswerModalForTesting(const ModalRequest& request, ModalAnswer& answer);
+bool TestAnswersModal(const ModalRequest& request, ModalAnswer& answer);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/afx/dialogs/new_type_dialog.h"
 
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/afx/dialogs/dialogs_backend.h"
 #include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/resources/framework_strings.h"
@@ -25,10 +26,10 @@ INT_PTR CNewTypeDlg::DoModal() {
 
   int selected = request.selected;
   platform::ModalAnswer answer;
-  if (platform::AnswerModalForTesting(request, answer)) {
+  if (platform::TestAnswersModal(request, answer)) {
     if (answer.result != IDOK) return IDCANCEL;
     selected = answer.selected;
-  } else if (!platform::RunNewTypeDialog(request.title, request.entries, selected)) {
+  } else if (!platform::DialogsToolkit().RunNewTypeDialog(request.title, request.entries, selected)) {
     return IDCANCEL;
   }
   if (selected < 0 || std::size_t(selected) >= m_templates.size()) return IDCANCEL;

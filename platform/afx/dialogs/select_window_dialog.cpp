@@ -1,6 +1,7 @@
 #include "platform/afx/dialogs/select_window_dialog.h"
 
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/afx/dialogs/dialogs_backend.h"
 #include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/resources/framework_strings.h"
 
@@ -15,10 +16,10 @@ int SelectWindowDialog(const std::vector<CString>& captions, int selected) {
 
   int chosen = selected;
   ModalAnswer answer;
-  if (AnswerModalForTesting(request, answer)) {
+  if (TestAnswersModal(request, answer)) {
     if (answer.result != IDOK) return -1;
     chosen = answer.selected;
-  } else if (!RunSelectWindowDialog(request.title, captions, chosen)) {
+  } else if (!DialogsToolkit().RunSelectWindowDialog(request.title, captions, chosen)) {
     return -1;
   }
   return chosen >= 0 && std::size_t(chosen) < captions.size() ? chosen : -1;

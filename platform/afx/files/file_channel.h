@@ -1,5 +1,5 @@
 #pragma once
-// What CFile needs of an open file: the backends behind it (reading, and saving atomically)
+// What CFile needs of an open file: the readers behind it, and the backend's atomic save,
 // implement this. Every call but Abort raises CFileException on failure.
 
 #include <memory>
@@ -27,7 +27,5 @@ int OpenFailureCause(int osError, const std::string& path);
 
 // Open for reading; null with *error filled on failure.
 std::unique_ptr<FileChannel> OpenForReading(const std::string& path, CFileException* error);
-// Open a save that replaces path at Close(); null with *error filled on failure.
-std::unique_ptr<FileChannel> OpenForSaving(const std::string& path, CFileException* error);
 
 }  // namespace afx

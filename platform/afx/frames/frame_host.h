@@ -1,7 +1,6 @@
 #pragma once
-// What the frames ask of the toolkit side: hosts for the frame windows, their captions and icons,
-// their menu bars and the MDI client area. Internal to the platform's frame files; the Qt side
-// lives in platform/qt/afx/frames/.
+// The MDI client area as the frames see it; the backend supplies it (frames_backend.h).
+// Internal to the platform's frame files; the Qt side lives in platform/qt/afx/frames/.
 
 #include <functional>
 #include <vector>
@@ -10,27 +9,6 @@
 #include "platform/win32/window_host.h"
 
 namespace platform {
-
-class FrameMenu;
-
-// A top-level frame: a main window with a menu bar and room for toolbars and a status bar around
-// its client area. The window's children fill the client area (one view, or the MDI client).
-WindowHost* CreateFrameHost();
-// The MDI client: the area in which the child frames lie; it fills its parent frame's client area.
-WindowHost* CreateMdiClientHost();
-// An MDI child frame: a sub-window of the MDI client; its children (the view) fill it.
-WindowHost* CreateMdiChildHost();
-
-// The caption of a frame (or dialog) window; empty for a window without a caption.
-void SetWindowCaption(HWND hWnd, const CString& caption);
-CString WindowCaption(HWND hWnd);
-// Gives the window the icon of resource iconId; nothing when there is no such icon.
-void SetWindowIcon(HWND hWnd, UINT iconId);
-// Brings a top-level window to the front and gives it the keyboard.
-void BringWindowToFront(HWND hWnd);
-
-// The menu bar of a top-level frame window, or null for any other window.
-FrameMenu* FrameMenuOf(HWND hWnd);
 
 // The child frames in an MDI client window.
 class MdiArea {
@@ -53,7 +31,5 @@ class MdiArea {
   // Lines the minimised children up along the bottom.
   virtual void ArrangeIcons() = 0;
 };
-// The MDI area of an MDI client window, or null.
-MdiArea* MdiAreaOf(HWND hWndMDIClient);
 
 }  // namespace platform

@@ -38,5 +38,9 @@ void CloseMenusForTesting(CFrameWnd* frame);
 // drawn, with its page number from 1.
 using PrintedPageObserver = std::function<void(int page, const Bitmap& image)>;
 void SetPrintedPageObserverForTesting(PrintedPageObserver observer);
+namespace detail {
+// The observer set above, which printing reports to; empty in the program.
+PrintedPageObserver& PrintedPageTestObserver();
+}  // namespace detail
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_host.h"
 #include "platform/afx/frames/frame_menu.h"
+#include "platform/afx/frames/frames_backend.h"
 #include "platform/afx/frames/view.h"
 #include "platform/afx/print/print_preview.h"
 #include "platform/afx/resources/resources.h"
@@ -34,8 +35,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
   const BOOL created = CreateEx(0, nullptr, m_strTitle, dwDefaultStyle, CRect(0, 0, 0, 0), pParentWnd, 0, pContext);
   m_bLoading = false;
   if (!created) return FALSE;
-  platform::SetWindowIcon(m_hWnd, nIDResource);
-  if ((m_pMenu = platform::FrameMenuOf(m_hWnd))) {
+  platform::FramesToolkit().SetWindowIcon(m_hWnd, nIDResource);
+  if ((m_pMenu = platform::FramesToolkit().FrameMenuOf(m_hWnd))) {
     m_pMenu->SetCommandGate([this](UINT nID) { return IsCommandEnabled(nID); });
     ShowMenu(m_nIDMenu, nIDResource);
     RefreshRecentFiles();
@@ -54,7 +55,7 @@ CString CFrameWnd::FrameTitleOf(UINT nIDResource) {
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) { return CWnd::PreCreateWindow(cs); }
 
-platform::WindowHost* CFrameWnd::CreateHost(const CREATESTRUCT&) { return platform::CreateFrameHost(); }
+platform::WindowHost* CFrameWnd::CreateHost(const CREATESTRUCT&) { return platform::FramesToolkit().CreateFrameHost(); }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_dwStyle = DWORD(lpCreateStruct->style);
@@ -105,7 +106,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
 void CFrameWnd::ActivateFrame(int nCmdShow) {
   if (nCmdShow == -1) nCmdShow = IsWindowVisible() ? SW_SHOW : SW_SHOWNORMAL;
   ShowWindow(nCmdShow);
-  platform::BringWindowToFront(m_hWnd);
+  platform::FramesToolkit().BringWindowToFront(m_hWnd);
 }
 
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
@@ -144,9 +145,11 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
   SetWindowText(text);
 }
 
-void CFrameWnd::SetWindowText(LPCTSTR lpszString) { platform::SetWindowCaption(m_hWnd, CString(lpszString)); }
+void CFrameWnd::SetWindowText(LPCTSTR lpszString) {
+  platform::FramesToolkit().SetWindowCaption(m_hWnd, CString(lpszString));
+}
 
-void CFrameWnd::GetWindowText(CString& rString) const { rString = platform::WindowCaption(m_hWnd); }
+void CFrameWnd::GetWindowText(CString& rString) const { rString = platform::FramesToolkit().WindowCaption(m_hWnd); }
 
 LRESULT CFrameWnd::OnCloseMsg(WPARAM, LPARAM) {
   OnClose();

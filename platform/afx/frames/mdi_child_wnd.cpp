@@ -3,6 +3,7 @@
 #include "platform/afx/app/winapp.h"
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_host.h"
+#include "platform/afx/frames/frames_backend.h"
 #include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/afx/frames/view.h"
 #include "platform/afx/resources/resources.h"
@@ -19,7 +20,9 @@ CMDIChildWnd::~CMDIChildWnd() = default;
 
 BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs) { return CFrameWnd::PreCreateWindow(cs); }
 
-platform::WindowHost* CMDIChildWnd::CreateHost(const CREATESTRUCT&) { return platform::CreateMdiChildHost(); }
+platform::WindowHost* CMDIChildWnd::CreateHost(const CREATESTRUCT&) {
+  return platform::FramesToolkit().CreateMdiChildHost();
+}
 
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
   auto* mdi = dynamic_cast<CMDIFrameWnd*>(pParentWnd ? pParentWnd : AfxGetMainWnd());
@@ -34,7 +37,7 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
       CreateEx(0, nullptr, m_strTitle, dwDefaultStyle | WS_CHILD, CRect(0, 0, 0, 0), client, 0, pContext);
   m_bLoading = false;
   if (!created) return FALSE;
-  platform::SetWindowIcon(m_hWnd, nIDResource);
+  platform::FramesToolkit().SetWindowIcon(m_hWnd, nIDResource);
   return TRUE;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_host.h"
 #include "platform/afx/frames/frame_menu.h"
+#include "platform/afx/frames/frames_backend.h"
 #include "platform/afx/frames/mdi_child_wnd.h"
 #include "platform/afx/frames/view.h"
 #include "platform/afx/resources/framework_strings.h"
@@ -30,7 +31,9 @@ END_MESSAGE_MAP()
 // The MDI client window: a plain window in a QMdiArea-like host, deleted with its window.
 class CMDIFrameWnd::MDIClient : public CWnd {
  protected:
-  platform::WindowHost* CreateHost(const CREATESTRUCT&) override { return platform::CreateMdiClientHost(); }
+  platform::WindowHost* CreateHost(const CREATESTRUCT&) override {
+    return platform::FramesToolkit().CreateMdiClientHost();
+  }
   void PostNcDestroy() override { delete this; }
 };
 
@@ -50,7 +53,7 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
   return TRUE;
 }
 
-platform::MdiArea* CMDIFrameWnd::Area() const { return platform::MdiAreaOf(m_hWndMDIClient); }
+platform::MdiArea* CMDIFrameWnd::Area() const { return platform::FramesToolkit().MdiAreaOf(m_hWndMDIClient); }
 
 void CMDIFrameWnd::OnDestroy() {
   // From here on the children go one by one; none of them becomes active any more.

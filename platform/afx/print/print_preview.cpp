@@ -7,7 +7,9 @@
 #include "platform/afx/frames/frame_host.h"
 #include "platform/afx/frames/frame_menu.h"
 #include "platform/afx/frames/frame_wnd.h"
+#include "platform/afx/frames/frames_backend.h"
 #include "platform/afx/frames/view.h"
+#include "platform/afx/print/print_backend.h"
 #include "platform/afx/print/print_preview_host.h"
 #include "platform/afx/print/print_target.h"
 #include "platform/afx/resources/framework_strings.h"
@@ -73,10 +75,10 @@ CString TipOf(UINT nID) {
 CPrintPreview::CPrintPreview(CFrameWnd* pFrame, CView* pView, std::unique_ptr<CPrintInfo> pInfo)
     : m_pFrame(pFrame), m_pView(pView), m_pInfo(std::move(pInfo)) {
   m_pInfo->m_bPreview = TRUE;
-  PageCollector collector(platform::PreviewPageSize(), m_pages);
+  PageCollector collector(platform::PrintToolkit().PreviewPageSize(), m_pages);
   m_pView->PrintPages(*m_pInfo, collector);
   if (m_pages.empty()) {
-    const SIZE size = platform::PreviewPageSize();
+    const SIZE size = platform::PrintToolkit().PreviewPageSize();
     m_pages.emplace_back(size.cx, size.cy, kPaper);  // an empty job still shows its paper
   }
   const CWinApp* app = AfxGetApp();
@@ -89,7 +91,7 @@ CPrintPreview::CPrintPreview(CFrameWnd* pFrame, CView* pView, std::unique_ptr<CP
     bar->ShowWindow(SW_HIDE);
     m_hiddenBars.push_back(child);
   }
-  if (platform::FrameMenu* menu = platform::FrameMenuOf(pFrame->m_hWnd)) menu->SetSuspended(true);
+  if (platform::FrameMenu* menu = platform::FramesToolkit().FrameMenuOf(pFrame->m_hWnd)) menu->SetSuspended(true);
 
   const std::vector<platform::PreviewButton> buttons = {
       {AFX_ID_PREVIEW_PRINT, Text(AFX_IDS_PREVIEW_PRINT), TipOf(AFX_ID_PREVIEW_PRINT)},
@@ -100,7 +102,7 @@ CPrintPreview::CPrintPreview(CFrameWnd* pFrame, CView* pView, std::unique_ptr<CP
       {AFX_ID_PREVIEW_ZOOMOUT, Text(AFX_IDS_PREVIEW_ZOOMOUT), TipOf(AFX_ID_PREVIEW_ZOOMOUT)},
       {AFX_ID_PREVIEW_CLOSE, Text(AFX_IDS_PREVIEW_CLOSELABEL), TipOf(AFX_ID_PREVIEW_CLOSE)},
   };
-  m_pHost = platform::CreatePreviewHost(pFrame->m_hWnd, buttons);
+  m_pHost = platform::PrintToolkit().CreatePreviewHost(pFrame->m_hWnd, buttons);
   if (m_pHost) {
     m_pHost->SetHoverHandler([this](UINT nID) { OnHover(nID); });
     m_pHost->SetClickHandler([this] { OnClickPages(); });
@@ -111,7 +113,7 @@ CPrintPreview::CPrintPreview(CFrameWnd* pFrame, CView* pView, std::unique_ptr<CP
 CPrintPreview::~CPrintPreview() {
   m_pHost.reset();
   if (!::IsWindow(m_pFrame->m_hWnd)) return;
-  if (platform::FrameMenu* menu = platform::FrameMenuOf(m_pFrame->m_hWnd)) menu->SetSuspended(false);
+  if (platform::FrameMenu* menu = platform::FramesToolkit().FrameMenuOf(m_pFrame->m_hWnd)) menu->SetSuspended(false);
   for (HWND bar : m_hiddenBars)
     if (::IsWindow(bar)) ::ShowWindow(bar, SW_SHOW);
   m_pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);

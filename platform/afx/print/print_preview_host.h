@@ -1,6 +1,6 @@
 #pragma once
-// What print preview asks of the toolkit side: the preview bar and the pages, shown in place of
-// a frame window's client area. Internal to the platform's printing files; the Qt side is
+// The preview bar and the pages, shown in place of a frame window's client area; the backend
+// makes them (print_backend.h). Internal to the platform's printing files; the Qt side is
 // qt_print_preview.h.
 
 #include <functional>
@@ -35,11 +35,5 @@ class PreviewHost {
   // page's own size, with scroll bars where they do not fit.
   virtual void ShowPages(const std::vector<const Bitmap*>& pages, int zoom) = 0;
 };
-
-// The preview bar with these buttons along the top of the frame window's client area and the
-// pages below, covering what the client area held; deleting the host gives it back.
-std::unique_ptr<PreviewHost> CreatePreviewHost(HWND hWndFrame, const std::vector<PreviewButton>& buttons);
-// The size of a page of the current printer, in the device pixels pages are drawn at.
-SIZE PreviewPageSize();
 
 }  // namespace platform

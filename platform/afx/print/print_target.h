@@ -1,6 +1,6 @@
 #pragma once
-// Where a print job's pages go, and the dialogs that choose it. Internal to the platform's
-// printing files; the Qt side (printers, the print, preview and setup dialogs) is platform/qt/afx/print/qt_print.cpp.
+// Where a print job's pages go; the backend supplies the targets (print_backend.h). Internal to
+// the platform's printing files; the Qt side is platform/qt/afx/print/qt_print.cpp.
 
 #include <memory>
 
@@ -26,14 +26,6 @@ class PrintTarget {
   UINT toPage = 0;
 };
 
-// The printer that Print Setup chose, else the system's default printer; null when no printer is
-// installed (and Print Setup chose none).
-std::unique_ptr<PrintTarget> DefaultPrintTarget();
-// The installed printer of that name; null when there is none.
-std::unique_ptr<PrintTarget> NamedPrintTarget(const CString& name);
-// The print dialog (modal seam Kind::kPrint: IDOK with a path prints to that PDF file, IDOK
-// without one on the default target). Null when the user cancelled.
-std::unique_ptr<PrintTarget> ChoosePrintTarget();
 // Hands a page that was drawn to the test's observer, if one is set.
 void PagePrinted(int page, const Bitmap& image);
 

@@ -7,23 +7,21 @@
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/frames/view.h"
 #include "platform/afx/frames/view_command.h"
+#include "platform/afx/print/print_backend.h"
 #include "platform/afx/print/print_preview.h"
 #include "platform/afx/print/print_target.h"
 #include "platform/afx/resources/framework_strings.h"
 #include "platform/gdi/dc.h"
 
 namespace platform {
-namespace {
-PrintedPageObserver& Observer() {
+
+PrintedPageObserver& detail::PrintedPageTestObserver() {
   static PrintedPageObserver observer;
   return observer;
 }
-}  // namespace
-
-void SetPrintedPageObserverForTesting(PrintedPageObserver observer) { Observer() = std::move(observer); }
 
 void PagePrinted(int page, const Bitmap& image) {
-  if (Observer()) Observer()(page, image);
+  if (const PrintedPageObserver& observer = detail::PrintedPageTestObserver()) observer(page, image);
 }
 
 }  // namespace platform
@@ -60,13 +58,13 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
   const CWinApp* app = AfxGetApp();
   const CCommandLineInfo* commandLine = app ? app->m_pCmdInfo : nullptr;
   if (commandLine && commandLine->m_nShellCommand == CCommandLineInfo::FilePrintTo) {
-    pInfo->m_pTarget = platform::NamedPrintTarget(commandLine->m_strPrinterName);
+    pInfo->m_pTarget = platform::PrintToolkit().NamedPrintTarget(commandLine->m_strPrinterName);
     if (!pInfo->m_pTarget) AfxMessageBox(AFX_IDP_FAILED_TO_START_PRINT, MB_ICONEXCLAMATION);
   } else if (pInfo->m_bDirect || (commandLine && commandLine->m_nShellCommand == CCommandLineInfo::FilePrint)) {
-    pInfo->m_pTarget = platform::DefaultPrintTarget();
+    pInfo->m_pTarget = platform::PrintToolkit().DefaultPrintTarget();
     if (!pInfo->m_pTarget) AfxMessageBox(AFX_IDP_NO_PRINTER_INSTALLED, MB_ICONEXCLAMATION);
   } else {
-    pInfo->m_pTarget = platform::ChoosePrintTarget();
+    pInfo->m_pTarget = platform::PrintToolkit().ChoosePrintTarget();
   }
   return pInfo->m_pTarget != nullptr;
 }

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <map>
 
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/cursor_backend.h"
 
@@ -46,7 +47,7 @@ QCursor CursorOf(const HCURSOR__* record) {
 
 }  // namespace
 
-void ShowCursorOver(HWND hWnd, const HCURSOR__* cursor) {
+void qt::QtWin32Backend::ShowCursorOver(HWND hWnd, const HCURSOR__* cursor) {
   qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
   if (host && host->Client()) host->Client()->setCursor(CursorOf(cursor));
 }

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/ddraw/display_change.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_display.h"
@@ -66,7 +67,7 @@ void WatchDisplays() {
 namespace platform {
 
 // The primary surface stands for the whole desktop, so that every window lies on it.
-SIZE ScreenSize() {
+SIZE qt::QtWin32Backend::ScreenSize() {
   QScreen* primary = QGuiApplication::primaryScreen();
   if (!primary) return SIZE{0, 0};
   const QRect desktop = primary->virtualGeometry();

@@ -1,8 +1,8 @@
 // The lock keys read from the X keyboard extension's indicators, on the X display Qt already has
 // open. Any other platform (offscreen, Wayland) has no such state to read: every lock is off.
 #include <QGuiApplication>
-#include <mutex>
 
+#include "platform/qt/qt_backend.h"
 #include "platform/win32/key_state.h"
 
 #ifdef KESTRUNE_HAVE_XKB
@@ -11,9 +11,6 @@
 
 namespace platform {
 namespace {
-
-std::mutex g_sourceLock;
-KeyLockSource g_testSource;
 
 #ifdef KESTRUNE_HAVE_XKB
 const char* IndicatorName(int nVirtKey) {
@@ -47,20 +44,6 @@ bool XkbIndicatorOn(int) { return false; }
 
 }  // namespace
 
-void SetKeyLockSourceForTesting(KeyLockSource source) {
-  std::lock_guard<std::mutex> hold(g_sourceLock);
-  g_testSource = std::move(source);
-}
+bool qt::QtWin32Backend::IsKeyLocked(int nVirtKey) { return XkbIndicatorOn(nVirtKey); }
 
 }  // namespace platform
-
-SHORT GetKeyState(int nVirtKey) {
-  if (nVirtKey != VK_CAPITAL && nVirtKey != VK_NUMLOCK && nVirtKey != VK_SCROLL) return 0;
-  platform::KeyLockSource source;
-  {
-    std::lock_guard<std::mutex> hold(platform::g_sourceLock);
-    source = platform::g_testSource;
-  }
-  const bool on = source ? source(nVirtKey) : platform::XkbIndicatorOn(nVirtKey);
-  return on ? 1 : 0;
-}

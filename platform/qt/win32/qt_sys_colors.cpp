@@ -1,9 +1,10 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "platform/qt/qt_backend.h"
 #include "platform/win32/sys_colors.h"
 
-DWORD GetSysColor(int nIndex) {
+COLORREF platform::qt::QtWin32Backend::SysColor(int nIndex) {
   const QPalette palette = QGuiApplication::palette();
   QColor colour;
   switch (nIndex) {

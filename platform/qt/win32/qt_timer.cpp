@@ -11,8 +11,8 @@
 #include <QTimerEvent>
 #include <map>
 
+#include "platform/qt/qt_backend.h"
 #include "platform/win32/timer_table.h"
-#include "platform/win32/ui_thread.h"
 
 namespace platform {
 namespace {
@@ -58,12 +58,12 @@ ToolkitTimers* Timers() {
 
 bool qt::IsWindowTimerObject(const QObject* object) { return object && object == Timers(); }
 
-bool StartToolkitTimer(UINT elapseMs, std::uint64_t serial) {
+bool qt::QtWin32Backend::StartTimer(UINT elapseMs, std::uint64_t serial) {
   ToolkitTimers* timers = OnUiThread() ? Timers() : nullptr;
   return timers && timers->Start(elapseMs, serial);
 }
 
-void StopToolkitTimer(std::uint64_t serial) {
+void qt::QtWin32Backend::StopTimer(std::uint64_t serial) {
   if (OnUiThread()) {
     if (ToolkitTimers* timers = Timers()) timers->Stop(serial);
     return;

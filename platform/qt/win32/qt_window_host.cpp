@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_display.h"
 #include "platform/qt/win32/qt_window_events.h"
 #include "platform/win32/messages.h"
@@ -160,7 +161,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
 }  // namespace platform::qt
 
 namespace platform {
-WindowHost* CreatePlainHost() {
+WindowHost* qt::QtWin32Backend::CreatePlainHost() {
   auto* widget = new qt::ImageWidget;
   return new qt::WidgetHost(widget, widget);
 }

@@ -12,6 +12,7 @@
 #include "platform/win32/critical_section.h"
 #include "platform/win32/pause_recorder.h"
 #include "platform/win32/sleep.h"
+#include "platform/win32/thread_testing.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/afx/frames/wnd.h"
+#include "support/test_backend.h"
 #include "support/window_test.h"
 
 namespace {
@@ -33,7 +34,7 @@ class Timers : public WindowTest {
  protected:
   void SetUp() override { ASSERT_TRUE(wnd.CreateEx(0, nullptr, "timers", 0, CRect(0, 0, 10, 10), nullptr, 0)); }
   void TearDown() override {
-    platform::SetTimerFailsForTesting(false);
+    testing_support::SetTimerFails(false);
     wnd.DestroyWindow();
     WindowTest::TearDown();
   }
@@ -78,10 +79,10 @@ TEST_F(Timers, AStopRequestedBeforeANewTimerOfTheSameIdLeavesTheNewOneRunning) {
 
 TEST_F(Timers, SetTimerFailsForAnInvalidWindowAndOnDemand) {
   EXPECT_EQ(SetTimer(nullptr, 2, 10, nullptr), 0u);
-  platform::SetTimerFailsForTesting(true);
+  testing_support::SetTimerFails(true);
   EXPECT_EQ(wnd.SetTimer(2, 10, nullptr), 0u);
   EXPECT_FALSE(wnd.KillTimer(2));
-  platform::SetTimerFailsForTesting(false);
+  testing_support::SetTimerFails(false);
   EXPECT_EQ(wnd.SetTimer(3, 10, nullptr), 3u);
   EXPECT_TRUE(WaitUntil([&] { return wnd.ticks[3] >= 1; }));
   EXPECT_EQ(wnd.ticks[2], 0);

@@ -5,13 +5,11 @@
 // of window timers: the program's timers repaint, and what menus and bars show changes by input,
 // commands and posted messages, each of which starts an idle pass of its own. A view animating at
 // 50 Hz would otherwise run the idle work 50 times a second for nothing.
-#include "platform/qt/afx/app/qt_app_loop.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 
-#include "platform/afx/app/winapp.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_timer.h"
 
 namespace platform::qt {
@@ -69,17 +67,9 @@ class IdleDriver : public QObject {
 
 }  // namespace
 
-int RunEventLoop(const std::function<void()>& onIdle) {
+int QtAppBackend::RunEventLoop(const std::function<void()>& onIdle) {
   IdleDriver driver(onIdle);
   return QApplication::exec();
 }
 
 }  // namespace platform::qt
-
-int CWinApp::Run() {
-  m_nExitCode = platform::qt::RunEventLoop([this] {
-    for (LONG lCount = 0; OnIdle(lCount); ++lCount) {
-    }
-  });
-  return ExitInstance();
-}

@@ -8,6 +8,7 @@
 
 #include "platform/afx/app/console_main.h"
 #include "platform/afx/dialogs/message_box.h"
+#include "platform/qt/qt_backend.h"
 
 int AfxConsoleMain(int argc, char** argv, int (*body)(int argc, char** argv)) {
   // Never a display: the program may run where there is none (a thumbnailer, a build).
@@ -21,6 +22,8 @@ int AfxConsoleMain(int argc, char** argv, int (*body)(int argc, char** argv)) {
   int toolkitArgc = 1;
   char* toolkitArgv[] = {name.data(), nullptr};
   QApplication application(toolkitArgc, toolkitArgv);
+  platform::qt::QtBackend backend;
+  platform::BackendInstallation installed(backend);
   const std::string shortName = name.substr(name.find_last_of('/') + 1);
   platform::SetUnattendedMessageBoxHandler([shortName](const MessageBoxCall& call) {
     std::fprintf(stderr, "%s: %s\n", shortName.c_str(), call.text.str().c_str());

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/afx/app/profile_store.h"
+#include "platform/qt/qt_backend.h"
 
 namespace {
 
@@ -22,9 +23,12 @@ BOOL Synced(QSettings& settings) {
 
 }  // namespace
 
-namespace afx {
+namespace platform::qt {
 
-std::optional<CString> ReadProfileValue(const ProfileLocation& where, const CString& section, const CString& entry) {
+using afx::ProfileLocation;
+
+std::optional<CString> QtAppBackend::ReadProfileValue(const ProfileLocation& where, const CString& section,
+                                                      const CString& entry) {
   auto settings = Open(where);
   settings->beginGroup(Q(section));
   QVariant value = settings->value(Q(entry));
@@ -32,8 +36,8 @@ std::optional<CString> ReadProfileValue(const ProfileLocation& where, const CStr
   return CString(value.toString().toStdString());
 }
 
-BOOL WriteProfileValue(const ProfileLocation& where, const CString& section, const CString& entry,
-                       const CString& value) {
+BOOL QtAppBackend::WriteProfileValue(const ProfileLocation& where, const CString& section, const CString& entry,
+                                     const CString& value) {
   auto settings = Open(where);
   settings->beginGroup(Q(section));
   settings->setValue(Q(entry), Q(value));
@@ -41,7 +45,7 @@ BOOL WriteProfileValue(const ProfileLocation& where, const CString& section, con
   return Synced(*settings);
 }
 
-BOOL RemoveProfileValue(const ProfileLocation& where, const CString& section, const CString& entry) {
+BOOL QtAppBackend::RemoveProfileValue(const ProfileLocation& where, const CString& section, const CString& entry) {
   auto settings = Open(where);
   settings->beginGroup(Q(section));
   settings->remove(Q(entry));
@@ -49,23 +53,10 @@ BOOL RemoveProfileValue(const ProfileLocation& where, const CString& section, co
   return Synced(*settings);
 }
 
-BOOL RemoveProfileSection(const ProfileLocation& where, const CString& section) {
+BOOL QtAppBackend::RemoveProfileSection(const ProfileLocation& where, const CString& section) {
   auto settings = Open(where);
   settings->remove(Q(section));
   return Synced(*settings);
 }
 
-}  // namespace afx
-
-namespace platform {
-
-void SetSettingsFolderForTesting(const CString& folder) {
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Q(folder));
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Q(folder));
-}
-
-CString SettingsFileForTesting(const CString& organization, const CString& application) {
-  return CString(Open({organization, application})->fileName().toStdString());
-}
-
-}  // namespace platform
+}  // namespace platform::qt

@@ -2,15 +2,22 @@
 // clicks on the buttons.
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
 
 #include "platform/afx/bars/control_bar_testing.h"
 #include "platform/afx/bars/status_bar.h"
 #include "platform/afx/bars/tool_bar.h"
+#include "platform/afx/frames/frame_wnd.h"
 #include "platform/qt/afx/bars/qt_status_bar.h"
 #include "platform/qt/afx/bars/qt_tool_bar.h"
+#include "platform/qt/afx/frames/qt_frame_host.h"
 
 namespace platform {
 namespace {
@@ -101,7 +108,54 @@ ToolBarPlacement ToolBarPlacementForTesting(CToolBar* bar) {
   placement.caption = placement.floating && (flags & Qt::WindowTitleHint) && !(flags & Qt::FramelessWindowHint);
   placement.closeBox = placement.caption && (flags & Qt::WindowCloseButtonHint);
   placement.shown = host->IsShown();
+  placement.movable = qbar->isMovable();
+  placement.floatable = qbar->isFloatable();
+  const Qt::ToolBarAreas areas = qbar->allowedAreas();
+  placement.allowedSides =
+      (areas & Qt::LeftToolBarArea ? CBRS_ALIGN_LEFT : 0) | (areas & Qt::TopToolBarArea ? CBRS_ALIGN_TOP : 0) |
+      (areas & Qt::RightToolBarArea ? CBRS_ALIGN_RIGHT : 0) | (areas & Qt::BottomToolBarArea ? CBRS_ALIGN_BOTTOM : 0);
   return placement;
+}
+
+int ControlBarWidthForTesting(CControlBar* bar) {
+  if (!bar) return 0;
+  if (qt::QtToolBarHost* tool = qt::QtToolBarHost::Of(bar->m_hWnd)) return tool->Bar() ? tool->Bar()->width() : 0;
+  if (qt::QtStatusBarHost* status = qt::QtStatusBarHost::Of(bar->m_hWnd))
+    return status->Bar() ? status->Bar()->width() : 0;
+  return 0;
+}
+
+bool RightClickShowsMenuForTesting(CFrameWnd* frame, CControlBar* bar) {
+  qt::FrameHost* host = frame ? qt::FrameHost::Of(frame->m_hWnd) : nullptr;
+  if (!host) return false;
+  QWidget* target = nullptr;
+  if (!bar)
+    target = host->MainWindow()->menuBar();
+  else if (qt::QtToolBarHost* tool = qt::QtToolBarHost::Of(bar->m_hWnd))
+    target = tool->Bar();
+  else if (qt::QtStatusBarHost* status = qt::QtStatusBarHost::Of(bar->m_hWnd))
+    target = status->Bar();
+  if (!target) return false;
+  // A menu that did pop up (perhaps in a loop of its own) is noted and closed at once.
+  bool popped = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popped = true;
+      popup->close();
+    }
+  });
+  const QPoint at(3, 3);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+  QApplication::sendEvent(target, &event);
+  for (int i = 0; i < 3; ++i) {  // handling events may post more
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    popped = true;
+    popup->close();
+  }
+  return popped;
 }
 
 RECT ToolBarDockingAreaForTesting(CToolBar* bar) {

@@ -6,6 +6,7 @@
 
 #include "platform/qt/afx/bars/qt_bar_widget.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_window_events.h"
 #include "platform/win32/window_record.h"
 
@@ -18,8 +19,6 @@ QString ToQString(const CString& text) { return QString::fromUtf8(text.str().dat
 
 }  // namespace
 
-QtStatusBarHost::QtStatusBarHost() : bar_(new QStatusBar) {}
-
 QtStatusBarHost::~QtStatusBarHost() {
   if (!bar_) return;
   bar_->hide();
@@ -27,31 +26,13 @@ QtStatusBarHost::~QtStatusBarHost() {
     window_->setStatusBar(nullptr);  // takes the bar out and deletes it once its events are done
     return;
   }
-  if (EventTranslator::Translating())
-    bar_->deleteLater();
-  else
-    delete bar_.data();
+  DeleteBar();
 }
 
 QtStatusBarHost* QtStatusBarHost::Of(HWND hWnd) {
   WindowRecord* record = FindWindowRecord(hWnd);
   return record ? dynamic_cast<QtStatusBarHost*>(record->host.get()) : nullptr;
 }
-
-void QtStatusBarHost::Attach(HWND, WindowHost* parent, const CREATESTRUCT&) {
-  if (auto* frame = dynamic_cast<FrameHost*>(parent)) {
-    window_ = frame->MainWindow();
-    window_->setStatusBar(bar_);
-  } else if (auto* widgetParent = dynamic_cast<WidgetHost*>(parent)) {
-    bar_->setParent(widgetParent->Client());
-  }
-}
-
-void QtStatusBarHost::Show(int nCmdShow) { ShowBarWidget(bar_, nCmdShow); }
-bool QtStatusBarHost::IsVisible() const { return BarWidgetIsVisible(bar_); }
-bool QtStatusBarHost::IsShown() const { return BarWidgetIsShown(bar_, window_); }
-SIZE QtStatusBarHost::ClientSize() const { return BarWidgetSize(bar_); }
-POINT QtStatusBarHost::ClientOrigin() const { return BarWidgetOrigin(bar_); }
 
 void QtStatusBarHost::SetPanes(const std::vector<CString>& texts) {
   if (!bar_) return;
@@ -110,5 +91,5 @@ QString QtStatusBarHost::ShownText(int index) const {
 }  // namespace platform::qt
 
 namespace platform {
-StatusBarHost* CreateStatusBarHost() { return new qt::QtStatusBarHost; }
+StatusBarHost* qt::QtBarsBackend::CreateStatusBarHost() { return new qt::QtStatusBarHost; }
 }  // namespace platform

@@ -8,29 +8,16 @@
 #include <vector>
 
 #include "platform/afx/bars/control_bar_host.h"
-#include "platform/win32/window_styles.h"
-
-class QMainWindow;
+#include "platform/qt/afx/bars/qt_bar_host.h"
 
 namespace platform::qt {
 
-class QtStatusBarHost : public StatusBarHost {
+class QtStatusBarHost : public QtBarHost<StatusBarHost, QStatusBar> {
  public:
-  QtStatusBarHost();
   ~QtStatusBarHost() override;
 
   static QtStatusBarHost* Of(HWND hWnd);
-  QStatusBar* Bar() const { return bar_; }
 
-  void Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) override;
-  void Show(int nCmdShow) override;
-  bool IsVisible() const override;
-  SIZE ClientSize() const override;
-  UINT SizeType() const override { return SIZE_RESTORED; }
-  POINT ClientOrigin() const override;
-  void ShownImageChanged() override {}
-
-  bool IsShown() const override;
   // A status bar stays at the bottom.
   void SetDocking(DWORD, bool) override {}
   void DockAt(DWORD) override {}
@@ -43,9 +30,10 @@ class QtStatusBarHost : public StatusBarHost {
   // What the pane shows on the screen.
   QString ShownText(int index) const;
 
+ protected:
+  void PlaceIn(QMainWindow& window) override { window.setStatusBar(bar_); }
+
  private:
-  QPointer<QStatusBar> bar_;
-  QPointer<QMainWindow> window_;
   struct Pane {
     QPointer<QLabel> label;
     QString text;

@@ -10,6 +10,7 @@
 #include "platform/qt/afx/bars/qt_bar_widget.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
 #include "platform/qt/afx/resources/qt_resource_images.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_window_events.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_record.h"
@@ -40,7 +41,7 @@ Qt::ToolBarAreas AreasOf(DWORD align) {
 
 }  // namespace
 
-QtToolBarHost::QtToolBarHost() : bar_(new QToolBar), barObject_(bar_.data()) {
+QtToolBarHost::QtToolBarHost() : barObject_(bar_.data()) {
   // Until the frame docks it, the bar stays where it was put.
   bar_->setMovable(false);
   bar_->setFloatable(false);
@@ -51,11 +52,7 @@ QtToolBarHost::~QtToolBarHost() {
   if (!bar_) return;
   bar_->hide();
   if (window_) window_->removeToolBar(bar_);
-  // Deleting a widget inside one of its own events would pull it out from under Qt.
-  if (EventTranslator::Translating())
-    bar_->deleteLater();
-  else
-    delete bar_.data();
+  DeleteBar();
 }
 
 QtToolBarHost* QtToolBarHost::Of(HWND hWnd) {
@@ -69,22 +66,10 @@ QAction* QtToolBarHost::ActionOf(UINT id) const {
   return nullptr;
 }
 
-void QtToolBarHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
+void QtToolBarHost::Attached(HWND hWnd, const CREATESTRUCT& cs) {
   hWnd_ = hWnd;
   if (cs.lpszName) bar_->setWindowTitle(QString::fromUtf8(cs.lpszName));
-  if (auto* frame = dynamic_cast<FrameHost*>(parent)) {
-    window_ = frame->MainWindow();
-    window_->addToolBar(Qt::TopToolBarArea, bar_);
-  } else if (auto* widgetParent = dynamic_cast<WidgetHost*>(parent)) {
-    bar_->setParent(widgetParent->Client());
-  }
 }
-
-void QtToolBarHost::Show(int nCmdShow) { ShowBarWidget(bar_, nCmdShow); }
-bool QtToolBarHost::IsVisible() const { return BarWidgetIsVisible(bar_); }
-bool QtToolBarHost::IsShown() const { return BarWidgetIsShown(bar_, window_); }
-SIZE QtToolBarHost::ClientSize() const { return BarWidgetSize(bar_); }
-POINT QtToolBarHost::ClientOrigin() const { return BarWidgetOrigin(bar_); }
 
 void QtToolBarHost::SetDocking(DWORD alignAllowed, bool floating) {
   if (!bar_) return;
@@ -248,5 +233,5 @@ bool QtToolBarHost::eventFilter(QObject* watched, QEvent* event) {
 }  // namespace platform::qt
 
 namespace platform {
-ToolBarHost* CreateToolBarHost() { return new qt::QtToolBarHost; }
+ToolBarHost* qt::QtBarsBackend::CreateToolBarHost() { return new qt::QtToolBarHost; }
 }  // namespace platform

@@ -15,32 +15,21 @@
 #include <vector>
 
 #include "platform/afx/bars/control_bar_host.h"
-#include "platform/win32/window_styles.h"
+#include "platform/qt/afx/bars/qt_bar_host.h"
 
 class QAction;
-class QMainWindow;
 
 namespace platform::qt {
 
-class QtToolBarHost : public QObject, public ToolBarHost {
+class QtToolBarHost : public QObject, public QtBarHost<ToolBarHost, QToolBar> {
  public:
   QtToolBarHost();
   ~QtToolBarHost() override;
 
   static QtToolBarHost* Of(HWND hWnd);
-  QToolBar* Bar() const { return bar_; }
   // The action of button id, or null.
   QAction* ActionOf(UINT id) const;
 
-  void Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) override;
-  void Show(int nCmdShow) override;
-  bool IsVisible() const override;
-  SIZE ClientSize() const override;
-  UINT SizeType() const override { return SIZE_RESTORED; }
-  POINT ClientOrigin() const override;
-  void ShownImageChanged() override {}
-
-  bool IsShown() const override;
   // Floating as a captioned tool window (not docked, and not in the middle of Qt's own drag).
   bool IsToolWindow() const { return toolWindow_; }
   // The side the bar is docked on (a CBRS_ALIGN_ bit), 0 while it floats.
@@ -63,15 +52,15 @@ class QtToolBarHost : public QObject, public ToolBarHost {
   void SetHoverHandler(std::function<void(UINT id)> handler) override { hover_ = std::move(handler); }
 
  protected:
+  void Attached(HWND hWnd, const CREATESTRUCT& cs) override;
+  void PlaceIn(QMainWindow& window) override { window.addToolBar(Qt::TopToolBarArea, bar_); }
   // The pointer entering or leaving a tool button: its prompt in the status bar. The bar's own
   // events: the end of Qt's drag that floated it, and the moves of the floating window.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   HWND hWnd_ = nullptr;
-  QPointer<QToolBar> bar_;
-  const QObject* barObject_;  // the same bar, for recognising its events
-  QPointer<QMainWindow> window_;
+  const QObject* barObject_;                // the bar, for recognising its events
   std::vector<UINT> items_;                 // 0 for separators
   std::vector<QPointer<QAction>> actions_;  // one per item, separators included
   std::function<void(UINT)> hover_;

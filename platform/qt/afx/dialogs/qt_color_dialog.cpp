@@ -6,6 +6,7 @@
 
 #include "platform/afx/dialogs/common_dialog_host.h"
 #include "platform/qt/afx/dialogs/qt_toolkit_settings.h"
+#include "platform/qt/qt_backend.h"
 
 namespace platform {
 namespace {
@@ -13,7 +14,7 @@ QColor ToQColor(COLORREF c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF),
 COLORREF FromQColor(const QColor& c) { return COLORREF(c.red()) | COLORREF(c.green()) << 8 | COLORREF(c.blue()) << 16; }
 }  // namespace
 
-bool RunColorDialog(COLORREF start, COLORREF* customColors, COLORREF& chosen) {
+bool qt::QtDialogsBackend::RunColorDialog(COLORREF start, COLORREF* customColors, COLORREF& chosen) {
   // From before the custom colours' first use (which reads them from the toolkit's settings) to
   // after the dialog's end (which writes them there).
   qt::ToolkitSettingsOff settingsOff;

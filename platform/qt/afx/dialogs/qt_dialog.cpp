@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/afx/dialogs/dialog_host.h"
+#include "platform/afx/dialogs/dialogs_backend.h"
 #include "platform/qt/afx/resources/qt_resource_images.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/window.h"
@@ -147,16 +148,16 @@ DialogWidget* DialogOf(HWND hWnd) {
 
 namespace platform {
 
-WindowHost* CreateDialogHost(const DialogTemplate& dialog, HWND hWndOwner) {
+WindowHost* qt::QtDialogsBackend::CreateDialogHost(const DialogTemplate& dialog, HWND hWndOwner) {
   return new qt::DialogHost(dialog, hWndOwner);
 }
 
-int RunModalDialog(HWND hWnd) {
+int qt::QtDialogsBackend::RunModalDialog(HWND hWnd) {
   qt::DialogWidget* dialog = qt::DialogOf(hWnd);
   return dialog ? dialog->exec() : -1;
 }
 
-void EndModalDialog(HWND hWnd, int nResult) {
+void qt::QtDialogsBackend::EndModalDialog(HWND hWnd, int nResult) {
   if (qt::DialogWidget* dialog = qt::DialogOf(hWnd)) dialog->done(nResult);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/afx/dialogs/common_dialog_host.h"
 #include "platform/qt/afx/dialogs/qt_toolkit_settings.h"
+#include "platform/qt/qt_backend.h"
 
 namespace platform {
 namespace {
@@ -23,7 +24,7 @@ QString NameFilter(const CFileDialog::Filter& filter) {
 
 }  // namespace
 
-bool RunFileDialog(const FileDialogParams& params, CString& path) {
+bool qt::QtDialogsBackend::RunFileDialog(const FileDialogParams& params, CString& path) {
   // Outlives the dialog, which writes its history and folder when destroyed.
   qt::ToolkitSettingsOff settingsOff;
   QFileDialog dialog(QApplication::activeWindow(), Q(params.title));

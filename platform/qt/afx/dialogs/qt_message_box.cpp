@@ -2,10 +2,11 @@
 #include <QMessageBox>
 
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/qt/qt_backend.h"
 
 namespace platform {
 
-int RunMessageBox(const MessageBoxCall& call) {
+int qt::QtDialogsBackend::RunMessageBox(const MessageBoxCall& call) {
   QMessageBox box(QApplication::activeWindow());
   box.setText(QString::fromUtf8(call.text.str().c_str()));
   box.setWindowTitle(QString::fromUtf8(call.caption.str().c_str()));

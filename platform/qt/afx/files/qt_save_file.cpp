@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "platform/afx/files/file_channel.h"
+#include "platform/qt/qt_backend.h"
 
 namespace afx {
 namespace {
@@ -81,8 +82,11 @@ class SaveChannel : public FileChannel {
 };
 
 }  // namespace
+}  // namespace afx
 
-std::unique_ptr<FileChannel> OpenForSaving(const std::string& path, CFileException* error) {
+std::unique_ptr<afx::FileChannel> platform::qt::QtFilesBackend::OpenForSaving(const std::string& path,
+                                                                              CFileException* error) {
+  using namespace afx;
   auto channel = std::make_unique<SaveChannel>(path);
   // Only over a regular file: opened directly, a FIFO would block until a reader came.
   struct stat st;
@@ -95,5 +99,3 @@ std::unique_ptr<FileChannel> OpenForSaving(const std::string& path, CFileExcepti
   error->m_lOsError = osError != 0 ? osError : -1;
   return nullptr;
 }
-
-}  // namespace afx

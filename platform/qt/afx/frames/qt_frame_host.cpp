@@ -6,6 +6,7 @@
 
 #include "platform/qt/afx/frames/qt_frame_menu.h"
 #include "platform/qt/afx/resources/qt_resource_images.h"
+#include "platform/qt/qt_backend.h"
 
 namespace platform::qt {
 namespace {
@@ -67,9 +68,9 @@ void FrameHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
 
 namespace platform {
 
-WindowHost* CreateFrameHost() { return new qt::FrameHost; }
+WindowHost* qt::QtFramesBackend::CreateFrameHost() { return new qt::FrameHost; }
 
-void SetWindowCaption(HWND hWnd, const CString& caption) {
+void qt::QtFramesBackend::SetWindowCaption(HWND hWnd, const CString& caption) {
   qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
   if (!host || !host->Frame()) return;
   QString text = qt::ToQString(caption);
@@ -77,28 +78,28 @@ void SetWindowCaption(HWND hWnd, const CString& caption) {
   if (host->Frame()->windowTitle() != text) host->Frame()->setWindowTitle(text);
 }
 
-CString WindowCaption(HWND hWnd) {
+CString qt::QtFramesBackend::WindowCaption(HWND hWnd) {
   qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
   if (!host || !host->Frame()) return CString();
   const QString text = host->Frame()->windowTitle();
   return text == qt::kEmptyTitle ? CString() : CString(text.toStdString());
 }
 
-void SetWindowIcon(HWND hWnd, UINT iconId) {
+void qt::QtFramesBackend::SetWindowIcon(HWND hWnd, UINT iconId) {
   qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
   if (!host || !host->Frame()) return;
   QIcon icon = qt::IconResource(iconId);
   if (!icon.isNull()) host->Frame()->setWindowIcon(icon);
 }
 
-void BringWindowToFront(HWND hWnd) {
+void qt::QtFramesBackend::BringWindowToFront(HWND hWnd) {
   qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
   if (!host || !host->Frame() || !host->Frame()->isWindow()) return;
   host->Frame()->raise();
   host->Frame()->activateWindow();
 }
 
-FrameMenu* FrameMenuOf(HWND hWnd) {
+FrameMenu* qt::QtFramesBackend::FrameMenuOf(HWND hWnd) {
   qt::FrameHost* host = qt::FrameHost::Of(hWnd);
   return host ? host->Menu() : nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/afx/frames/frame_testing.h"
 #include "platform/afx/frames/frame_wnd.h"
+#include "platform/afx/frames/frames_backend.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
 #include "platform/qt/afx/frames/qt_frame_menu.h"
 
@@ -17,7 +18,7 @@ std::vector<MenuItemState> MenuBarForTesting(CFrameWnd* frame) {
   return host && host->Menu() ? host->Menu()->Snapshot() : std::vector<MenuItemState>{};
 }
 
-CString CaptionForTesting(CWnd* wnd) { return wnd ? WindowCaption(wnd->m_hWnd) : CString(); }
+CString CaptionForTesting(CWnd* wnd) { return wnd ? FramesToolkit().WindowCaption(wnd->m_hWnd) : CString(); }
 
 bool PressKeysForTesting(CFrameWnd* frame, const char* keys) {
   qt::FrameHost* host = frame ? qt::FrameHost::Of(frame->m_hWnd) : nullptr;

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "platform/qt/qt_backend.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_styles.h"
@@ -223,8 +224,8 @@ UINT MdiChildHost::SizeType() const {
 
 namespace platform {
 
-WindowHost* CreateMdiClientHost() { return new qt::MdiClientHost; }
-WindowHost* CreateMdiChildHost() { return new qt::MdiChildHost; }
-MdiArea* MdiAreaOf(HWND hWndMDIClient) { return qt::MdiClientHost::Of(hWndMDIClient); }
+WindowHost* qt::QtFramesBackend::CreateMdiClientHost() { return new qt::MdiClientHost; }
+WindowHost* qt::QtFramesBackend::CreateMdiChildHost() { return new qt::MdiChildHost; }
+MdiArea* qt::QtFramesBackend::MdiAreaOf(HWND hWndMDIClient) { return qt::MdiClientHost::Of(hWndMDIClient); }
 
 }  // namespace platform

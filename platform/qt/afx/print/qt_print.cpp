@@ -11,9 +11,8 @@
 
 #include "platform/afx/dialogs/modal_seam.h"
 #include "platform/afx/print/print_preview_host.h"
-#include "platform/afx/print/print_setup.h"
 #include "platform/afx/print/print_target.h"
-#include "platform/afx/print/print_testing.h"
+#include "platform/qt/qt_backend.h"
 
 namespace platform {
 namespace {
@@ -29,12 +28,6 @@ QPrinter& CurrentPrinter() {
   QPrinter*& printer = CurrentPrinterSlot();
   if (printer == nullptr) printer = new QPrinter(QPrinter::ScreenResolution);
   return *printer;
-}
-
-// The printers a test put in place of the system's.
-std::optional<std::vector<FakePrinter>>& FakePrinters() {
-  static std::optional<std::vector<FakePrinter>> printers;
-  return printers;
 }
 
 // Print Setup chose a file to print to: it stands for a printer of its own.
@@ -79,13 +72,9 @@ std::unique_ptr<QPrinter> PdfPrinter(const CString& path) {
 
 }  // namespace
 
-std::unique_ptr<PrintTarget> DefaultPrintTarget() {
+std::unique_ptr<PrintTarget> qt::QtPrintBackend::DefaultPrintTarget() {
   QPrinter& current = CurrentPrinter();
   if (PrintsToChosenFile(current)) return std::make_unique<PrinterTarget>(&current);
-  if (const auto& fakes = FakePrinters()) {
-    if (fakes->empty()) return nullptr;
-    return std::make_unique<PrinterTarget>(PdfPrinter(fakes->front().pdfPath));
-  }
   if (QPrinterInfo::availablePrinterNames().isEmpty()) return nullptr;
   if (current.printerName().isEmpty()) {
     const QPrinterInfo fallback = QPrinterInfo::defaultPrinter().isNull() ? QPrinterInfo::availablePrinters().front()
@@ -95,12 +84,7 @@ std::unique_ptr<PrintTarget> DefaultPrintTarget() {
   return std::make_unique<PrinterTarget>(&current);
 }
 
-std::unique_ptr<PrintTarget> NamedPrintTarget(const CString& name) {
-  if (const auto& fakes = FakePrinters()) {
-    for (const FakePrinter& fake : *fakes)
-      if (fake.name == name) return std::make_unique<PrinterTarget>(PdfPrinter(fake.pdfPath));
-    return nullptr;
-  }
+std::unique_ptr<PrintTarget> qt::QtPrintBackend::NamedPrintTarget(const CString& name) {
   const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromUtf8(LPCTSTR(name)));
   if (info.isNull()) return nullptr;
   auto printer = std::make_unique<QPrinter>(info, QPrinter::ScreenResolution);
@@ -108,12 +92,12 @@ std::unique_ptr<PrintTarget> NamedPrintTarget(const CString& name) {
   return std::make_unique<PrinterTarget>(std::move(printer));
 }
 
-std::unique_ptr<PrintTarget> ChoosePrintTarget() {
+std::unique_ptr<PrintTarget> qt::QtPrintBackend::ChoosePrintTarget() {
   ModalRequest request;
   request.kind = ModalRequest::Kind::kPrint;
   request.title = "Print";
   ModalAnswer answer;
-  if (AnswerModalForTesting(request, answer)) {
+  if (TestAnswersModal(request, answer)) {
     if (answer.result != IDOK) return nullptr;
     if (answer.path.IsEmpty()) return std::make_unique<PrinterTarget>(&CurrentPrinter());
     return std::make_unique<PrinterTarget>(PdfPrinter(answer.path));
@@ -128,31 +112,34 @@ std::unique_ptr<PrintTarget> ChoosePrintTarget() {
   return target;
 }
 
-void SetInstalledPrintersForTesting(std::optional<std::vector<FakePrinter>> printers) {
-  FakePrinters() = std::move(printers);
-  if (!FakePrinters()) {
-    delete CurrentPrinterSlot();
-    CurrentPrinterSlot() = nullptr;
-  }
+bool qt::QtPrintBackend::PrintSetupChoseFile() { return PrintsToChosenFile(CurrentPrinter()); }
+
+std::unique_ptr<PrintTarget> qt::QtPrintBackend::FileTarget(const CString& pdfPath) {
+  return std::make_unique<PrinterTarget>(PdfPrinter(pdfPath));
 }
 
-SIZE PreviewPageSize() { return SIZE{CurrentPrinter().width(), CurrentPrinter().height()}; }
+void qt::QtPrintBackend::ResetPrinter() {
+  delete CurrentPrinterSlot();
+  CurrentPrinterSlot() = nullptr;
+}
 
-}  // namespace platform
+SIZE qt::QtPrintBackend::PreviewPageSize() { return SIZE{CurrentPrinter().width(), CurrentPrinter().height()}; }
 
-void AfxRunPrintSetupDialog() {
-  platform::ModalRequest request;
-  request.kind = platform::ModalRequest::Kind::kPrintSetup;
+void qt::QtPrintBackend::RunPrintSetupDialog() {
+  ModalRequest request;
+  request.kind = ModalRequest::Kind::kPrintSetup;
   request.title = "Print Setup";
-  platform::ModalAnswer answer;
-  if (platform::AnswerModalForTesting(request, answer)) {
+  ModalAnswer answer;
+  if (TestAnswersModal(request, answer)) {
     if (answer.result == IDOK && !answer.path.IsEmpty()) {
-      QPrinter& printer = platform::CurrentPrinter();
+      QPrinter& printer = CurrentPrinter();
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(QString::fromUtf8(LPCTSTR(answer.path)));
     }
     return;
   }
-  QPageSetupDialog dialog(&platform::CurrentPrinter(), QApplication::activeWindow());
+  QPageSetupDialog dialog(&CurrentPrinter(), QApplication::activeWindow());
   dialog.exec();
 }
+
+}  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/afx/print/print_preview.h"
 #include "platform/afx/resources/standard_strings.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/window.h"
 
@@ -246,7 +247,8 @@ void QtPreviewHost::ShowPages(const std::vector<const Bitmap*>& pages, int zoom)
 
 namespace platform {
 
-std::unique_ptr<PreviewHost> CreatePreviewHost(HWND hWndFrame, const std::vector<PreviewButton>& buttons) {
+std::unique_ptr<PreviewHost> qt::QtPrintBackend::CreatePreviewHost(HWND hWndFrame,
+                                                                   const std::vector<PreviewButton>& buttons) {
   qt::FrameHost* host = qt::FrameHost::Of(hWndFrame);
   if (!host || !host->Client()) return nullptr;
   return std::make_unique<qt::QtPreviewHost>(host->Client(), hWndFrame, buttons);

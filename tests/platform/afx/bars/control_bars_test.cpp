@@ -2,13 +2,6 @@
 // refresh along the command route, prompts and tooltips, the View toggles and docking.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QStatusBar>
-#include <QTimer>
-#include <QToolBar>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,13 +14,11 @@
 #include "platform/afx/frames/frame_testing.h"
 #include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/afx/resources/resources.h"
-#include "platform/qt/afx/bars/qt_status_bar.h"
-#include "platform/qt/afx/bars/qt_tool_bar.h"
-#include "platform/qt/afx/frames/qt_frame_host.h"
 #include "platform/win32/key_state.h"
 #include "platform/win32/sys_colors.h"
 #include "platform/win32/window_testing.h"
 #include "support/event_loop.h"
+#include "support/test_backend.h"
 
 namespace {
 
@@ -143,7 +134,7 @@ class ControlBarsTest : public ::testing::Test {
     frame->ShowWindow(SW_SHOW);
   }
   void TearDown() override {
-    platform::SetKeyLockSourceForTesting(nullptr);
+    testing_support::SetKeyLockSource(nullptr);
     if (frame) frame->DestroyWindow();
     EXPECT_EQ(platform::LiveWindowCountForTesting(), m_nWindowsBefore) << "a window was leaked";
   }
@@ -250,8 +241,7 @@ TEST_F(ControlBarsTest, StatusBarShowsReadyThePromptUnderThePointerAndOfTheHighl
 }
 
 TEST_F(ControlBarsTest, AMessageLongerThanThePaneIsCutAndNeverWidensTheFrame) {
-  QMainWindow* window = platform::qt::FrameHost::Of(frame->m_hWnd)->MainWindow();
-  QStatusBar* bar = platform::qt::QtStatusBarHost::Of(frame->m_wndStatusBar.m_hWnd)->Bar();
+  const HWND window = frame->m_hWnd;
   const std::string longText(300, 'M');
   struct Case {
     const char* how;
@@ -261,15 +251,15 @@ TEST_F(ControlBarsTest, AMessageLongerThanThePaneIsCutAndNeverWidensTheFrame) {
       {"a highlighted menu item", [&] { frame->SendMessage(WM_MENUSELECT, kLongPrompt, 0); }},
   };
   for (int width : {900, 600, 250}) {
-    window->resize(width, 400);
+    platform::ResizeWindowFrameForTesting(window, width, 400);
     testing_support::DrainEvents();
-    ASSERT_EQ(window->width(), width);
+    ASSERT_EQ(platform::WindowFrameSizeForTesting(window).cx, width);
     for (const Case& c : cases) {
       c.show();
       testing_support::DrainEvents();
-      EXPECT_EQ(window->width(), width) << c.how;
-      EXPECT_LE(window->minimumSizeHint().width(), width) << c.how;
-      EXPECT_LE(bar->width(), width) << c.how;
+      EXPECT_EQ(platform::WindowFrameSizeForTesting(window).cx, width) << c.how;
+      EXPECT_LE(platform::WindowFrameMinimumSizeForTesting(window).cx, width) << c.how;
+      EXPECT_LE(platform::ControlBarWidthForTesting(&frame->m_wndStatusBar), width) << c.how;
       EXPECT_GE(Message().GetLength(), 300) << c.how << ": the pane keeps the whole message";
       frame->SendMessage(WM_MENUSELECT, WPARAM(0xFFFF0000u), 0);
     }
@@ -298,39 +288,23 @@ TEST_F(ControlBarsTest, EveryHighlightedMenuItemShowsItsOwnPromptEnabledOrNot) {
 }
 
 TEST_F(ControlBarsTest, RightClickingTheToolbarOrTheMenuBarPopsUpNothing) {
-  QMainWindow* window = platform::qt::FrameHost::Of(frame->m_hWnd)->MainWindow();
-  QToolBar* toolBar = platform::qt::QtToolBarHost::Of(frame->m_wndToolBar.m_hWnd)->Bar();
-  QStatusBar* statusBar = platform::qt::QtStatusBarHost::Of(frame->m_wndStatusBar.m_hWnd)->Bar();
-  for (QWidget* target :
-       {static_cast<QWidget*>(toolBar), static_cast<QWidget*>(window->menuBar()), static_cast<QWidget*>(statusBar)}) {
-    // A menu that did pop up (perhaps in a loop of its own) is noted and closed at once.
-    bool popped = false;
-    QTimer::singleShot(0, [&] {
-      if (QWidget* popup = QApplication::activePopupWidget()) {
-        popped = true;
-        popup->close();
-      }
-    });
-    const QPoint at(3, 3);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &event);
-    testing_support::DrainEvents();
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-      popped = true;
-      popup->close();
-    }
-    EXPECT_FALSE(popped) << target->metaObject()->className();
-    EXPECT_TRUE(toolBar->isVisible()) << target->metaObject()->className();
+  const struct {
+    const char* name;
+    CControlBar* bar;  // null: the menu bar
+  } targets[] = {{"toolbar", &frame->m_wndToolBar}, {"menu bar", nullptr}, {"status bar", &frame->m_wndStatusBar}};
+  for (const auto& target : targets) {
+    EXPECT_FALSE(platform::RightClickShowsMenuForTesting(frame, target.bar)) << target.name;
+    EXPECT_TRUE(frame->m_wndToolBar.IsWindowVisible()) << target.name;
   }
 }
 
 TEST_F(ControlBarsTest, LockIndicatorsShowTheirTextWhileTheirLockIsOnAndAreBlankOtherwise) {
   bool caps = false, num = false, scroll = false;
-  platform::SetKeyLockSourceForTesting([&](int key) {
+  testing_support::SetKeyLockSource([&](int key) {
     return key == VK_CAPITAL ? caps : key == VK_NUMLOCK ? num : key == VK_SCROLL ? scroll : true;
   });
   CStatusBar& bar = frame->m_wndStatusBar;
-  const int widths[] = {platform::qt::QtStatusBarHost::Of(bar.m_hWnd)->Bar()->width()};
+  const int widths[] = {platform::ControlBarWidthForTesting(&bar)};
   struct Case {
     bool caps, num, scroll;
     const char* shown[3];
@@ -357,10 +331,10 @@ TEST_F(ControlBarsTest, LockIndicatorsShowTheirTextWhileTheirLockIsOnAndAreBlank
     }
   }
   testing_support::DrainEvents();
-  EXPECT_EQ(platform::qt::QtStatusBarHost::Of(bar.m_hWnd)->Bar()->width(), widths[0]);
+  EXPECT_EQ(platform::ControlBarWidthForTesting(&bar), widths[0]);
 
   // Without a source of the test's, offscreen has no keyboard state to read: all blank.
-  platform::SetKeyLockSourceForTesting(nullptr);
+  testing_support::SetKeyLockSource(nullptr);
   for (int key : {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL}) EXPECT_EQ(GetKeyState(key), 0) << key;
   caps = num = scroll = true;
   app.OnIdle(0);
@@ -389,17 +363,17 @@ TEST_F(ControlBarsTest, ViewTogglesShowAndHideTheirBarCheckedWhileShown) {
 }
 
 TEST_F(ControlBarsTest, DockedBarMovesAndFloatsWhileAnUndockedOneStaysPut) {
-  QToolBar* docked = platform::qt::QtToolBarHost::Of(frame->m_wndToolBar.m_hWnd)->Bar();
-  EXPECT_TRUE(docked->isMovable());
-  EXPECT_TRUE(docked->isFloatable());
-  EXPECT_EQ(docked->allowedAreas(), Qt::AllToolBarAreas);
+  const platform::ToolBarPlacement docked = platform::ToolBarPlacementForTesting(&frame->m_wndToolBar);
+  EXPECT_TRUE(docked.movable);
+  EXPECT_TRUE(docked.floatable);
+  EXPECT_EQ(docked.allowedSides, CBRS_ALIGN_ANY);
 
   auto* fixed = new CBarFrame;
   fixed->m_bDock = false;
   ASSERT_TRUE(fixed->LoadFrame(kFrameId));
-  QToolBar* bar = platform::qt::QtToolBarHost::Of(fixed->m_wndToolBar.m_hWnd)->Bar();
-  EXPECT_FALSE(bar->isMovable());
-  EXPECT_FALSE(bar->isFloatable());
+  const platform::ToolBarPlacement bar = platform::ToolBarPlacementForTesting(&fixed->m_wndToolBar);
+  EXPECT_FALSE(bar.movable);
+  EXPECT_FALSE(bar.floatable);
   fixed->DestroyWindow();
 }
 

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/dialogs/modal_seam_testing.h"
 #include "platform/afx/resources/resources.h"
 #include "support/window_test.h"
 

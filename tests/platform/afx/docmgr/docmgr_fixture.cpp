@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/afx/app/profile_store.h"
 #include "platform/afx/files/archive.h"
 #include "platform/afx/resources/resources.h"
+#include "support/test_backend.h"
 
 namespace docmgr_test {
 
@@ -67,7 +67,7 @@ void DocManagerTest::SetUp() {
   RegisterMainFrameResources();
   CDmDoc::s_nLoads = 0;
   CDmDoc::s_storeFault = CDmDoc::StoreFault::kNone;
-  platform::SetSettingsFolderForTesting(CString(configDir.path().string()));
+  testing_support::SetSettingsFolder(CString(configDir.path().string()));
   StartApp(kMainFrameId, new DmTemplate(129, kSortStrings), new DmTemplate(128, kLifeStrings));
 }
 

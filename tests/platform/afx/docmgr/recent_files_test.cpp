@@ -2,8 +2,8 @@
 #include <QSettings>
 
 #include "docmgr_fixture.h"
-#include "platform/afx/app/profile_store.h"
 #include "platform/afx/docmgr/recent_file_list.h"
+#include "support/test_backend.h"
 
 namespace docmgr_test {
 namespace {
@@ -71,7 +71,7 @@ TEST(RecentFileList, MenuTextsAreNumberedAndKeepTheirAmpersands) {
 
 TEST(RecentFileList, TheListIsKeptUnderTheRegistryKeyAndTheApplicationsName) {
   TempDir config;
-  platform::SetSettingsFolderForTesting(CString(config.path().string()));
+  testing_support::SetSettingsFolder(CString(config.path().string()));
   {
     CWinApp app("Kestrune");
     app.SetRegistryKey("Local AppWizard-Generated Applications");
@@ -81,7 +81,7 @@ TEST(RecentFileList, TheListIsKeptUnderTheRegistryKeyAndTheApplicationsName) {
     app.ExitInstance();
   }
   const std::string file = (config.path() / "Local AppWizard-Generated Applications" / "Kestrune.conf").string();
-  EXPECT_EQ(platform::SettingsFileForTesting("Local AppWizard-Generated Applications", "Kestrune"), file);
+  EXPECT_EQ(testing_support::SettingsFile("Local AppWizard-Generated Applications", "Kestrune"), file);
   QSettings stored(QString::fromStdString(file), QSettings::IniFormat);
   EXPECT_EQ(stored.childGroups(), (QStringList{"Recent File List", "Settings"}));
   stored.beginGroup("Recent File List");
@@ -101,7 +101,7 @@ TEST(RecentFileList, TheListIsKeptUnderTheRegistryKeyAndTheApplicationsName) {
 
 TEST(WinAppProfile, ValuesAreReadWrittenAndRemoved) {
   TempDir config;
-  platform::SetSettingsFolderForTesting(CString(config.path().string()));
+  testing_support::SetSettingsFolder(CString(config.path().string()));
   CWinApp app("Kestrune");
   app.SetRegistryKey("Key");
   EXPECT_EQ(app.GetProfileInt("S", "n", 5), 5u);

@@ -9,10 +9,10 @@
 #include <algorithm>
 
 #include "frames_fixture.h"
-#include "platform/afx/app/profile_store.h"
 #include "platform/win32/window_display.h"
 #include "support/event_loop.h"
 #include "support/temp_dir.h"
+#include "support/test_backend.h"
 
 namespace frames_test {
 namespace {
@@ -215,7 +215,7 @@ TEST_F(MdiTest, IdleRefreshEnablesExactlyTheItemsWithAReachableHandler) {
 
 TEST_F(MdiTest, TheRecentFilesTakeThePlaceOfTheirPlaceholder) {
   TempDir settings;
-  platform::SetSettingsFolderForTesting(CString(settings.path().string()));
+  testing_support::SetSettingsFolder(CString(settings.path().string()));
   app.LoadStdProfileSettings(4);
   app.AddToRecentFileList("/data/first.lif");
   app.AddToRecentFileList("/data/second.sor");

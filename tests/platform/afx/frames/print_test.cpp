@@ -13,6 +13,7 @@
 #include "support/event_loop.h"
 #include "support/pdf_pages.h"
 #include "support/temp_dir.h"
+#include "support/test_backend.h"
 
 namespace frames_test {
 namespace {
@@ -76,7 +77,7 @@ class PrintTest : public FramesTest {
   }
   void TearDown() override {
     platform::SetPrintedPageObserverForTesting(nullptr);
-    platform::SetInstalledPrintersForTesting(std::nullopt);
+    testing_support::SetInstalledPrinters(std::nullopt);
     if (CMDIChildWnd* child = mainFrame ? mainFrame->MDIGetActive() : nullptr) child->DestroyWindow();
     FramesTest::TearDown();
   }

@@ -14,9 +14,16 @@
 
 #include "platform/afx/dialogs/color_dialog.h"
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/qt/qt_backend.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+// The Qt backend's own dialogs, whatever backend the tests installed.
+platform::qt::QtDialogsBackend& QtDialogs() {
+  static platform::qt::QtDialogsBackend dialogs;
+  return dialogs;
+}
 
 // Runs inspect on the modal dialog once it is shown.
 void WhenModalShows(const std::function<void(QDialog*)>& inspect) {
@@ -56,14 +63,14 @@ TEST(QtDialogs, TheNewChooserListsTheNamesUnsortedWithTheFirstSelected) {
     dialog->accept();
   });
   int selected = 0;
-  ASSERT_TRUE(platform::RunNewTypeDialog("New", {"Sort", "Life"}, selected));
+  ASSERT_TRUE(QtDialogs().RunNewTypeDialog("New", {"Sort", "Life"}, selected));
   EXPECT_EQ(shown.title, "New");
   EXPECT_EQ(shown.entries, (QStringList{"Sort", "Life"}));
   EXPECT_EQ(shown.current, 0);
   EXPECT_EQ(selected, 1);
 
   WhenModalShows([](QDialog* dialog) { dialog->reject(); });
-  EXPECT_FALSE(platform::RunNewTypeDialog("New", {"Sort", "Life"}, selected));
+  EXPECT_FALSE(QtDialogs().RunNewTypeDialog("New", {"Sort", "Life"}, selected));
 }
 
 TEST(QtDialogs, TheSelectWindowDialogStartsAtTheActiveWindowAndADoubleClickChooses) {
@@ -82,7 +89,7 @@ TEST(QtDialogs, TheSelectWindowDialogStartsAtTheActiveWindowAndADoubleClickChoos
     }
   });
   int selected = 2;
-  ASSERT_TRUE(platform::RunSelectWindowDialog("Select Window", captions, selected));
+  ASSERT_TRUE(QtDialogs().RunSelectWindowDialog("Select Window", captions, selected));
   EXPECT_EQ(shown.title, "Select Window");
   EXPECT_EQ(shown.entries, (QStringList{"Life1", "Sort1", "Life2", "Life3"}));
   EXPECT_EQ(shown.current, 2);
@@ -90,7 +97,7 @@ TEST(QtDialogs, TheSelectWindowDialogStartsAtTheActiveWindowAndADoubleClickChoos
 
   WhenModalShows([](QDialog* dialog) { dialog->reject(); });
   selected = 3;
-  EXPECT_FALSE(platform::RunSelectWindowDialog("Select Window", captions, selected));
+  EXPECT_FALSE(QtDialogs().RunSelectWindowDialog("Select Window", captions, selected));
 }
 
 TEST(QtDialogs, TheColourDialogStartsFromTheColourAndKeepsTheCustomColours) {
@@ -132,14 +139,14 @@ TEST(QtDialogs, TheFileAndColourDialogsWriteNoSettingsOfTheirOwn) {
   });
   CString path;
   const std::vector<CFileDialog::Filter> filters{{"Life files (*.lif)", "*.lif"}};
-  EXPECT_FALSE(platform::RunFileDialog({"Open", filters, "", "lif", TRUE, 0}, path));
+  EXPECT_FALSE(QtDialogs().RunFileDialog({"Open", filters, "", "lif", TRUE, 0}, path));
   WhenModalShows([](QDialog* dialog) {
     QColorDialog::setCustomColor(2, QColor(4, 5, 6));
     dialog->reject();
   });
   COLORREF custom[16] = {};
   COLORREF chosen = 0;
-  EXPECT_FALSE(platform::RunColorDialog(0x00500AFF, custom, chosen));
+  EXPECT_FALSE(QtDialogs().RunColorDialog(0x00500AFF, custom, chosen));
 
   EXPECT_EQ(config.Entries(), std::vector<std::string>{});
   EXPECT_EQ(QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Kestrune").fileName()).absolutePath(),

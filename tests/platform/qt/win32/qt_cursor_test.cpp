@@ -1,5 +1,3 @@
-#include "platform/win32/cursor.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,6 +9,7 @@
 
 #include "platform/afx/frames/wnd.h"
 #include "platform/qt/win32/qt_window_host.h"
+#include "platform/win32/cursor.h"
 #include "support/window_test.h"
 
 namespace {
