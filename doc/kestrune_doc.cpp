@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "doc/calc_buttons.h"
 #include "doc/cs_lock.h"
 #include "doc/life_step.h"
 #include "platform/win32/crt_rand.h"
@@ -18,13 +17,11 @@ CKestruneDoc::CKestruneDoc() : m_bShowGrid(0), m_nSpeed(20), m_crSortColor(0x005
   InitializeCriticalSection(&m_csLock);
   RandomizeValues(m_nValues, VALUE_COUNT);
   RandomizeCells();
-  if (s_nDocCount == 0) calc_buttons::ShowAll();
   ++s_nDocCount;
 }
 
 CKestruneDoc::~CKestruneDoc() {
   --s_nDocCount;
-  if (s_nDocCount <= 0) calc_buttons::HideAll();
   DeleteCriticalSection(&m_csLock);
 }
 

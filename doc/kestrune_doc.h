@@ -36,7 +36,7 @@ class CKestruneDoc : public CDocument {
   BYTE m_nextCells[CELL_COUNT];  // scratch of NextGeneration; meaningless outside it
   CRITICAL_SECTION m_csLock;
 
-  // Live documents of both types; the calculation buttons are shown while it is above 0.
+  // Live documents of both types, counted by construction and destruction.
   static int s_nDocCount;
 
   ~CKestruneDoc() override;
