@@ -40,7 +40,7 @@ class CKestruneDoc : public CDocument {
   static int s_nDocCount;
 
   ~CKestruneDoc() override;
-  // The file's fields in their fixed order; see doc_file.cpp.
+  // The file's fields in their fixed order, as kestrune_doc.cpp lists them.
   void Serialize(CArchive& ar) override;
   // Adds nothing: a new document's contents are those of its construction.
   BOOL OnNewDocument() override;
