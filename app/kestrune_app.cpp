@@ -2,10 +2,10 @@
 
 #include "app/about_dlg.h"
 #include "app/child_frame.h"
+#include "app/kestrune_doc_template.h"
 #include "app/main_frame.h"
 #include "doc/kestrune_doc.h"
 #include "platform/afx/core/control_container.h"
-#include "platform/afx/docmgr/doc_template.h"
 #include "res/resource.h"
 #include "view/kestrune_view.h"
 
@@ -31,10 +31,10 @@ BOOL CKestruneApp::InitInstance() {
 
   // Sort is registered first: it comes first in File New's chooser and the open dialog's filters,
   // and takes the files whose extension no template claims.
-  AddDocTemplate(new CMultiDocTemplate(IDR_SORTTYPE, RUNTIME_CLASS(CKestruneDoc), RUNTIME_CLASS(CChildFrame),
-                                       RUNTIME_CLASS(CKestruneView)));
-  AddDocTemplate(new CMultiDocTemplate(IDR_LIFETYPE, RUNTIME_CLASS(CKestruneDoc), RUNTIME_CLASS(CChildFrame),
-                                       RUNTIME_CLASS(CKestruneView)));
+  AddDocTemplate(new CKestruneDocTemplate(IDR_SORTTYPE, RUNTIME_CLASS(CKestruneDoc), RUNTIME_CLASS(CChildFrame),
+                                          RUNTIME_CLASS(CKestruneView)));
+  AddDocTemplate(new CKestruneDocTemplate(IDR_LIFETYPE, RUNTIME_CLASS(CKestruneDoc), RUNTIME_CLASS(CChildFrame),
+                                          RUNTIME_CLASS(CKestruneView)));
 
   auto* pMainFrame = new CMainFrame;
   if (!pMainFrame->LoadFrame(IDR_LIFETYPE, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {

@@ -1,8 +1,8 @@
 #include "app/main_frame.h"
 
+#include <algorithm>
 #include <iterator>
 
-#include "doc/calc_buttons.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
@@ -23,6 +23,22 @@ constexpr DWORD kToolBarStyle =
 constexpr DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM;
 static_assert(kToolBarStyle == 0x50402834 && kStatusBarStyle == 0x50008200, "the styles the frame has always used");
 
+// The calculation buttons in the toolbar's order, and the orders in which they are switched, as
+// the program has always sent them: each order holds every button once.
+constexpr UINT kCalculationButtons[] = {ID_RANDOM_INIT, ID_START, ID_SPEED_UP, ID_SLOW_DOWN, ID_CELL_COLOR};
+constexpr int kCalculationButtonCount = int(std::size(kCalculationButtons));
+constexpr UINT kShowOrder[kCalculationButtonCount] = {ID_SPEED_UP, ID_SLOW_DOWN, ID_CELL_COLOR, ID_START,
+                                                      ID_RANDOM_INIT};
+constexpr UINT kHideOrder[kCalculationButtonCount] = {ID_START, ID_RANDOM_INIT, ID_SPEED_UP, ID_SLOW_DOWN,
+                                                      ID_CELL_COLOR};
+
+constexpr bool HoldsEveryButtonOnce(const UINT (&order)[kCalculationButtonCount]) {
+  for (UINT button : kCalculationButtons)
+    if (std::count(std::begin(order), std::end(order), button) != 1) return false;
+  return true;
+}
+static_assert(HoldsEveryButtonOnce(kShowOrder) && HoldsEveryButtonOnce(kHideOrder));
+
 }  // namespace
 
 CMainFrame::CMainFrame() = default;
@@ -42,6 +58,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&m_wndToolBar);
 
-  for (UINT id : calc_buttons::kButtons) m_wndToolBar.GetToolBarCtrl().HideButton(int(id), TRUE);
+  for (UINT id : kCalculationButtons) m_wndToolBar.GetToolBarCtrl().HideButton(int(id), TRUE);
   return 0;
+}
+
+void CMainFrame::ShowCalculationButtons(BOOL bShow) {
+  for (UINT id : bShow ? kShowOrder : kHideOrder) m_wndToolBar.GetToolBarCtrl().HideButton(int(id), !bShow);
 }

@@ -17,8 +17,12 @@ class CMainFrame : public CMDIFrameWnd {
   // The platform's choice of window, unchanged.
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
+  // The five calculation buttons of the toolbar (Random initialization, Start, Speed up, Slow
+  // down, Change color of cell), hidden at first and shown while a document is open; the document
+  // templates switch them (CKestruneDocTemplate).
+  void ShowCalculationButtons(BOOL bShow);
+
   CStatusBar m_wndStatusBar;
-  // Open to the documents, which show and hide the five calculation buttons.
   CToolBar m_wndToolBar;
 
  protected:

@@ -36,11 +36,11 @@ class CKestruneDoc : public CDocument {
   BYTE m_nextCells[CELL_COUNT];  // scratch of NextGeneration; meaningless outside it
   CRITICAL_SECTION m_csLock;
 
-  // Live documents of both types; the calculation buttons are shown while it is above 0.
+  // Live documents of both types, counted by construction and destruction.
   static int s_nDocCount;
 
   ~CKestruneDoc() override;
-  // The file's fields in their fixed order; see doc_file.cpp.
+  // The file's fields in their fixed order, as kestrune_doc.cpp lists them.
   void Serialize(CArchive& ar) override;
   // Adds nothing: a new document's contents are those of its construction.
   BOOL OnNewDocument() override;

@@ -7,9 +7,9 @@
 // owns the object (it deletes itself when the window is destroyed) and the view owns its presenter.
 //
 // Threads: the handlers run on the user-interface thread. Each view has at most one calculation
-// worker at a time (view_worker.cpp), which runs the Life loop or one sort; the run-control fields
-// (timer id, mode, delay, quit and running flags) are atomic because both threads use them. The
-// worker's only call on the window is KillTimer when its calculation ends.
+// worker at a time, which runs the Life loop or one sort (view/calculations.h); the run-control
+// fields (timer id, mode, delay, quit and running flags) are atomic because both threads use them.
+// The worker's only call on the window is KillTimer when its calculation ends.
 
 #include <atomic>
 

@@ -40,10 +40,6 @@ BOOL CDC::LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
 
 BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) { return ::Ellipse(m_hDC, x1, y1, x2, y2); }
 
-BOOL CDC::Ellipse(LPCRECT lpRect) {
-  return lpRect ? ::Ellipse(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom) : FALSE;
-}
-
 int CDC::GetClipBox(LPRECT lpRect) const { return ::GetClipBox(m_hDC, lpRect); }
 
 POINT CDC::SetWindowOrg(int x, int y) {

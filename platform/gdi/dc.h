@@ -37,7 +37,6 @@ class CDC {
   BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
   // Inside x1..x2−1, y1..y2−1 (see ::Ellipse).
   BOOL Ellipse(int x1, int y1, int x2, int y2);
-  BOOL Ellipse(LPCRECT lpRect);
   // See ::GetClipBox.
   int GetClipBox(LPRECT lpRect) const;
   POINT SetWindowOrg(int x, int y);

@@ -34,7 +34,6 @@ class ToolBarHost : public ControlBarHost {
   virtual std::vector<UINT> Items() const = 0;
   // False when no button has this id. A hidden button takes no room.
   virtual bool HideButton(UINT id, bool hide) = 0;
-  virtual bool IsButtonHidden(UINT id) const = 0;
   virtual void SetButtonState(UINT id, bool enabled, bool checked) = 0;
   // Called with a button's id while the pointer rests on it, and with 0 when it leaves.
   virtual void SetHoverHandler(std::function<void(UINT id)> handler) = 0;

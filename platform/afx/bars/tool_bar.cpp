@@ -10,7 +10,6 @@ IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
   ON_MESSAGE(TB_HIDEBUTTON, &CToolBar::OnHideButton)
-  ON_MESSAGE(TB_ISBUTTONHIDDEN, &CToolBar::OnIsButtonHidden)
 END_MESSAGE_MAP()
 
 namespace {
@@ -52,10 +51,6 @@ BOOL CToolBarCtrl::HideButton(int nID, BOOL bHide) {
   return BOOL(::SendMessage(m_hWnd, TB_HIDEBUTTON, WPARAM(nID), LPARAM(bHide ? 1 : 0)));
 }
 
-BOOL CToolBarCtrl::IsButtonHidden(int nID) const {
-  return BOOL(::SendMessage(m_hWnd, TB_ISBUTTONHIDDEN, WPARAM(nID), 0));
-}
-
 CToolBar::CToolBar() = default;
 
 CToolBar::~CToolBar() = default;
@@ -87,27 +82,6 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
   return host->Load(*layout, nIDResource, [tips](UINT id) { return tips ? TipOf(id) : CString(); });
 }
 
-int CToolBar::GetCount() const {
-  platform::ToolBarHost* host = ToolBarHost();
-  return host ? int(host->Items().size()) : 0;
-}
-
-UINT CToolBar::GetItemID(int nIndex) const {
-  platform::ToolBarHost* host = ToolBarHost();
-  if (!host || nIndex < 0) return ID_SEPARATOR;
-  const std::vector<UINT> items = host->Items();
-  return std::size_t(nIndex) < items.size() ? items[std::size_t(nIndex)] : ID_SEPARATOR;
-}
-
-int CToolBar::CommandToIndex(UINT nIDFind) const {
-  platform::ToolBarHost* host = ToolBarHost();
-  if (!host || nIDFind == ID_SEPARATOR) return -1;
-  const std::vector<UINT> items = host->Items();
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (items[i] == nIDFind) return int(i);
-  return -1;
-}
-
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) {
   platform::ToolBarHost* host = ToolBarHost();
   if (!host) return;
@@ -125,11 +99,6 @@ LRESULT CToolBar::OnHideButton(WPARAM wParam, LPARAM lParam) {
   const bool hide = LOWORD(std::uintptr_t(lParam)) != 0;
   if (const auto& observer = platform::detail::ToolBarMessageTestObserver()) observer(m_hWnd, UINT(wParam), hide);
   return host && host->HideButton(UINT(wParam), hide);
-}
-
-LRESULT CToolBar::OnIsButtonHidden(WPARAM wParam, LPARAM) {
-  platform::ToolBarHost* host = ToolBarHost();
-  return host && host->IsButtonHidden(UINT(wParam));
 }
 
 void CToolBar::OnHover(UINT nID) {

@@ -9,10 +9,9 @@
 
 #include "platform/afx/bars/control_bar.h"
 
-// Toolbar control messages. TB_HIDEBUTTON: wParam the command id, lParam 1 to hide or 0 to show;
-// answers TRUE when the toolbar has such a button. TB_ISBUTTONHIDDEN: wParam the id.
+// The toolbar control message TB_HIDEBUTTON: wParam the command id, lParam 1 to hide or 0 to show;
+// answers TRUE when the toolbar has such a button.
 constexpr UINT TB_HIDEBUTTON = WM_USER + 4;
-constexpr UINT TB_ISBUTTONHIDDEN = WM_USER + 12;
 
 // Toolbar control style: flat buttons that show their edge only under the pointer.
 constexpr DWORD TBSTYLE_FLAT = 0x0800;
@@ -28,7 +27,6 @@ class CToolBarCtrl {
 
   // Hides (bHide TRUE) or shows the button of command nID; FALSE when there is none.
   BOOL HideButton(int nID, BOOL bHide = TRUE);
-  BOOL IsButtonHidden(int nID) const;
 };
 
 class CToolBar : public CControlBar {
@@ -48,17 +46,11 @@ class CToolBar : public CControlBar {
   BOOL LoadToolBar(UINT nIDResource);
 
   CToolBarCtrl& GetToolBarCtrl() const { return m_ctrl; }
-  // The items, separators included (id ID_SEPARATOR), left to right.
-  int GetCount() const;
-  UINT GetItemID(int nIndex) const;
-  // The index of command nIDFind's button, or -1.
-  int CommandToIndex(UINT nIDFind) const;
 
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
 
  protected:
   LRESULT OnHideButton(WPARAM wParam, LPARAM lParam);
-  LRESULT OnIsButtonHidden(WPARAM wParam, LPARAM lParam);
   platform::WindowHost* CreateHost(const CREATESTRUCT& cs) override;
 
   DECLARE_MESSAGE_MAP()

@@ -17,12 +17,6 @@ CString CString::Mid(int first) const {
   return CString(m_text.substr(std::size_t(first)));
 }
 
-CString CString::Mid(int first, int count) const {
-  if (first < 0) first = 0;
-  if (count <= 0 || std::size_t(first) >= m_text.size()) return CString();
-  return CString(m_text.substr(std::size_t(first), std::size_t(count)));
-}
-
 CString CString::Right(int count) const {
   if (count <= 0) return CString();
   if (std::size_t(count) >= m_text.size()) return *this;
@@ -35,12 +29,6 @@ int CString::Find(TCHAR ch, int start) const {
   return pos == std::string::npos ? -1 : int(pos);
 }
 
-int CString::Find(const char* sub, int start) const {
-  if (start < 0) start = 0;
-  auto pos = m_text.find(sub, std::size_t(start));
-  return pos == std::string::npos ? -1 : int(pos);
-}
-
 int CString::ReverseFind(TCHAR ch) const {
   auto pos = m_text.rfind(ch);
   return pos == std::string::npos ? -1 : int(pos);
@@ -48,7 +36,6 @@ int CString::ReverseFind(TCHAR ch) const {
 
 int CString::Compare(const char* other) const { return std::strcmp(m_text.c_str(), other); }
 int CString::CompareNoCase(const char* other) const { return strcasecmp(m_text.c_str(), other); }
-
 
 void CString::Format(const char* format, ...) {
   va_list args;

@@ -23,10 +23,8 @@ class CString {
   // The first count characters, or the whole string when it is shorter.
   CString Left(int count) const;
   CString Mid(int first) const;
-  CString Mid(int first, int count) const;
   CString Right(int count) const;
   int Find(TCHAR ch, int start = 0) const;
-  int Find(const char* sub, int start = 0) const;
   int ReverseFind(TCHAR ch) const;
   // Byte-wise comparison with case: 0 when equal, negative or positive otherwise.
   int Compare(const char* other) const;

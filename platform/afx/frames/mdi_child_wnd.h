@@ -19,8 +19,6 @@ class CMDIChildWnd : public CFrameWnd {
   BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                  CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
 
-  // The main frame this child lies in.
-  CMDIFrameWnd* GetMDIFrame() const;
   // Makes this child the active one of its main frame.
   void MDIActivate();
   // Shows the child (maximised when the active child is maximised) and makes it the active one.

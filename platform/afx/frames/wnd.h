@@ -42,19 +42,14 @@ class CWnd : public CCmdTarget {
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
 
   CWnd* GetParent() const;
-  int GetDlgCtrlID() const;
   BOOL ShowWindow(int nCmdShow);
   BOOL IsWindowVisible() const;
   void UpdateWindow();
   void Invalidate(BOOL bErase = TRUE);
   void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
   void GetClientRect(LPRECT lpRect) const;
-  void ClientToScreen(LPPOINT lpPoint) const;
-  void ClientToScreen(LPRECT lpRect) const;
   UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer);
-  BOOL KillTimer(UINT_PTR nIDEvent);
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   // Sends the message to every child (and, with bDeep, every further descendant), parents first.
   void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE);
 

@@ -8,6 +8,7 @@
 #include "ddraw_fixture.h"
 #include "platform/afx/core/geometry.h"
 #include "platform/afx/frames/wnd.h"
+#include "platform/win32/window.h"
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_testing.h"
 
@@ -35,7 +36,7 @@ class PrimaryBlit : public ddraw_test::DirectDrawTest {
         for (int x = 0; x < 10; ++x)
           dc.FillSolidRect(x, y, 1, 1, platform::ColorFromPixel(std::uint32_t(100 * y + x + 1)));
     });
-    window_.ClientToScreen(&origin_);
+    ::ClientToScreen(window_.m_hWnd, &origin_);
   }
   void TearDown() override {
     back_->Release();

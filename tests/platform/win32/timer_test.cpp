@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/afx/frames/wnd.h"
+#include "platform/win32/window.h"
 #include "support/test_backend.h"
 #include "support/window_test.h"
 
@@ -52,8 +53,8 @@ TEST_F(Timers, TicksArriveThroughTheMapOnTheUserInterfaceThread) {
   ASSERT_TRUE(WaitUntil([&] { return wnd.ticks[2] >= 3; }));
   EXPECT_TRUE(wnd.allOnUiThread);
   EXPECT_EQ(wnd.ticks[1], 0);
-  EXPECT_TRUE(wnd.KillTimer(2));
-  EXPECT_FALSE(wnd.KillTimer(2));
+  EXPECT_TRUE(::KillTimer(wnd.m_hWnd, 2));
+  EXPECT_FALSE(::KillTimer(wnd.m_hWnd, 2));
 }
 
 TEST_F(Timers, KillTimerFromAWorkerStopsTheTicksAtOnce) {
@@ -81,7 +82,7 @@ TEST_F(Timers, SetTimerFailsForAnInvalidWindowAndOnDemand) {
   EXPECT_EQ(SetTimer(nullptr, 2, 10, nullptr), 0u);
   testing_support::SetTimerFails(true);
   EXPECT_EQ(wnd.SetTimer(2, 10, nullptr), 0u);
-  EXPECT_FALSE(wnd.KillTimer(2));
+  EXPECT_FALSE(::KillTimer(wnd.m_hWnd, 2));
   testing_support::SetTimerFails(false);
   EXPECT_EQ(wnd.SetTimer(3, 10, nullptr), 3u);
   EXPECT_TRUE(WaitUntil([&] { return wnd.ticks[3] >= 1; }));

@@ -193,11 +193,6 @@ bool QtToolBarHost::HideButton(UINT id, bool hide) {
   return true;
 }
 
-bool QtToolBarHost::IsButtonHidden(UINT id) const {
-  QAction* action = ActionOf(id);
-  return action && !action->isVisible();
-}
-
 void QtToolBarHost::SetButtonState(UINT id, bool enabled, bool checked) {
   QAction* action = ActionOf(id);
   if (!action) return;

@@ -47,7 +47,6 @@ class QtToolBarHost : public QObject, public QtBarHost<ToolBarHost, QToolBar> {
   bool Load(const ToolBarTemplate& layout, UINT bitmapId, const std::function<CString(UINT)>& tipOf) override;
   std::vector<UINT> Items() const override { return items_; }
   bool HideButton(UINT id, bool hide) override;
-  bool IsButtonHidden(UINT id) const override;
   void SetButtonState(UINT id, bool enabled, bool checked) override;
   void SetHoverHandler(std::function<void(UINT id)> handler) override { hover_ = std::move(handler); }
 

@@ -8,6 +8,7 @@
 #include "platform/afx/frames/wnd.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/quit.h"
+#include "platform/win32/window.h"
 #include "support/window_test.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST_F(EventLoop, WindowTimerTicksBringNoIdlePasses) {
   EXPECT_EQ(app.Run(), 0);
   EXPECT_EQ(main.Count(WM_TIMER), 10);
   EXPECT_LE(app.idles, 6);
-  main.KillTimer(1);
+  ::KillTimer(main.m_hWnd, 1);
   app.m_pMainWnd = nullptr;
   main.DestroyWindow();
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "frames_fixture.h"
+#include "platform/win32/window.h"
 #include "platform/win32/window_display.h"
 #include "support/event_loop.h"
 #include "support/temp_dir.h"
@@ -242,12 +243,16 @@ TEST_F(MdiTest, AcceleratorsSendOnlyEnabledCommands) {
 TEST_F(MdiTest, TileSeparatesTheChildrenAndCascadeOverlapsThem) {
   CTestView* life = ViewOf(FrameOf(NewDoc(lifeTemplate)));
   CTestView* sort = ViewOf(FrameOf(NewDoc(sortTemplate)));
-  auto overlap = [life, sort] {
-    CRect a, b;
-    life->GetClientRect(&a);
-    life->ClientToScreen(&a);
-    sort->GetClientRect(&b);
-    sort->ClientToScreen(&b);
+  // A view's client area on the screen.
+  auto onScreen = [](CWnd* view) {
+    CRect r;
+    view->GetClientRect(&r);
+    POINT origin{0, 0};
+    ::ClientToScreen(view->m_hWnd, &origin);
+    return CRect(r.left + origin.x, r.top + origin.y, r.right + origin.x, r.bottom + origin.y);
+  };
+  auto overlap = [life, sort, onScreen] {
+    const CRect a = onScreen(life), b = onScreen(sort);
     return std::max(a.left, b.left) < std::min(a.right, b.right) &&
            std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
   };
@@ -270,7 +275,7 @@ TEST_F(MdiTest, DisplayChangesReachEveryView) {
 TEST_F(MdiTest, ClosingTheMainFrameClosesEveryDocumentAndEndsTheEventLoop) {
   NewDoc(lifeTemplate);
   NewDoc(sortTemplate);
-  mainFrame->PostMessage(WM_CLOSE);
+  ::PostMessage(mainFrame->m_hWnd, WM_CLOSE, 0, 0);
   const int exitCode = QApplication::exec();  // returns once the frame has gone
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(CTestDoc::s_nLive, 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/afx/frames/wnd.h"
+#include "platform/win32/window_manage.h"
 #include "support/window_test.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(WndLifecycle, DestroyingReachesParentsFirstAndFreesChildrenFirst) {
   EXPECT_EQ(a1.GetParent(), &a);
   EXPECT_EQ(a.GetParent(), &top);
   EXPECT_EQ(top.GetParent(), nullptr);
-  EXPECT_EQ(b.GetDlgCtrlID(), 9);
+  EXPECT_EQ(::GetDlgCtrlID(b.m_hWnd), 9);
   EXPECT_EQ(CWnd::FromHandle(a1.m_hWnd), &a1);
 
   HWND handles[] = {top.m_hWnd, a.m_hWnd, a1.m_hWnd, b.m_hWnd};

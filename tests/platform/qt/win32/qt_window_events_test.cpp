@@ -6,6 +6,7 @@
 
 #include "platform/afx/frames/wnd.h"
 #include "platform/qt/win32/qt_window_host.h"
+#include "platform/win32/window.h"
 #include "platform/win32/window_display.h"
 #include "support/window_test.h"
 
@@ -164,13 +165,16 @@ TEST_F(WindowEvents, ClosingATopLevelWindowDestroysItThroughWmClose) {
 
 TEST_F(WindowEvents, ClientToScreenAddsTheClientOrigin) {
   POINT origin{0, 0};
-  top.ClientToScreen(&origin);
+  ASSERT_TRUE(::ClientToScreen(top.m_hWnd, &origin));
   CPoint p(3, 4);
-  child.ClientToScreen(&p);
+  ASSERT_TRUE(::ClientToScreen(child.m_hWnd, &p));
   EXPECT_EQ(p, CPoint(origin.x + 13, origin.y + 24));
-  CRect r(0, 0, 5, 5);
-  child.ClientToScreen(r);
-  EXPECT_EQ(r, CRect(origin.x + 10, origin.y + 20, origin.x + 15, origin.y + 25));
+  // Every point of the client area moves by the same offset: a rectangle's two corners.
+  CPoint topLeft(0, 0), bottomRight(5, 5);
+  ASSERT_TRUE(::ClientToScreen(child.m_hWnd, &topLeft));
+  ASSERT_TRUE(::ClientToScreen(child.m_hWnd, &bottomRight));
+  EXPECT_EQ(CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y),
+            CRect(origin.x + 10, origin.y + 20, origin.x + 15, origin.y + 25));
 }
 
 }  // namespace
