@@ -2,7 +2,7 @@
 // after the lock is given back, so the worker never waits for a blit.
 #include "doc/cs_lock.h"
 #include "doc/kestrune_doc.h"
-#include "platform/gdi/paint_dc.h"
+#include "platform/afx/frames/paint_dc.h"
 #include "view/kestrune_view.h"
 
 void CKestruneView::OnDraw(CDC*) {

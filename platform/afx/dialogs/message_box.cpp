@@ -1,6 +1,7 @@
 #include "platform/afx/dialogs/message_box.h"
 
 #include "platform/afx/dialogs/common_dialog_host.h"
+#include "platform/afx/resources/framework_strings.h"
 
 namespace platform {
 namespace {
@@ -32,4 +33,10 @@ void SetMessageBoxCaption(const CString& caption) { Caption() = caption; }
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
   return platform::ShowMessageBox(MessageBoxCall{CString(lpszText), platform::Caption(), nType});
+}
+
+int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
+  CString text;
+  AfxLoadString(nIDPrompt, text);
+  return AfxMessageBox(text, nType, nIDHelp);
 }

@@ -2,9 +2,9 @@
 
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_wnd.h"
+#include "platform/afx/frames/paint_dc.h"
 #include "platform/afx/frames/view_command.h"
 #include "platform/afx/print/print_preview.h"
-#include "platform/gdi/paint_dc.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
