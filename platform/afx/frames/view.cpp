@@ -2,7 +2,6 @@
 
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/frames/paint_dc.h"
-#include "platform/afx/frames/view_command.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
