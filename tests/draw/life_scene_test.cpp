@@ -1,5 +1,5 @@
 // The Life scene: the centred grid, ellipse cells with their grey outline, and the grid lines.
-#include "tests/draw/presenter_fixture.h"
+#include "presenter_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "platform/ddraw/ddraw.h"
 #include "platform/qt/win32/qt_window_host.h"
-#include "tests/draw/presenter_fixture.h"
+#include "presenter_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Building and giving back the presenter's DirectDraw objects.
 #include "platform/ddraw/ddraw.h"
-#include "tests/draw/presenter_fixture.h"
+#include "presenter_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/crt_rand.h"
-#include "tests/draw/presenter_fixture.h"
+#include "presenter_fixture.h"
 
 namespace {
 
