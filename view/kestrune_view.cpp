@@ -10,7 +10,7 @@
 #include "platform/afx/dialogs/message_box.h"
 #include "platform/afx/resources/resources.h"
 #include "platform/gdi/dc.h"
-#include "platform/gdi/paint_dc.h"
+#include "platform/afx/frames/paint_dc.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/thread.h"
 #include "platform/win32/window.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/gdi/pixel_runs.h"
+#include "platform/win32/pixel_runs.h"
 
 namespace platform::ddraw {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/gdi/pixel_runs.h"
+#include "platform/win32/pixel_runs.h"
 
 namespace platform::raster {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/gdi/bitmap.h"
+#include "platform/win32/bitmap.h"
 #include "platform/win32/types.h"
 
 namespace platform {

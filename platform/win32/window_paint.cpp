@@ -2,8 +2,6 @@
 // is asked to bring that image up to date. The host only ever copies the image to the screen.
 #include <algorithm>
 
-#include "platform/gdi/gdi_records.h"
-#include "platform/gdi/pixel_runs.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/win32/window.h"
@@ -24,8 +22,6 @@ RECT Union(const RECT& a, const RECT& b) {
   return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
               std::max(a.bottom, b.bottom)};
 }
-
-WindowRecord* UiRecord(HWND hWnd) { return Win32Toolkit().OnUiThread() ? FindWindowRecord(hWnd) : nullptr; }
 
 // One WM_PAINT per invalidation, however many InvalidateRect calls come before it is delivered.
 void DeliverPaint(HWND hWnd) {
@@ -67,6 +63,8 @@ void SendSizeIfChanged(WindowRecord& record) {
 
 }  // namespace
 
+WindowRecord* UiRecord(HWND hWnd) { return Win32Toolkit().OnUiThread() ? FindWindowRecord(hWnd) : nullptr; }
+
 void HostResized(HWND hWnd) {
   WindowRecord* record = UiRecord(hWnd);
   if (!record) return;
@@ -105,33 +103,12 @@ const Bitmap* ShownPixels(HWND hWnd) {
   return record ? &record->shown : nullptr;
 }
 
-std::uint64_t ShownImageVersion(HWND hWnd) {
-  const WindowRecord* record = UiRecord(hWnd);
-  if (!record) return 0;
-  // A paint under way counts each of its drawing calls at once.
-  const gdi::DcRecord* painting = record->paintDc ? gdi::FindDc(record->paintDc) : nullptr;
-  return record->shownVersion + (painting ? painting->draws : 0);
-}
-
 void ShownImageChanged(HWND hWnd) {
   if (WindowRecord* record = UiRecord(hWnd)) record->host->ShownImageChanged();
 }
 
 void ShownImageChanged(HWND hWnd, const RECT* changed, int count) {
   if (WindowRecord* record = UiRecord(hWnd)) record->host->ShownImageChanged(changed, count);
-}
-
-LRESULT EraseBackground(HWND hWnd, HDC hdc) {
-  WindowRecord* record = UiRecord(hWnd);
-  Bitmap* target = BitmapOfDC(hdc);
-  if (!record || !target) return FALSE;
-  RECT whole{0, 0, target->width, target->height};
-  RECT area = target == &record->shown ? Intersect(record->eraseRect, whole) : whole;
-  std::uint32_t pixel = PixelFromColor(record->background);
-  if (gdi::DcRecord* dc = gdi::FindDc(hdc)) ++dc->draws;
-  for (int y = area.top; y < area.bottom; ++y)
-    FillPixels(&target->At(area.left, y), std::size_t(std::max(0, int(area.right - area.left))), pixel);
-  return TRUE;
 }
 
 }  // namespace platform
@@ -155,48 +132,5 @@ BOOL UpdateWindow(HWND hWnd) {
   WindowRecord* record = platform::UiRecord(hWnd);
   if (!record) return FALSE;
   if (record->invalid && record->host->IsVisible()) SendMessage(hWnd, WM_PAINT, 0, 0);
-  return TRUE;
-}
-
-HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
-  WindowRecord* record = platform::UiRecord(hWnd);
-  if (!record || !lpPaint) return nullptr;
-  *lpPaint = PAINTSTRUCT{nullptr, FALSE, record->invalid ? record->invalidRect : RECT{0, 0, 0, 0}};
-  bool erase = record->invalid && record->erase;
-  record->invalid = false;
-  record->erase = false;
-  HDC hdc = platform::CreateBitmapDC(&record->shown);
-  lpPaint->hdc = hdc;
-  record->paintDc = hdc;
-  if (platform::gdi::DcRecord* dc = platform::gdi::FindDc(hdc)) dc->unseen = record->host->IsObscured();
-  if (erase) {
-    record->eraseRect = lpPaint->rcPaint;
-    // fErase tells the painter that the background still needs erasing.
-    lpPaint->fErase = SendMessage(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
-  }
-  return hdc;
-}
-
-BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
-  // A paint that drew nothing through its device context (a view that shows its scene by blits)
-  // leaves the shown image as it was: nothing to put on the screen again.
-  std::uint64_t draws = 0;
-  bool toldUnseen = false;
-  WindowRecord* record = platform::UiRecord(hWnd);
-  if (lpPaint && lpPaint->hdc) {
-    const platform::gdi::DcRecord* dc = platform::gdi::FindDc(lpPaint->hdc);
-    draws = dc ? dc->draws : 0;
-    toldUnseen = dc && dc->toldUnseen;
-    if (record) {
-      record->shownVersion += draws;
-      if (record->paintDc == lpPaint->hdc) record->paintDc = nullptr;
-    }
-    platform::DeleteBitmapDC(lpPaint->hdc);
-  }
-  if (!record) return FALSE;
-  const bool drawn = draws > 0;
-  // A painter told that nothing could be seen may have left the image as it was.
-  record->paintedUnseen = toldUnseen;
-  if (drawn) platform::ShownImageChanged(hWnd);
   return TRUE;
 }

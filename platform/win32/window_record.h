@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gdi/bitmap.h"
+#include "platform/win32/bitmap.h"
 #include "platform/win32/window_host.h"
 
 namespace platform {
@@ -50,6 +50,8 @@ struct WindowRecord {
 WindowRecord* FindWindowRecord(HWND hWnd);
 // Windows created and not yet destroyed.
 int LiveWindowCount();
+// The same on the user-interface thread; null on any other.
+WindowRecord* UiRecord(HWND hWnd);
 // The client rectangle as the program sees it: 0 × 0 while minimised.
 RECT ClientRectOf(const WindowRecord& record);
 // The default erasing: fills with the window's background what the paint being begun covers (all

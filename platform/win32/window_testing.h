@@ -1,7 +1,7 @@
 #pragma once
 // What tests observe of the window system.
 
-#include "platform/gdi/bitmap.h"
+#include "platform/win32/bitmap.h"
 #include "platform/win32/types.h"
 
 namespace platform {

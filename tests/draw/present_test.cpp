@@ -4,7 +4,7 @@
 #include "doc/board_size.h"
 #include "platform/ddraw/ddraw.h"
 #include "platform/win32/window_testing.h"
-#include "tests/draw/presenter_fixture.h"
+#include "presenter_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Building and giving back the presenter's DirectDraw objects.
 #include "doc/board_size.h"
 #include "platform/ddraw/ddraw.h"
-#include "tests/draw/presenter_fixture.h"
+#include "presenter_fixture.h"
 
 namespace {
 

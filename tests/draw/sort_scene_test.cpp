@@ -1,7 +1,7 @@
 // The Sort scene: bar lengths in double precision, pitch and thickness, white between and below.
 #include <climits>
 
-#include "tests/draw/presenter_fixture.h"
+#include "presenter_fixture.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The layers as the build draws them, checked on the sources: Qt appears only in the platform's
-// backend (platform/qt/), the portable platform includes no program code, and each part of the
-// program includes only the parts below it. The portable platform reaches the toolkit through
+// backend (platform/qt/), the portable platform includes no program code, each part of the
+// program includes only the parts below it, and within the portable platform each folder includes
+// only itself and the folders below it. The portable platform reaches the toolkit through
 // its backend interfaces alone: only mains install a backend, only the backends name the whole
 // of it, the program defines none of the tests' hooks, and tests reach the Qt backend's
 // widgets only from its own test folder. A rule broken here would compile today and bind the
@@ -120,6 +121,35 @@ bool Allowed(const Rule& rule, const std::string& target) {
   return false;
 }
 
+// The portable platform's folders from the bottom up. A folder includes only itself and the
+// folders before it here; the backend (platform/qt) stands beside them all and is not in the order.
+const std::vector<std::string> kPlatformOrder = {
+    "platform/win32",         "platform/gdi",        "platform/ddraw",      "platform/afx/core",
+    "platform/afx/resources", "platform/afx/files",  "platform/afx/frames", "platform/afx/bars",
+    "platform/afx/dialogs",   "platform/afx/docmgr", "platform/afx/app",    "platform/afx/print",
+    "platform/afx/backend",
+};
+
+// The folder of the portable platform a path lies in ("platform/gdi", "platform/afx/frames"), or
+// nothing for a path outside it (the backend included).
+std::optional<std::string> PlatformFolderOf(const std::string& path) {
+  if (!StartsWith(path, "platform/") || StartsWith(path, "platform/qt/")) return std::nullopt;
+  const std::size_t first = path.find('/', std::string("platform/").size());
+  if (first == std::string::npos) return std::nullopt;  // a file of platform/ itself
+  std::string folder = path.substr(0, first);
+  if (folder != "platform/afx") return folder;
+  const std::size_t second = path.find('/', first + 1);
+  if (second == std::string::npos) return std::nullopt;
+  return path.substr(0, second);
+}
+
+// The folder's place in kPlatformOrder, or nothing for a folder that is not in it.
+std::optional<std::size_t> PlaceOf(const std::string& folder) {
+  const auto at = std::find(kPlatformOrder.begin(), kPlatformOrder.end(), folder);
+  if (at == kPlatformOrder.end()) return std::nullopt;
+  return std::size_t(at - kPlatformOrder.begin());
+}
+
 std::string Where(const Include& include) {
   return include.file + ":" + std::to_string(include.line) + " includes " + include.target;
 }
@@ -215,6 +245,45 @@ TEST(Layers, OnlyTheBackendsTestsIncludeItsHeaders) {
     if (!StartsWith(include.target, "platform/qt/")) continue;
     if (StartsWith(include.file, "tests/platform/qt/") || StartsWith(include.file, "tests/support/")) continue;
     ADD_FAILURE() << Where(include);
+  }
+}
+
+TEST(Layers, PlatformFoldersOfTheOrderAreThoseOfTheTree) {
+  // Every folder of the order holds sources, and every portable source lies in a folder of the order.
+  const fs::path root = KESTRUNE_SOURCE_DIR;
+  for (const std::string& folder : kPlatformOrder) EXPECT_TRUE(fs::is_directory(root / folder)) << folder;
+  for (const Include& include : ProductIncludes()) {
+    if (!StartsWith(include.file, "platform/") || StartsWith(include.file, "platform/qt/")) continue;
+    const std::optional<std::string> folder = PlatformFolderOf(include.file);
+    if (!folder || !PlaceOf(*folder)) ADD_FAILURE() << include.file << " is in no folder of the platform's order";
+  }
+}
+
+TEST(Layers, PlatformFolderOfAPath) {
+  const struct {
+    const char* path;
+    std::optional<std::string> folder;
+  } cases[] = {
+      {"platform/win32/window.h", "platform/win32"},
+      {"platform/gdi/dc.h", "platform/gdi"},
+      {"platform/afx/frames/wnd.h", "platform/afx/frames"},
+      {"platform/afx/print/print_preview.h", "platform/afx/print"},
+      {"platform/qt/afx/frames/qt_mdi.cpp", std::nullopt},
+      {"platform/CMakeLists.txt", std::nullopt},
+      {"view/kestrune_view.h", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlatformFolderOf(c.path), c.folder) << c.path;
+}
+
+TEST(Layers, EachPlatformFolderIncludesOnlyItselfAndTheFoldersBelowIt) {
+  for (const Include& include : ProductIncludes()) {
+    const std::optional<std::string> from = PlatformFolderOf(include.file);
+    const std::optional<std::string> to = PlatformFolderOf(include.target);
+    if (!from || !to) continue;  // outside the portable platform; the rules above hold there
+    const std::optional<std::size_t> fromPlace = PlaceOf(*from);
+    const std::optional<std::size_t> toPlace = PlaceOf(*to);
+    if (!fromPlace || !toPlace) continue;  // a folder in no place fails the test above
+    if (*toPlace > *fromPlace) ADD_FAILURE() << Where(include) << ": " << *to << " lies above " << *from;
   }
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/afx/frames/paint_dc.h"
 #include "platform/gdi/bitmap.h"
-#include "platform/gdi/paint_dc.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/window_display.h"
 #include "res/resource.h"

@@ -8,9 +8,9 @@
 #include "platform/afx/frames/wnd.h"
 #include "platform/win32/quit.h"
 
-IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+IMPLEMENT_DYNAMIC(CWinApp, CDocApp)
 
-BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+BEGIN_MESSAGE_MAP(CWinApp, CDocApp)
   ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
   ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnOpenRecentFile)
   ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnUpdateRecentFileMenu)
@@ -37,8 +37,6 @@ void CWinApp::SetAppName(const CString& name) {
   m_pszProfileName = m_pszAppName;
   platform::SetMessageBoxCaption(m_strAppName);
 }
-
-CWnd* CWinApp::GetMainWnd() { return m_pMainWnd; }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 
@@ -129,8 +127,3 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
 }
 
 CWinApp* AfxGetApp() { return g_app; }
-
-CWnd* AfxGetMainWnd() {
-  CWinApp* app = AfxGetApp();
-  return app ? app->GetMainWnd() : nullptr;
-}

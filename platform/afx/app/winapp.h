@@ -6,7 +6,8 @@
 // The platform's entry point (AfxWinMain) completes it with the command line (AfxWinInit), calls
 // InitInstance and then Run, which runs the event loop until the program ends and returns
 // ExitInstance's exit code. The application owns its document manager (and through it the
-// templates) and its recent-file list; it does not own m_pMainWnd.
+// templates) and its recent-file list; it does not own m_pMainWnd. The windows and dialogs know
+// it as a CWinThread, the document machinery as a CDocApp.
 //
 // Settings: after SetRegistryKey(key) the profile functions read and write the user's settings
 // of organisation key and application m_pszAppName (on Linux an ini file in the user's config
@@ -18,6 +19,7 @@
 #include "platform/afx/core/cstring.h"
 #include "platform/afx/core/position.h"
 #include "platform/afx/docmgr/command_line.h"
+#include "platform/afx/docmgr/doc_app.h"
 
 class CDocManager;
 class CDocTemplate;
@@ -25,7 +27,7 @@ class CDocument;
 class CRecentFileList;
 class CWnd;
 
-class CWinApp : public CCmdTarget {
+class CWinApp : public CDocApp {
   DECLARE_DYNAMIC(CWinApp)
  public:
   // Without a name the application takes string AFX_IDS_APP_TITLE, else the program's file name
@@ -33,10 +35,6 @@ class CWinApp : public CCmdTarget {
   explicit CWinApp(LPCTSTR lpszAppName = nullptr);
   // Deletes the document manager (and the templates) and the recent-file list.
   ~CWinApp() override;
-
-  // The application's main window, once the program has created it; not owned.
-  CWnd* m_pMainWnd = nullptr;
-  virtual CWnd* GetMainWnd();
 
   // The names the settings are kept under, and the caption of the application's message boxes.
   LPCTSTR m_pszAppName = nullptr;
@@ -68,12 +66,12 @@ class CWinApp : public CCmdTarget {
   CDocTemplate* GetNextDocTemplate(POSITION& rPosition) const;
   int GetOpenDocumentCount() const;
   // See CDocManager::OpenDocumentFile.
-  virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+  CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
   // The open or save dialog for the document machinery; see CDocManager::DoPromptFileName.
-  virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
-                                CDocTemplate* pTemplate);
+  BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                        CDocTemplate* pTemplate) override;
   // Puts the path first in the recent-file list, when there is one.
-  virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+  void AddToRecentFileList(LPCTSTR lpszPathName) override;
   // Asked before the main frame closes; FALSE when a document must stay.
   BOOL SaveAllModified();
   // Closes every document (the main frame calls it as it closes).
@@ -87,10 +85,10 @@ class CWinApp : public CCmdTarget {
   // Writes the recent-file list and, when it is not 0, the print-preview page count.
   void SaveStdProfileSettings();
   UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
-  CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+  CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr) override;
   // A null lpszValue removes the value; a null lpszEntry removes the whole section.
   BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
-  BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+  BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) override;
 
   // The command line that AfxWinInit recorded, into rCmdInfo.
   void ParseCommandLine(CCommandLineInfo& rCmdInfo);
@@ -132,8 +130,6 @@ class CWinApp : public CCmdTarget {
 
 // The application object, or null when none exists.
 CWinApp* AfxGetApp();
-// The application's main window, or null when there is no application or no main window yet.
-CWnd* AfxGetMainWnd();
 
 // Records the program's arguments (without the program's own name) for ParseCommandLine and
 // gives the application its name when it has none. The entry point calls it after the toolkit

@@ -1,8 +1,8 @@
 #include "platform/afx/dialogs/dialog.h"
 
-#include "platform/afx/app/winapp.h"
 #include "platform/afx/dialogs/dialogs_backend.h"
 #include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/frames/winthread.h"
 #include "platform/afx/resources/resources.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)

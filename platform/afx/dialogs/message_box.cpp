@@ -2,6 +2,7 @@
 
 #include "platform/afx/dialogs/common_dialog_host.h"
 #include "platform/afx/dialogs/dialogs_backend.h"
+#include "platform/afx/resources/framework_strings.h"
 
 namespace platform {
 
@@ -34,4 +35,10 @@ void SetMessageBoxCaption(const CString& caption) { Caption() = caption; }
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
   return platform::ShowMessageBox(MessageBoxCall{CString(lpszText), platform::Caption(), nType});
+}
+
+int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
+  CString text;
+  AfxLoadString(nIDPrompt, text);
+  return AfxMessageBox(text, nType, nIDHelp);
 }

@@ -48,3 +48,5 @@ CString& Caption();
 }  // namespace platform
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+// Shows string nIDPrompt in the application's message box.
+int AfxMessageBox(UINT nIDPrompt, UINT nType = 0, UINT nIDHelp = UINT(-1));

@@ -3,6 +3,8 @@
 #include "platform/afx/dialogs/common_dialog_host.h"
 #include "platform/afx/dialogs/dialogs_backend.h"
 #include "platform/afx/dialogs/modal_seam.h"
+#include "platform/afx/frames/mdi_child_wnd.h"
+#include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/afx/resources/framework_strings.h"
 
 namespace platform {
@@ -26,3 +28,17 @@ int SelectWindowDialog(const std::vector<CString>& captions, int selected) {
 }
 
 }  // namespace platform
+
+// The Window menu's "More Windows...", which this dialog serves.
+void CMDIFrameWnd::OnWindowMore() {
+  const std::vector<HWND> children = ListedChildren();
+  std::vector<CString> captions;
+  int active = -1;
+  for (HWND hWnd : children) {
+    if (m_pActiveChild && hWnd == m_pActiveChild->m_hWnd) active = int(captions.size());
+    captions.push_back(CaptionOf(hWnd));
+  }
+  const int chosen = platform::SelectWindowDialog(captions, active);
+  if (chosen >= 0 && std::size_t(chosen) < children.size() && ::IsWindow(children[std::size_t(chosen)]))
+    ActivateListed(children[std::size_t(chosen)]);
+}

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "platform/afx/app/winapp.h"
 #include "platform/afx/dialogs/file_dialog.h"
 #include "platform/afx/dialogs/message_box.h"
-#include "platform/afx/dialogs/new_type_dialog.h"
+#include "platform/afx/docmgr/doc_app.h"
 #include "platform/afx/docmgr/doc_frames.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/docmgr/document.h"
+#include "platform/afx/docmgr/new_type_dialog.h"
 #include "platform/afx/resources/framework_strings.h"
 
 namespace {
@@ -133,7 +133,7 @@ void CDocManager::OnFileOpen() {
   CString fileName;
   if (!DoPromptFileName(fileName, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, nullptr)) return;
   // Through the application, so that a program's own OpenDocumentFile is used.
-  if (CWinApp* app = AfxGetApp()) {
+  if (CDocApp* app = AfxGetDocApp()) {
     app->OpenDocumentFile(fileName);
   } else {
     OpenDocumentFile(fileName);

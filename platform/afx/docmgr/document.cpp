@@ -1,7 +1,7 @@
 // The document's identity (title, path, modified flag) and its life as new or emptied.
 #include "platform/afx/docmgr/document.h"
 
-#include "platform/afx/app/winapp.h"
+#include "platform/afx/docmgr/doc_app.h"
 #include "platform/afx/docmgr/doc_template.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
@@ -27,7 +27,7 @@ void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
   m_strPathName = lpszPathName;
   SetTitle(m_strPathName.Mid(m_strPathName.ReverseFind('/') + 1));
   if (bAddToMRU) {
-    if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(m_strPathName);
+    if (CDocApp* app = AfxGetDocApp()) app->AddToRecentFileList(m_strPathName);
   }
 }
 

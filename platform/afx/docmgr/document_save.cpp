@@ -1,7 +1,7 @@
 // The document's Save, Save As and Close commands, and the question before a modified one closes.
-#include "platform/afx/app/winapp.h"
 #include "platform/afx/dialogs/file_dialog.h"
 #include "platform/afx/dialogs/message_box.h"
+#include "platform/afx/docmgr/doc_app.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/resources/framework_strings.h"
@@ -30,7 +30,7 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
       CString ext;
       if (m_pDocTemplate && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt)) newName += ext;
     }
-    CWinApp* app = AfxGetApp();
+    CDocApp* app = AfxGetDocApp();
     if (app == nullptr ||
         !app->DoPromptFileName(newName, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pDocTemplate))
       return FALSE;

@@ -1,11 +1,11 @@
 // The document's views and the frames they lie in: attaching views, numbering and closing frames.
 #include <algorithm>
 
-#include "platform/afx/app/winapp.h"
 #include "platform/afx/docmgr/doc_frames.h"
 #include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/frames/view.h"
+#include "platform/afx/frames/winthread.h"
 
 void CDocument::AddView(CView* pView) {
   m_viewList.push_back(pView);

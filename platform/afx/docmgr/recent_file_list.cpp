@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/afx/app/winapp.h"
+#include "platform/afx/docmgr/doc_app.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ CString CRecentFileList::GetMenuText(int nIndex) const {
 }
 
 void CRecentFileList::ReadList() {
-  CWinApp* app = AfxGetApp();
+  CDocApp* app = AfxGetDocApp();
   std::fill(m_arrNames.begin(), m_arrNames.end(), CString());
   if (app != nullptr) {
     std::size_t used = 0;
@@ -126,7 +126,7 @@ void CRecentFileList::ReadList() {
 }
 
 void CRecentFileList::WriteList() {
-  CWinApp* app = AfxGetApp();
+  CDocApp* app = AfxGetDocApp();
   if (app == nullptr) return;
   app->WriteProfileString(m_strSectionName, nullptr, nullptr);
   for (std::size_t i = 0; i < m_arrNames.size() && !m_arrNames[i].IsEmpty(); ++i)

@@ -1,7 +1,5 @@
 // The frame's menu items brought up to date through the command route, at idle time and before
 // a popup opens, and the check an accelerator makes before it sends its command.
-#include "platform/afx/app/winapp.h"
-#include "platform/afx/docmgr/recent_file_list.h"
 #include "platform/afx/frames/frame_menu.h"
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/resources/resources.h"
@@ -57,18 +55,4 @@ LRESULT CFrameWnd::OnIdleUpdateMsg(WPARAM, LPARAM) {
 void CFrameWnd::ShowMenu(UINT nIDMenu, UINT nIDAccel) {
   if (!m_pMenu) return;
   m_pMenu->SetMenu(nIDMenu ? platform::FindMenu(nIDMenu) : nullptr, platform::FindAccelerators(nIDAccel));
-}
-
-void CFrameWnd::RefreshRecentFiles() {
-  if (!m_pMenu) return;
-  std::vector<CString> texts;
-  CWinApp* app = AfxGetApp();
-  if (CRecentFileList* list = app ? app->m_pRecentFileList : nullptr) {
-    for (int i = 0; i < list->GetSize(); ++i) {
-      CString text = list->GetMenuText(i);
-      if (text.IsEmpty()) break;  // the used entries come first
-      texts.push_back(text);
-    }
-  }
-  m_pMenu->SetRecentFiles(texts);
 }

@@ -1,12 +1,10 @@
 #include "platform/afx/frames/frame_wnd.h"
 
-#include "platform/afx/app/winapp.h"
-#include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_host.h"
 #include "platform/afx/frames/frame_menu.h"
 #include "platform/afx/frames/frames_backend.h"
 #include "platform/afx/frames/view.h"
-#include "platform/afx/print/print_preview.h"
+#include "platform/afx/frames/winthread.h"
 #include "platform/afx/resources/resources.h"
 #include "platform/win32/quit.h"
 
@@ -22,10 +20,6 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu)
   ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL, &CFrameWnd::OnUpdateKeyIndicator)
 END_MESSAGE_MAP()
-
-CFrameWnd::CFrameWnd() = default;
-
-CFrameWnd::~CFrameWnd() = default;
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
   m_nIDHelp = nIDResource;
@@ -85,24 +79,6 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
   return view;
 }
 
-void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
-  CView* view = m_pViewActive;
-  if (!view) {
-    for (HWND child : platform::ChildWindows(m_hWnd)) {
-      if (::GetDlgCtrlID(child) != int(AFX_IDW_PANE_FIRST)) continue;
-      if ((view = dynamic_cast<CView*>(CWnd::FromHandle(child)))) SetActiveView(view, FALSE);
-      break;
-    }
-  }
-  SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);
-  if (bMakeVisible) {
-    ActivateFrame();
-    if (view && IsWindow(view->m_hWnd)) view->OnActivateView(TRUE, view, view);
-  }
-  if (pDoc) pDoc->UpdateFrameCounts();
-  OnUpdateFrameTitle(TRUE);
-}
-
 void CFrameWnd::ActivateFrame(int nCmdShow) {
   if (nCmdShow == -1) nCmdShow = IsWindowVisible() ? SW_SHOW : SW_SHOWNORMAL;
   ShowWindow(nCmdShow);
@@ -126,23 +102,8 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
   if (m_pPreview && OnPreviewCommand(nID, nCode, pExtra)) return TRUE;
   if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
-  CWinApp* app = AfxGetApp();
+  CWinThread* app = AfxGetThread();
   return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-}
-
-void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
-  CDocument* doc = GetActiveDocument();
-  if (!bAddToTitle || !(m_dwStyle & FWS_ADDTOTITLE) || !doc) {
-    SetWindowText(m_strTitle);
-    return;
-  }
-  CString text = m_strTitle + " - " + doc->GetTitle();
-  if (m_nWindow > 0) {
-    CString number;
-    number.Format(":%d", m_nWindow);
-    text += number;
-  }
-  SetWindowText(text);
 }
 
 void CFrameWnd::SetWindowText(LPCTSTR lpszString) {
@@ -156,46 +117,8 @@ LRESULT CFrameWnd::OnCloseMsg(WPARAM, LPARAM) {
   return 0;
 }
 
-void CFrameWnd::OnClose() {
-  if (m_pPreview) {
-    EndPrintPreview();
-    return;
-  }
-  CWinApp* app = AfxGetApp();
-  if (app && app->m_pMainWnd == this) {
-    // Ending the program: every document closes first; one that must stay keeps it running.
-    if (!CloseDocumentWindows()) return;
-    DestroyWindow();
-    return;
-  }
-  CDocument* doc = GetActiveDocument();
-  if (doc && !doc->CanCloseFrame(this)) return;
-  if (doc && doc->m_bAutoDelete && IsLastFrameOf(doc)) {
-    doc->OnCloseDocument();  // destroys this frame with the document's other windows
-    return;
-  }
-  if (doc) doc->PreCloseFrame(this);
-  DestroyWindow();
-}
-
-BOOL CFrameWnd::CloseDocumentWindows() {
-  CWinApp* app = AfxGetApp();
-  if (!app->SaveAllModified()) return FALSE;
-  app->CloseAllDocuments(FALSE);
-  return TRUE;
-}
-
-bool CFrameWnd::IsLastFrameOf(CDocument* pDoc) const {
-  POSITION pos = pDoc->GetFirstViewPosition();
-  while (pos) {
-    CView* view = pDoc->GetNextView(pos);
-    if (view->GetParentFrame() != this) return false;
-  }
-  return true;
-}
-
 void CFrameWnd::PostNcDestroy() {
-  CWinApp* app = AfxGetApp();
+  CWinThread* app = AfxGetThread();
   if (app && app->m_pMainWnd == this) {
     app->m_pMainWnd = nullptr;
     PostQuitMessage(0);

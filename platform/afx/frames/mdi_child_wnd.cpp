@@ -1,11 +1,10 @@
 #include "platform/afx/frames/mdi_child_wnd.h"
 
-#include "platform/afx/app/winapp.h"
-#include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_host.h"
 #include "platform/afx/frames/frames_backend.h"
 #include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/afx/frames/view.h"
+#include "platform/afx/frames/winthread.h"
 #include "platform/afx/resources/resources.h"
 
 IMPLEMENT_DYNAMIC(CMDIChildWnd, CFrameWnd)
@@ -52,23 +51,6 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow) {
   if (nCmdShow == -1) nCmdShow = (active && active != this && maximized) ? SW_SHOWMAXIMIZED : SW_SHOW;
   ShowWindow(nCmdShow);
   MDIActivate();
-}
-
-void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
-  CString text = m_strTitle;
-  if (CDocument* doc = GetActiveDocument(); doc && bAddToTitle) {
-    text = doc->GetTitle();
-    if (m_nWindow > 0) {
-      CString number;
-      number.Format(":%d", m_nWindow);
-      text += number;
-    }
-  }
-  CString shown;
-  GetWindowText(shown);
-  if (shown == text) return;
-  SetWindowText(text);
-  if (m_pMDIFrame) m_pMDIFrame->OnChildCaptionChanged();
 }
 
 BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {

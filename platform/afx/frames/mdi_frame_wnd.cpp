@@ -1,8 +1,5 @@
 #include "platform/afx/frames/mdi_frame_wnd.h"
 
-#include "platform/afx/dialogs/select_window_dialog.h"
-#include "platform/afx/docmgr/doc_template.h"
-#include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_host.h"
 #include "platform/afx/frames/frame_menu.h"
 #include "platform/afx/frames/frames_backend.h"
@@ -101,21 +98,6 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
   return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
-  BOOL maximized = FALSE;
-  CMDIChildWnd* child = MDIGetActive(&maximized);
-  CString text = m_strTitle;
-  if (child && maximized) {
-    // A maximised child shares the main window's title bar, which names it in brackets.
-    CString caption;
-    child->GetWindowText(caption);
-    text += " - [" + caption + "]";
-  } else if (child && bAddToTitle && (m_dwStyle & FWS_ADDTOTITLE)) {
-    if (CDocument* doc = child->GetActiveDocument()) text += " - " + doc->GetTitle();
-  }
-  SetWindowText(text);
-}
-
 void CMDIFrameWnd::OnIdleUpdateCmdUI() {
   RefreshMenu();
   CFrameWnd::OnIdleUpdateCmdUI();
@@ -193,16 +175,6 @@ void CMDIFrameWnd::OnChildCaptionChanged() {
   OnUpdateFrameTitle(TRUE);
 }
 
-void CMDIFrameWnd::OnWindowNew() {
-  CMDIChildWnd* active = MDIGetActive();
-  CDocument* doc = active ? active->GetActiveDocument() : nullptr;
-  CDocTemplate* tmpl = doc ? doc->GetDocTemplate() : nullptr;
-  if (!tmpl) return;
-  CFrameWnd* frame = tmpl->CreateNewFrame(doc, active);
-  if (!frame) return;
-  tmpl->InitialUpdateFrame(frame, doc);
-}
-
 void CMDIFrameWnd::OnWindowCascade() { MDICascade(); }
 void CMDIFrameWnd::OnWindowTile() { MDITile(); }
 void CMDIFrameWnd::OnWindowArrange() { MDIIconArrange(); }
@@ -212,19 +184,6 @@ void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pActi
 void CMDIFrameWnd::OnWindowListCommand(UINT nID) {
   const std::size_t index = nID - AFX_IDM_FIRST_MDICHILD;
   if (index < m_windowList.size() && ::IsWindow(m_windowList[index])) ActivateListed(m_windowList[index]);
-}
-
-void CMDIFrameWnd::OnWindowMore() {
-  const std::vector<HWND> children = ListedChildren();
-  std::vector<CString> captions;
-  int active = -1;
-  for (HWND hWnd : children) {
-    if (m_pActiveChild && hWnd == m_pActiveChild->m_hWnd) active = int(captions.size());
-    captions.push_back(CaptionOf(hWnd));
-  }
-  const int chosen = platform::SelectWindowDialog(captions, active);
-  if (chosen >= 0 && std::size_t(chosen) < children.size() && ::IsWindow(children[std::size_t(chosen)]))
-    ActivateListed(children[std::size_t(chosen)]);
 }
 
 void CMDIFrameWnd::ActivateListed(HWND hWndChild) {

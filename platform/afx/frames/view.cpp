@@ -1,10 +1,7 @@
 #include "platform/afx/frames/view.h"
 
-#include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_wnd.h"
-#include "platform/afx/frames/view_command.h"
-#include "platform/afx/print/print_preview.h"
-#include "platform/gdi/paint_dc.h"
+#include "platform/afx/frames/paint_dc.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -15,10 +12,6 @@ BEGIN_MESSAGE_MAP(CView, CWnd)
 END_MESSAGE_MAP()
 
 CView::CView() = default;
-
-CView::~CView() {
-  if (m_pDocument) m_pDocument->RemoveView(this);
-}
 
 CFrameWnd* CView::GetParentFrame() const {
   for (HWND hWnd = ::GetParent(m_hWnd); hWnd; hWnd = ::GetParent(hWnd))
@@ -36,34 +29,19 @@ BOOL CView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
   return created;
 }
 
-int CView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
-  if (context && context->m_pCurrentDoc) context->m_pCurrentDoc->AddView(this);
-  return 0;
-}
-
 LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Whatever the derived view does with WM_DESTROY, its frame must stop routing to it.
   if (message == WM_DESTROY) {
     if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this)
       frame->SetActiveView(nullptr, FALSE);
     // A preview of this view's pages ends with it.
-    for (HWND hWnd = ::GetParent(m_hWnd); hWnd; hWnd = ::GetParent(hWnd))
-      if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(hWnd)))
-        if (CPrintPreview* preview = frame->GetPrintPreview(); preview && preview->GetPrintView() == this)
-          frame->EndPrintPreview();
+    EndPreviewsOfPages();
   }
   return CWnd::WindowProc(message, wParam, lParam);
 }
 
 void CView::PostNcDestroy() {
   if (!m_bCreating) delete this;
-}
-
-BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-  afx::CommandScope scope(nID, nCode, pHandlerInfo);
-  if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
-  return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 LRESULT CView::OnInitialUpdateMsg(WPARAM, LPARAM) {
@@ -77,11 +55,6 @@ void CView::OnPaint() {
   CPaintDC dc(this);
   OnPrepareDC(&dc);
   OnDraw(&dc);
-}
-
-void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo) {
-  // A document that does not say how many pages it has prints one.
-  if (pInfo && pInfo->GetMaxPage() == 0xFFFF) pInfo->m_bContinuePrinting = pInfo->m_nCurPage == 1;
 }
 
 void CView::OnActivateView(BOOL, CView*, CView*) {}

@@ -5,11 +5,15 @@
 // itself when its window is destroyed, and leaves its document then.
 
 #include "platform/afx/frames/wnd.h"
-#include "platform/afx/print/print_info.h"
 
 class CDC;
 class CDocument;
 class CFrameWnd;
+struct CPrintInfo;
+
+namespace platform {
+class PrintTarget;
+}
 
 class CView : public CWnd {
   DECLARE_DYNAMIC(CView)
@@ -73,6 +77,8 @@ class CView : public CWnd {
   friend class CDocument;      // AddView and RemoveView set m_pDocument
   friend class CPrintPreview;  // draws the pages of the job it previews
   LRESULT OnInitialUpdateMsg(WPARAM, LPARAM);
+  // Ends a print preview of this view's pages in any frame around it.
+  void EndPreviewsOfPages();
   // The job's pages, from OnBeginPrinting to OnEndPrinting, drawn one by one onto target.
   void PrintPages(CPrintInfo& info, platform::PrintTarget& target);
   bool m_bCreating = false;

@@ -5,6 +5,11 @@
 #include "platform/afx/resources/standard_strings.h"
 #include "platform/win32/messages.h"
 
+// Made and destroyed here, where the preview a frame owns is a complete type.
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd() = default;
+
 void CFrameWnd::StartPrintPreview(CView* pView, std::unique_ptr<CPrintInfo> pInfo) {
   if (m_pPreview || !m_hWnd || !pView) return;
   m_pPreview = std::make_unique<CPrintPreview>(this, pView, std::move(pInfo));

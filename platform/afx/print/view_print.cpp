@@ -102,3 +102,15 @@ void CView::PrintPages(CPrintInfo& info, platform::PrintTarget& target) {
   dc.Detach();
   platform::DeleteBitmapDC(hdc);
 }
+
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo) {
+  // A document that does not say how many pages it has prints one.
+  if (pInfo && pInfo->GetMaxPage() == 0xFFFF) pInfo->m_bContinuePrinting = pInfo->m_nCurPage == 1;
+}
+
+void CView::EndPreviewsOfPages() {
+  for (HWND hWnd = ::GetParent(m_hWnd); hWnd; hWnd = ::GetParent(hWnd))
+    if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(hWnd)))
+      if (CPrintPreview* preview = frame->GetPrintPreview(); preview && preview->GetPrintView() == this)
+        frame->EndPrintPreview();
+}

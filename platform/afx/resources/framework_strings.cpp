@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/afx/dialogs/message_box.h"
 #include "platform/afx/resources/resources.h"
 
 BOOL AfxLoadString(UINT nID, CString& rString) {
@@ -28,10 +27,4 @@ void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1) {
     }
   }
   rString = CString(std::move(result));
-}
-
-int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
-  CString text;
-  AfxLoadString(nIDPrompt, text);
-  return AfxMessageBox(text, nType, nIDHelp);
 }

@@ -34,5 +34,3 @@ constexpr UINT AFX_IDP_FILE_NONE = 0xF120;
 BOOL AfxLoadString(UINT nID, CString& rString);
 // The text of string nIDS with every "%1" replaced by lpsz1; empty when there is no such string.
 void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1);
-// Shows string nIDPrompt in the application's message box.
-int AfxMessageBox(UINT nIDPrompt, UINT nType = 0, UINT nIDHelp = UINT(-1));

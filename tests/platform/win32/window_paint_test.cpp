@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/afx/frames/paint_dc.h"
 #include "platform/afx/frames/wnd.h"
-#include "platform/gdi/paint_dc.h"
+#include "platform/gdi/bitmap.h"
 #include "platform/win32/window_display.h"
 #include "support/window_test.h"
 

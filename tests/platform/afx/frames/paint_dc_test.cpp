@@ -1,4 +1,4 @@
-#include "platform/gdi/paint_dc.h"
+#include "platform/afx/frames/paint_dc.h"
 
 #include <gtest/gtest.h>
 

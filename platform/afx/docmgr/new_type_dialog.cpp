@@ -1,4 +1,4 @@
-#include "platform/afx/dialogs/new_type_dialog.h"
+#include "platform/afx/docmgr/new_type_dialog.h"
 
 #include "platform/afx/dialogs/common_dialog_host.h"
 #include "platform/afx/dialogs/dialogs_backend.h"
