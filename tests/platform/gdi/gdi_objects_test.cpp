@@ -12,7 +12,8 @@ using gdi_test::Canvas;
 
 TEST(SelectObject, ReturnsTheReplacedPenAndBrush) {
   CPen first(PS_SOLID, 1, RGB(1, 0, 0)), second(PS_SOLID, 1, RGB(2, 0, 0));
-  CBrush brush(RGB(3, 0, 0));
+  CBrush brush;
+  ASSERT_TRUE(brush.CreateSolidBrush(RGB(3, 0, 0)));
   Canvas canvas;
   CPen* stock = canvas.dc->SelectObject(&first);
   ASSERT_NE(stock, nullptr);
@@ -27,7 +28,8 @@ TEST(SelectObject, ReturnsTheReplacedPenAndBrush) {
 TEST(GdiObjects, ASelectedObjectIsNotDeletedAndEveryObjectIsGivenBackOnce) {
   const int before = platform::gdi::LiveObjectCount();
   {
-    CBrush brush(RGB(0, 0, 9));
+    CBrush brush;
+    ASSERT_TRUE(brush.CreateSolidBrush(RGB(0, 0, 9)));
     EXPECT_EQ(platform::gdi::LiveObjectCount(), before + 1);
     platform::Bitmap image(4, 4);
     HDC hdc = platform::CreateBitmapDC(&image);
@@ -49,7 +51,8 @@ TEST(GdiObjects, ASelectedObjectIsNotDeletedAndEveryObjectIsGivenBackOnce) {
 
 TEST(GdiObjects, CreationCanBeMadeToFail) {
   platform::gdi::FailCreationForTesting(platform::gdi::Creation::Brush, 1);
-  CBrush failed(RGB(1, 2, 3));
+  CBrush failed;
+  EXPECT_FALSE(failed.CreateSolidBrush(RGB(1, 2, 3)));
   EXPECT_EQ(failed.GetSafeHandle(), nullptr);
   EXPECT_TRUE(failed.CreateSolidBrush(RGB(1, 2, 3)));
   platform::gdi::FailCreationForTesting(platform::gdi::Creation::Pen, -1);
