@@ -17,10 +17,11 @@ TEST(SelectObject, ReturnsTheReplacedPenAndBrush) {
   Canvas canvas;
   CPen* stock = canvas.dc->SelectObject(&first);
   ASSERT_NE(stock, nullptr);
-  EXPECT_EQ(stock->GetSafeHandle(), GetStockObject(BLACK_PEN));
+  EXPECT_EQ(stock->GetSafeHandle(), platform::gdi::StockObject(platform::gdi::Stock::BlackPen));
   EXPECT_EQ(canvas.dc->SelectObject(&second), &first);  // the owning wrapper, not a copy
   EXPECT_EQ(canvas.dc->SelectObject(stock), &second);
-  EXPECT_EQ(canvas.dc->SelectObject(&brush)->GetSafeHandle(), GetStockObject(WHITE_BRUSH));
+  EXPECT_EQ(canvas.dc->SelectObject(&brush)->GetSafeHandle(),
+            platform::gdi::StockObject(platform::gdi::Stock::WhiteBrush));
   CPen empty;
   EXPECT_EQ(canvas.dc->SelectObject(&empty), nullptr);
 }
@@ -43,8 +44,9 @@ TEST(GdiObjects, ASelectedObjectIsNotDeletedAndEveryObjectIsGivenBackOnce) {
     EXPECT_FALSE(DeleteObject(handle));
     EXPECT_EQ(platform::gdi::LiveObjectCount(), before);
     EXPECT_TRUE(brush.CreateSolidBrush(RGB(1, 1, 1)));
-    EXPECT_FALSE(brush.CreateSolidBrush(RGB(1, 1, 1)));      // already holds one
-    EXPECT_TRUE(DeleteObject(GetStockObject(WHITE_BRUSH)));  // stock objects are never deleted
+    EXPECT_FALSE(brush.CreateSolidBrush(RGB(1, 1, 1)));  // already holds one
+    EXPECT_TRUE(
+        DeleteObject(platform::gdi::StockObject(platform::gdi::Stock::WhiteBrush)));  // stock objects are never deleted
   }
   EXPECT_EQ(platform::gdi::LiveObjectCount(), before);
 }

@@ -25,8 +25,9 @@ class QtStatusBarHost : public QtBarHost<StatusBarHost, QStatusBar> {
   void SetPanes(const std::vector<CString>& texts) override;
   int PaneCount() const override { return int(panes_.size()); }
   bool SetPaneText(int index, const CString& text) override;
-  CString PaneText(int index) const override;
   void SetPaneShown(int index, bool shown) override;
+  // The text the pane holds, kept while it is not shown.
+  CString PaneText(int index) const;
   // What the pane shows on the screen.
   QString ShownText(int index) const;
 
