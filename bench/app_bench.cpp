@@ -83,10 +83,10 @@ class TimedApplication : public QApplication {
   using QApplication::QApplication;
 
   bool notify(QObject* receiver, QEvent* event) override {
-    if (!recording_ || depth_ != recordDepth_) {
-      ++depth_;
+    if (!m_recording || m_depth != m_recordDepth) {
+      ++m_depth;
       const bool handled = QApplication::notify(receiver, event);
-      --depth_;
+      --m_depth;
       return handled;
     }
     const QEvent::Type type = event->type();
@@ -96,59 +96,59 @@ class TimedApplication : public QApplication {
                       receiver->parent() == QCoreApplication::instance();
     const int timerId = tick ? static_cast<QTimerEvent*>(event)->timerId() : 0;
     const auto start = Clock::now();
-    ++depth_;
+    ++m_depth;
     const bool handled = QApplication::notify(receiver, event);
-    --depth_;
+    --m_depth;
     const double spent = Seconds(Clock::now() - start);
     if (timerId != 0 && spent > 0) {
-      if (++ticks_[timerId] == quitAfter_ && quitLoop_) quitLoop_->quit();
-      tickCosts_.push_back(spent);
+      if (++m_ticks[timerId] == m_quitAfter && m_quitLoop) m_quitLoop->quit();
+      m_tickCosts.push_back(spent);
     } else if (type == QEvent::UpdateRequest || type == QEvent::Paint) {
-      toolkitCost_ += spent;
+      m_toolkitCost += spent;
     }
     return handled;
   }
 
   void StartRecording() {
-    ticks_.clear();
-    tickCosts_.clear();
-    toolkitCost_ = 0;
+    m_ticks.clear();
+    m_tickCosts.clear();
+    m_toolkitCost = 0;
     // The loop that is about to run is nested in the handling of the event running it.
-    recordDepth_ = depth_;
-    recording_ = true;
+    m_recordDepth = m_depth;
+    m_recording = true;
   }
-  void StopRecording() { recording_ = false; }
+  void StopRecording() { m_recording = false; }
   // Ends the loop once some timer has ticked this many times while recording.
   void QuitAfterTicks(int ticks, QEventLoop* loop) {
-    quitAfter_ = ticks;
-    quitLoop_ = loop;
+    m_quitAfter = ticks;
+    m_quitLoop = loop;
   }
 
   // Ticks per Qt timer: the timers of the running views, plus any other timer that fired.
-  const std::unordered_map<int, int>& Ticks() const { return ticks_; }
-  const std::vector<double>& TickCosts() const { return tickCosts_; }
-  double ToolkitCost() const { return toolkitCost_; }
+  const std::unordered_map<int, int>& Ticks() const { return m_ticks; }
+  const std::vector<double>& TickCosts() const { return m_tickCosts; }
+  double ToolkitCost() const { return m_toolkitCost; }
 
  private:
-  int depth_ = 0;
-  int recordDepth_ = 0;
-  bool recording_ = false;
-  std::unordered_map<int, int> ticks_;
-  std::vector<double> tickCosts_;
-  double toolkitCost_ = 0;
-  int quitAfter_ = 0;
-  QEventLoop* quitLoop_ = nullptr;
+  int m_depth = 0;
+  int m_recordDepth = 0;
+  bool m_recording = false;
+  std::unordered_map<int, int> m_ticks;
+  std::vector<double> m_tickCosts;
+  double m_toolkitCost = 0;
+  int m_quitAfter = 0;
+  QEventLoop* m_quitLoop = nullptr;
 };
 
 // Worker pauses, counted per thread: a Life worker pauses once per generation.
 class GenerationCounter {
  public:
   GenerationCounter()
-      : recorder_(platform::PauseRecorder::Mode::kWaitForReal, [this](DWORD) {
+      : m_recorder(platform::PauseRecorder::Mode::kWaitForReal, [this](DWORD) {
           timespec cpu{};
           clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-          std::lock_guard lock(mutex_);
-          Worker& worker = workers_[std::this_thread::get_id()];
+          std::lock_guard lock(m_mutex);
+          Worker& worker = m_workers[std::this_thread::get_id()];
           const double now = double(cpu.tv_sec) + 1e-9 * double(cpu.tv_nsec);
           if (worker.pauses++ == 0) worker.first_cpu = now;
           worker.last_cpu = now;
@@ -158,14 +158,14 @@ class GenerationCounter {
     double first_cpu = 0, last_cpu = 0;  // the thread's CPU seconds at its first and last pause seen
   };
   std::map<std::thread::id, Worker> Take() {
-    std::lock_guard lock(mutex_);
-    return std::exchange(workers_, {});
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_workers, {});
   }
 
  private:
-  std::mutex mutex_;
-  std::map<std::thread::id, Worker> workers_;
-  platform::PauseRecorder recorder_;
+  std::mutex m_mutex;
+  std::map<std::thread::id, Worker> m_workers;
+  platform::PauseRecorder m_recorder;
 };
 
 // The program's application, counting its idle passes.
@@ -192,7 +192,7 @@ void RunLoopFor(int milliseconds) {
 class Bench {
  public:
   Bench(TimedApplication& qt, int ticks, std::vector<std::string> parts)
-      : qt_(qt), ticks_(ticks), parts_(std::move(parts)) {}
+      : m_qt(qt), m_ticks(ticks), m_parts(std::move(parts)) {}
 
   bool Start() {
     const std::string config = (std::filesystem::temp_directory_path() / "kestrune-app-bench").string();
@@ -209,7 +209,7 @@ class Bench {
     char name[] = "kestrune";
     char* argv[] = {name, nullptr};
     AfxWinInit(1, argv);
-    if (!app_.InitInstance()) return false;
+    if (!m_app.InitInstance()) return false;
     return true;
   }
 
@@ -224,9 +224,9 @@ class Bench {
         if (Runs(std::to_string(views))) Running(views);
       if (Runs("pacing")) Pacing();
       CloseAll();
-      if (CWnd* main = app_.m_pMainWnd; main && main->m_hWnd) main->SendMessage(WM_CLOSE);
+      if (CWnd* main = m_app.m_pMainWnd; main && main->m_hWnd) main->SendMessage(WM_CLOSE);
     });
-    return app_.Run();
+    return m_app.Run();
   }
 
   void Memory() {
@@ -245,7 +245,7 @@ class Bench {
   void Running(int views) {
     OpenLife(views);
     Settle(300);
-    for (CKestruneView* view : views_) view->SendMessage(WM_COMMAND, ID_START, 0);
+    for (CKestruneView* view : m_views) view->SendMessage(WM_COMMAND, ID_START, 0);
     Settle(200);  // the timers and workers settle in
     std::printf("%d running views", views);
     Measure();
@@ -258,14 +258,14 @@ class Bench {
   void OneFullFrame() {
     OpenLife(1);
     Settle(300);
-    CKestruneView* view = views_.front();
+    CKestruneView* view = m_views.front();
     if (QWidget* frame = platform::qt::WidgetHost::Of(view->GetParentFrame()->m_hWnd)->Frame()) {
       RECT client{0, 0, 0, 0};
       view->GetClientRect(&client);
       frame->resize(frame->size() + QSize(620 - int(client.right), 540 - int(client.bottom)));
     }
     Settle(300);
-    CKestruneDoc* doc = docs_.front();
+    CKestruneDoc* doc = m_docs.front();
     const std::vector<BYTE> alive(sizeof(doc->m_cells), 1);
     doc->SetCells(alive.data());
     doc->m_bShowGrid = TRUE;
@@ -280,38 +280,38 @@ class Bench {
 
   void Measure() {
     GenerationCounter generations;
-    qt_.StartRecording();
-    const long idleStart = app_.m_nIdlePasses;
-    const double idleTimeStart = app_.m_idleSeconds;
+    m_qt.StartRecording();
+    const long idleStart = m_app.m_nIdlePasses;
+    const double idleTimeStart = m_app.m_idleSeconds;
     const double cpuStart = ThreadCpuSeconds();
     const auto start = Clock::now();
     // A fixed number of ticks of the first view that ticks, or at most twice the time they take.
     // The loop ends from the tick that reaches the count, so that no timer of the benchmark's own
     // wakes the loop (and its idle processing) meanwhile.
     QEventLoop loop;
-    qt_.QuitAfterTicks(ticks_, &loop);
-    QTimer::singleShot(2 * ticks_ * int(REPAINT_PERIOD_MS), &loop, &QEventLoop::quit);
+    m_qt.QuitAfterTicks(m_ticks, &loop);
+    QTimer::singleShot(2 * m_ticks * int(REPAINT_PERIOD_MS), &loop, &QEventLoop::quit);
     loop.exec();
-    qt_.QuitAfterTicks(0, nullptr);
+    m_qt.QuitAfterTicks(0, nullptr);
     const double wall = Seconds(Clock::now() - start);
-    const long idlePasses = app_.m_nIdlePasses - idleStart;
-    const double idleTime = app_.m_idleSeconds - idleTimeStart;
+    const long idlePasses = m_app.m_nIdlePasses - idleStart;
+    const double idleTime = m_app.m_idleSeconds - idleTimeStart;
     const double cpu = ThreadCpuSeconds() - cpuStart;
-    qt_.StopRecording();
+    m_qt.StopRecording();
     const auto gens = generations.Take();
 
     std::vector<double> rates;
-    rates.reserve(qt_.Ticks().size());
-    for (const auto& [id, count] : qt_.Ticks()) rates.push_back(double(count) / wall);
+    rates.reserve(m_qt.Ticks().size());
+    for (const auto& [id, count] : m_qt.Ticks()) rates.push_back(double(count) / wall);
     std::sort(rates.begin(), rates.end());
-    const std::vector<double>& costs = qt_.TickCosts();
+    const std::vector<double>& costs = m_qt.TickCosts();
     std::vector<double> genRates;
     genRates.reserve(gens.size());
     for (const auto& [thread, worker] : gens) genRates.push_back(double(worker.pauses) / wall);
     std::sort(genRates.begin(), genRates.end());
-    const int delay = views_.empty() ? 0 : int(views_.front()->m_nDelay);
+    const int delay = m_views.empty() ? 0 : int(m_views.front()->m_nDelay);
     RECT client{0, 0, 0, 0};
-    if (!views_.empty()) views_.front()->GetClientRect(&client);
+    if (!m_views.empty()) m_views.front()->GetClientRect(&client);
     std::printf(" (client %ld x %ld), %.2f s\n", long(client.right), long(client.bottom), wall);
     std::printf("  repaints per second per view: median %.1f, min %.1f, max %.1f (timers seen %zu)\n",
                 Percentile(rates, 0.5), rates.empty() ? 0 : rates.front(), rates.empty() ? 0 : rates.back(),
@@ -320,7 +320,7 @@ class Bench {
     std::printf("  one tick (paint + present): p50 %.3f ms, p99 %.3f ms\n", 1e3 * Percentile(costs, 0.5),
                 1e3 * Percentile(costs, 0.99));
     std::printf("  toolkit paint + flush: %.3f ms per tick\n",
-                costs.empty() ? 0 : 1e3 * qt_.ToolkitCost() / double(costs.size()));
+                costs.empty() ? 0 : 1e3 * m_qt.ToolkitCost() / double(costs.size()));
     std::printf("  worker pauses (one per generation) per second per view: median %.1f at delay %d (1000/delay %.1f)\n",
                 Percentile(genRates, 0.5), delay, delay > 0 ? 1000.0 / delay : 0.0);
     std::printf("  idle passes per second: %.1f, %.1f %% of a core\n", double(idlePasses) / wall,
@@ -331,7 +331,7 @@ class Bench {
   void Pacing() {
     OpenLife(1);
     Settle(300);
-    CKestruneView* view = views_.front();
+    CKestruneView* view = m_views.front();
     std::printf("pacing of one running view (generations per second)\n");
     for (int delay : {2, 5, 10, 20, 50, 100}) {
       view->m_nDelay = delay;
@@ -361,48 +361,48 @@ class Bench {
 
   void OpenLife(int count) {
     for (int i = 0; i < count; ++i) {
-      if (!app_.OpenDocumentOfType("Life")) return;
+      if (!m_app.OpenDocumentOfType("Life")) return;
       CKestruneDoc* doc = LastDocument();
       if (!doc) return;
       POSITION pos = doc->GetFirstViewPosition();
       if (auto* view = pos ? dynamic_cast<CKestruneView*>(doc->GetNextView(pos)) : nullptr) {
         view->m_nDelay = int(REPAINT_PERIOD_MS);
-        views_.push_back(view);
+        m_views.push_back(view);
       }
-      docs_.push_back(doc);
+      m_docs.push_back(doc);
     }
   }
 
   CKestruneDoc* LastDocument() {
     CKestruneDoc* last = nullptr;
-    POSITION tpos = app_.GetFirstDocTemplatePosition();
+    POSITION tpos = m_app.GetFirstDocTemplatePosition();
     while (tpos) {
-      CDocTemplate* pTemplate = app_.GetNextDocTemplate(tpos);
+      CDocTemplate* pTemplate = m_app.GetNextDocTemplate(tpos);
       POSITION dpos = pTemplate->GetFirstDocPosition();
       while (dpos) {
         auto* doc = static_cast<CKestruneDoc*>(pTemplate->GetNextDoc(dpos));
-        if (std::find(docs_.begin(), docs_.end(), doc) == docs_.end()) last = doc;
+        if (std::find(m_docs.begin(), m_docs.end(), doc) == m_docs.end()) last = doc;
       }
     }
     return last;
   }
 
   void CloseAll() {
-    for (CKestruneDoc* doc : docs_) doc->OnCloseDocument();
-    docs_.clear();
-    views_.clear();
+    for (CKestruneDoc* doc : m_docs) doc->OnCloseDocument();
+    m_docs.clear();
+    m_views.clear();
   }
 
-  TimedApplication& qt_;
+  TimedApplication& m_qt;
   bool Runs(const std::string& part) const {
-    return parts_.empty() || std::find(parts_.begin(), parts_.end(), part) != parts_.end();
+    return m_parts.empty() || std::find(m_parts.begin(), m_parts.end(), part) != m_parts.end();
   }
 
-  int ticks_;
-  std::vector<std::string> parts_;  // empty: every part
-  CountingApp app_;
-  std::vector<CKestruneDoc*> docs_;
-  std::vector<CKestruneView*> views_;
+  int m_ticks;
+  std::vector<std::string> m_parts;  // empty: every part
+  CountingApp m_app;
+  std::vector<CKestruneDoc*> m_docs;
+  std::vector<CKestruneView*> m_views;
 };
 
 }  // namespace

@@ -17,7 +17,8 @@ void LifeFrame(benchmark::State& state) {
   const int cw = kWidth / 50, ch = kHeight / 50, ox = (kWidth - 50 * cw) / 2, oy = (kHeight - 50 * ch) / 2;
   for (auto _ : state) {
     CPen pen(PS_SOLID, 1, RGB(192, 192, 192));
-    CBrush brush(RGB(0, 0, 255));
+    CBrush brush;
+    brush.CreateSolidBrush(RGB(0, 0, 255));
     dc.SetWindowOrg(0, 0);
     dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
     CBrush* old_brush = dc.SelectObject(&brush);

@@ -10,10 +10,10 @@ class Clipper final : public ComObject<IDirectDrawClipper> {
   Clipper() : ComObject(ObjectKind::Clipper, IID_IDirectDrawClipper) {}
   HRESULT SetHWnd(DWORD dwFlags, HWND hWnd) override;
   HRESULT GetHWnd(HWND* lphWnd) override;
-  HWND Window() const { return window_; }
+  HWND Window() const { return m_window; }
 
  private:
-  HWND window_ = nullptr;
+  HWND m_window = nullptr;
 };
 
 }  // namespace platform::ddraw

@@ -16,12 +16,12 @@ class ObjectBase {
   virtual ~ObjectBase();
   ObjectBase(const ObjectBase&) = delete;
   ObjectBase& operator=(const ObjectBase&) = delete;
-  ObjectKind Kind() const { return kind_; }
+  ObjectKind Kind() const { return m_kind; }
   // The display changed; surfaces become lost.
   virtual void OnDisplayChange() {}
 
  private:
-  ObjectKind kind_;
+  ObjectKind m_kind;
 };
 
 // Appends to the call record and returns the result, so that a method can end with
@@ -34,21 +34,21 @@ void RecordFinalRelease(ObjectKind kind);
 template <class Interface>
 class ComObject : public Interface, public ObjectBase {
  public:
-  ComObject(ObjectKind kind, const GUID& iid) : ObjectBase(kind), iid_(iid) {}
+  ComObject(ObjectKind kind, const GUID& iid) : ObjectBase(kind), m_iid(iid) {}
 
   HRESULT QueryInterface(REFIID riid, void** ppv) override {
     if (!ppv) return Record("QueryInterface", E_POINTER);
-    if (!(riid == IID_IUnknown) && !(riid == iid_)) {
+    if (!(riid == IID_IUnknown) && !(riid == m_iid)) {
       *ppv = nullptr;
       return Record("QueryInterface", E_NOINTERFACE);
     }
-    ++count_;
+    ++m_count;
     *ppv = static_cast<Interface*>(this);
     return Record("QueryInterface", S_OK);
   }
-  ULONG AddRef() override { return ULONG(Record("AddRef", long(++count_))); }
+  ULONG AddRef() override { return ULONG(Record("AddRef", long(++m_count))); }
   ULONG Release() override {
-    const ULONG count = --count_;
+    const ULONG count = --m_count;
     Record("Release", long(count));
     if (count == 0) {
       RecordFinalRelease(Kind());
@@ -63,8 +63,8 @@ class ComObject : public Interface, public ObjectBase {
   long Record(const char* name, long result) const { return Recorded(Kind(), Self(), name, result); }
 
  private:
-  const GUID iid_;
-  std::atomic<ULONG> count_{1};
+  const GUID m_iid;
+  std::atomic<ULONG> m_count{1};
 };
 
 }  // namespace platform::ddraw

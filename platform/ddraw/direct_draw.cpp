@@ -14,7 +14,7 @@ HRESULT DirectDraw::SetCooperativeLevel(HWND, DWORD dwFlags) {
   if (HRESULT planned = PlannedFailure(Step::SetCooperativeLevel); planned != DD_OK)
     return Record("SetCooperativeLevel", planned);
   if (dwFlags != DDSCL_NORMAL) return Record("SetCooperativeLevel", DDERR_INVALIDPARAMS);
-  cooperative_level_set_ = true;
+  m_cooperativeLevelSet = true;
   return Record("SetCooperativeLevel", DD_OK);
 }
 
@@ -28,7 +28,7 @@ HRESULT DirectDraw::CreateSurface(LPDDSURFACEDESC2 lpDesc, IDirectDrawSurface7**
   const Step step = primary ? Step::CreatePrimarySurface : Step::CreateOffscreenSurface;
   if (HRESULT planned = PlannedFailure(step); planned != DD_OK) return Record("CreateSurface", planned);
   if (pUnkOuter) return Record("CreateSurface", CLASS_E_NOAGGREGATION);
-  if (!cooperative_level_set_) return Record("CreateSurface", DDERR_NOCOOPERATIVELEVELSET);
+  if (!m_cooperativeLevelSet) return Record("CreateSurface", DDERR_NOCOOPERATIVELEVELSET);
   const bool sized = lpDesc->dwFlags & (DDSD_WIDTH | DDSD_HEIGHT);
   if (primary) {
     if (caps != DDSCAPS_PRIMARYSURFACE) return Record("CreateSurface", DDERR_INVALIDCAPS);

@@ -14,7 +14,7 @@ class DirectDraw final : public ComObject<IDirectDraw7> {
   HRESULT CreateClipper(DWORD dwFlags, IDirectDrawClipper** lplpClipper, IUnknown* pUnkOuter) override;
 
  private:
-  bool cooperative_level_set_ = false;
+  bool m_cooperativeLevelSet = false;
 };
 
 }  // namespace platform::ddraw

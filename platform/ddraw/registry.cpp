@@ -11,7 +11,7 @@ Registry& R() {
   return registry;
 }
 
-ObjectBase::ObjectBase(ObjectKind kind) : kind_(kind) {
+ObjectBase::ObjectBase(ObjectKind kind) : m_kind(kind) {
   std::lock_guard lock(R().mutex);
   R().live.insert(this);
 }

@@ -20,8 +20,8 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
   const SIZE screen = Win32Toolkit().ScreenSize();
   const Area dest = to ? *to : Area{0, 0, screen.cx, screen.cy};
   // Without a clipper the blit covers the screen itself, whose pixels belong to no window here.
-  if (!clipper_) return DD_OK;
-  const HWND window = clipper_->Window();
+  if (!m_clipper) return DD_OK;
+  const HWND window = m_clipper->Window();
   if (!window) return DDERR_NOCLIPLIST;
   const std::uint64_t version = ShownImageVersion(window);  // before ShownImage counts a write
   Bitmap* shown = ShownImage(window);
@@ -31,24 +31,25 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
   // Client coordinates = screen coordinates − the client area's screen position; StretchCopy
   // clips to the shown image, which is the client area.
   const Area in_client{dest.left - origin.x, dest.top - origin.y, dest.right - origin.x, dest.bottom - origin.y};
-  if (from.Width() != in_client.Width() || from.Height() != in_client.Height() || &source.image_ == shown) {
-    StretchCopy(source.image_, from, *shown, in_client);
-    source.presented_ = {};
+  if (from.Width() != in_client.Width() || from.Height() != in_client.Height() || &source.m_image == shown) {
+    StretchCopy(source.m_image, from, *shown, in_client);
+    source.m_presented = {};
     ShownImageChanged(window);
     return DD_OK;
   }
   // Only what changed goes to the screen again; an unchanged frame costs the toolkit nothing.
   // When the window's image is what this source's last copy to the same place left there, only
   // the parts of the source written since can differ.
-  const Presented& last = source.presented_;
+  const Presented& last = source.m_presented;
   const bool only_written_parts = last.window == window && last.shownVersion == version && SameArea(last.from, from) &&
                                   SameArea(last.to, dest) && last.origin.x == origin.x && last.origin.y == origin.y &&
-                                  !source.changed_.everything;
-  const Damage damage = only_written_parts ? CopyChanges(source.image_, from, *shown, in_client, source.changed_.parts)
-                                           : CopyChanges(source.image_, from, *shown, in_client);
-  source.changed_.everything = false;  // nothing since this blit
-  source.changed_.parts.clear();
-  source.presented_ = {window, ShownImageVersion(window), from, dest, origin};
+                                  !source.m_changed.everything;
+  const Damage damage = only_written_parts
+                            ? CopyChanges(source.m_image, from, *shown, in_client, source.m_changed.parts)
+                            : CopyChanges(source.m_image, from, *shown, in_client);
+  source.m_changed.everything = false;  // nothing since this blit
+  source.m_changed.parts.clear();
+  source.m_presented = {window, ShownImageVersion(window), from, dest, origin};
   RECT changed[Damage::kMaxBands];
   for (int i = 0; i < damage.count; ++i) {
     const Area& band = damage.bands[i];

@@ -17,11 +17,11 @@ Surface* Surface::NewOffscreen(int width, int height) {
 }
 
 Surface::Surface(ObjectKind kind, int width, int height)
-    : ComObject(kind, IID_IDirectDrawSurface7), image_(width, height, 0x00000000) {}
+    : ComObject(kind, IID_IDirectDrawSurface7), m_image(width, height, 0x00000000) {}
 
 Surface::~Surface() {
-  if (dc_) DeleteBitmapDC(dc_);
-  if (clipper_) clipper_->Release();
+  if (m_dc) DeleteBitmapDC(m_dc);
+  if (m_clipper) m_clipper->Release();
 }
 
 HRESULT Surface::Blt(LPRECT lpDestRect, IDirectDrawSurface7* lpSrc, LPRECT lpSrcRect, DWORD dwFlags, LPDDBLTFX) {
@@ -36,17 +36,17 @@ HRESULT Surface::Blt(LPRECT lpDestRect, IDirectDrawSurface7* lpSrc, LPRECT lpSrc
 }
 
 HRESULT Surface::Blit(const Area* dest, Surface& src, const Area* from) {
-  if (lost_ || src.lost_) return DDERR_SURFACELOST;
-  if (dc_ || src.dc_) return DDERR_SURFACEBUSY;
+  if (m_lost || src.m_lost) return DDERR_SURFACELOST;
+  if (m_dc || src.m_dc) return DDERR_SURFACEBUSY;
   if (src.Primary()) return DDERR_UNSUPPORTED;
-  const Area whole_source{0, 0, src.image_.width, src.image_.height};
+  const Area whole_source{0, 0, src.m_image.width, src.m_image.height};
   const Area source = from ? *from : whole_source;
   if (source.Width() <= 0 || source.Height() <= 0 || source.left < 0 || source.top < 0 ||
       source.right > whole_source.right || source.bottom > whole_source.bottom)
     return DDERR_INVALIDRECT;
   if (dest && (dest->Width() <= 0 || dest->Height() <= 0)) return DDERR_INVALIDRECT;
   if (Primary()) return BlitToScreen(src, source, dest);
-  StretchCopy(src.image_, source, image_, dest ? *dest : Area{0, 0, image_.width, image_.height});
+  StretchCopy(src.m_image, source, m_image, dest ? *dest : Area{0, 0, m_image.width, m_image.height});
   ChangedEverywhere();
   return DD_OK;
 }
@@ -55,27 +55,27 @@ HRESULT Surface::GetDC(HDC* lphDC) {
   if (!lphDC) return Record("GetDC", DDERR_INVALIDPARAMS);
   *lphDC = nullptr;
   if (HRESULT planned = PlannedFailure(Step::GetDC); planned != DD_OK) return Record("GetDC", planned);
-  if (lost_) return Record("GetDC", DDERR_SURFACELOST);
+  if (m_lost) return Record("GetDC", DDERR_SURFACELOST);
   if (Primary()) return Record("GetDC", DDERR_UNSUPPORTED);
-  if (dc_) return Record("GetDC", DDERR_DCALREADYCREATED);
-  dc_ = gdi::CreateHeldBackDC(&image_, &drawing_);
-  *lphDC = dc_;
+  if (m_dc) return Record("GetDC", DDERR_DCALREADYCREATED);
+  m_dc = gdi::CreateHeldBackDC(&m_image, &m_drawing);
+  *lphDC = m_dc;
   return Record("GetDC", DD_OK);
 }
 
 HRESULT Surface::ReleaseDC(HDC hDC) {
-  if (!dc_) return Record("ReleaseDC", DDERR_NODC);
-  if (hDC != dc_) return Record("ReleaseDC", DDERR_INVALIDPARAMS);
-  drawing_.PlayOnto(image_);
-  Changed(drawing_.TakeWritten());
-  DeleteBitmapDC(dc_);
-  dc_ = nullptr;
+  if (!m_dc) return Record("ReleaseDC", DDERR_NODC);
+  if (hDC != m_dc) return Record("ReleaseDC", DDERR_INVALIDPARAMS);
+  m_drawing.PlayOnto(m_image);
+  Changed(m_drawing.TakeWritten());
+  DeleteBitmapDC(m_dc);
+  m_dc = nullptr;
   return Record("ReleaseDC", DD_OK);
 }
 
 HRESULT Surface::Restore() {
   if (HRESULT planned = PlannedFailure(Step::Restore); planned != DD_OK) return Record("Restore", planned);
-  lost_ = false;
+  m_lost = false;
   ChangedEverywhere();
   return Record("Restore", DD_OK);
 }
@@ -83,35 +83,35 @@ HRESULT Surface::Restore() {
 void Surface::Changed(const gdi::Written& written) {
   // Parts of many landings between two blits are not worth keeping apart.
   constexpr std::size_t kMostParts = 256;
-  if (changed_.everything) return;
-  if (written.everything || changed_.parts.size() + written.parts.size() > kMostParts) {
+  if (m_changed.everything) return;
+  if (written.everything || m_changed.parts.size() + written.parts.size() > kMostParts) {
     ChangedEverywhere();
     return;
   }
-  changed_.parts.insert(changed_.parts.end(), written.parts.begin(), written.parts.end());
+  m_changed.parts.insert(m_changed.parts.end(), written.parts.begin(), written.parts.end());
 }
 
 void Surface::ChangedEverywhere() {
-  drawing_.ForgetLanded();
-  drawing_.TakeWritten();
-  changed_.everything = true;
-  changed_.parts.clear();
+  m_drawing.ForgetLanded();
+  m_drawing.TakeWritten();
+  m_changed.everything = true;
+  m_changed.parts.clear();
 }
 
-HRESULT Surface::IsLost() { return Record("IsLost", lost_ ? DDERR_SURFACELOST : DD_OK); }
+HRESULT Surface::IsLost() { return Record("IsLost", m_lost ? DDERR_SURFACELOST : DD_OK); }
 
 HRESULT Surface::SetClipper(IDirectDrawClipper* lpClipper) {
   if (HRESULT planned = PlannedFailure(Step::SetClipper); planned != DD_OK) return Record("SetClipper", planned);
   if (!lpClipper) {
-    if (!clipper_) return Record("SetClipper", DDERR_NOCLIPPERATTACHED);
-    std::exchange(clipper_, nullptr)->Release();
+    if (!m_clipper) return Record("SetClipper", DDERR_NOCLIPPERATTACHED);
+    std::exchange(m_clipper, nullptr)->Release();
     return Record("SetClipper", DD_OK);
   }
   auto* clipper = dynamic_cast<Clipper*>(lpClipper);
   if (!clipper) return Record("SetClipper", DDERR_INVALIDOBJECT);
   clipper->AddRef();
-  if (clipper_) clipper_->Release();
-  clipper_ = clipper;
+  if (m_clipper) m_clipper->Release();
+  m_clipper = clipper;
   return Record("SetClipper", DD_OK);
 }
 

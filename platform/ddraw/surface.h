@@ -23,7 +23,7 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
   HRESULT Restore() override;
   HRESULT IsLost() override;
   HRESULT SetClipper(IDirectDrawClipper* lpClipper) override;
-  void OnDisplayChange() override { lost_ = true; }
+  void OnDisplayChange() override { m_lost = true; }
 
  private:
   Surface(ObjectKind kind, int width, int height);
@@ -32,24 +32,24 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
   // Lands a copy of `from` of the source onto the screen area `to` (null: the whole screen),
   // through the clipper if any. The display model, in screen.cpp.
   HRESULT BlitToScreen(Surface& source, const Area& from, const Area* to);
-  // What of image_ changed since it was last put on the screen, and where that was.
+  // What of m_image changed since it was last put on the screen, and where that was.
   void Changed(const gdi::Written& written);
   void ChangedEverywhere();
 
-  Bitmap image_;  // off-screen pixels; empty for the primary
-  std::atomic<bool> lost_{false};
-  Clipper* clipper_ = nullptr;  // one reference held
-  HDC dc_ = nullptr;            // the device context given out by GetDC
-  // What is drawn through dc_, landed on image_ by ReleaseDC: nothing can read the pixels while the
+  Bitmap m_image;  // off-screen pixels; empty for the primary
+  std::atomic<bool> m_lost{false};
+  Clipper* m_clipper = nullptr;  // one reference held
+  HDC m_dc = nullptr;            // the device context given out by GetDC
+  // What is drawn through m_dc, landed on m_image by ReleaseDC: nothing can read the pixels while the
   // device context is out (a blit reports the surface busy).
-  gdi::DrawingList drawing_;
-  gdi::Written changed_{true, {}};  // everything until first presented
+  gdi::DrawingList m_drawing;
+  gdi::Written m_changed{true, {}};  // everything until first presented
   struct Presented {
     HWND window = nullptr;
     std::uint64_t shownVersion = 0;  // the window's shown image as the copy left it
     Area from{}, to{};               // the source's rectangle and the screen's
     POINT origin{0, 0};              // the client area's place on the screen
-  } presented_;
+  } m_presented;
 };
 
 }  // namespace platform::ddraw

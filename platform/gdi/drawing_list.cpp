@@ -26,10 +26,10 @@ bool DrawingList::Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::
   // v fits in 32 bits when v − INT32_MIN, taken unsigned, is below 2^32.
   constexpr std::uint64_t kLow = std::uint64_t(1) << 31, kRange = std::uint64_t(1) << 32;
   if ((std::uint64_t(x0) + kLow) >= kRange || (std::uint64_t(y0) + kLow) >= kRange ||
-      (std::uint64_t(x1) + kLow) >= kRange || (std::uint64_t(y1) + kLow) >= kRange || calls_.size() >= most_held_)
+      (std::uint64_t(x1) + kLow) >= kRange || (std::uint64_t(y1) + kLow) >= kRange || m_calls.size() >= m_mostHeld)
     return false;
-  if (calls_.size() == calls_.capacity()) calls_.reserve(std::max<std::size_t>(1024, 2 * calls_.size()));
-  calls_.push_back(
+  if (m_calls.size() == m_calls.capacity()) m_calls.reserve(std::max<std::size_t>(1024, 2 * m_calls.size()));
+  m_calls.push_back(
       {call.kind, call.pixel, call.fill, std::int32_t(x0), std::int32_t(y0), std::int32_t(x1), std::int32_t(y1)});
   return true;
 }
@@ -52,12 +52,12 @@ bool DrawingList::Ellipse(std::int64_t left, std::int64_t top, std::int64_t righ
 }
 
 void DrawingList::ForgetLanded() {
-  landed_valid_ = false;
-  written_.everything = true;
-  written_.parts.clear();
+  m_landedValid = false;
+  m_written.everything = true;
+  m_written.parts.clear();
 }
 
-Written DrawingList::TakeWritten() { return std::exchange(written_, Written{}); }
+Written DrawingList::TakeWritten() { return std::exchange(m_written, Written{}); }
 
 int DrawingList::BandShift(std::int64_t width) {
   const std::int64_t row_bytes = std::max<std::int64_t>(width, 1) * std::int64_t(sizeof(std::uint32_t));
@@ -104,31 +104,31 @@ bool DrawingList::SortByBand(Bands& bands, std::int64_t width, std::int64_t heig
   for (const Call& call : bands.calls)
     if (range(call, first, last)) {
       entries += std::uint64_t(last - first + 1);
-      if (entries > most_in_bands_) return false;
+      if (entries > m_mostInBands) return false;
       for (std::int64_t b = first; b <= last; ++b) ++bands.starts[std::size_t(b) + 1];
     }
   for (std::size_t b = 1; b < bands.starts.size(); ++b) bands.starts[b] += bands.starts[b - 1];
   bands.in_band.resize(bands.starts.back());
-  band_ends_.assign(bands.starts.begin(), bands.starts.end() - 1);
+  m_bandEnds.assign(bands.starts.begin(), bands.starts.end() - 1);
   for (std::size_t i = 0; i < bands.calls.size(); ++i)
     if (range(bands.calls[i], first, last))
-      for (std::int64_t b = first; b <= last; ++b) bands.in_band[band_ends_[std::size_t(b)]++] = std::uint32_t(i);
+      for (std::int64_t b = first; b <= last; ++b) bands.in_band[m_bandEnds[std::size_t(b)]++] = std::uint32_t(i);
   return true;
 }
 
 void DrawingList::ColumnsChanged(std::size_t band, std::int64_t& left, std::int64_t& right) const {
-  const std::uint32_t* now = now_.in_band.data() + now_.starts[band];
-  const std::uint32_t* was = landed_.in_band.data() + landed_.starts[band];
-  std::uint32_t n = now_.starts[band + 1] - now_.starts[band], m = landed_.starts[band + 1] - landed_.starts[band];
+  const std::uint32_t* now = m_now.in_band.data() + m_now.starts[band];
+  const std::uint32_t* was = m_landed.in_band.data() + m_landed.starts[band];
+  std::uint32_t n = m_now.starts[band + 1] - m_now.starts[band], m = m_landed.starts[band + 1] - m_landed.starts[band];
   // The calls both have in common at the start and at the end are left out.
   std::uint32_t first = 0;
-  while (first < n && first < m && Same(now_.calls[now[first]], landed_.calls[was[first]])) ++first;
-  while (n > first && m > first && Same(now_.calls[now[n - 1]], landed_.calls[was[m - 1]])) --n, --m;
+  while (first < n && first < m && Same(m_now.calls[now[first]], m_landed.calls[was[first]])) ++first;
+  while (n > first && m > first && Same(m_now.calls[now[n - 1]], m_landed.calls[was[m - 1]])) --n, --m;
   left = std::numeric_limits<std::int64_t>::max();
   right = std::numeric_limits<std::int64_t>::min();
   // When most calls differ, so do most columns: not worth working out.
   if ((n - first) + (m - first) >
-      (now_.starts[band + 1] - now_.starts[band] + landed_.starts[band + 1] - landed_.starts[band]) / 2) {
+      (m_now.starts[band + 1] - m_now.starts[band] + m_landed.starts[band + 1] - m_landed.starts[band]) / 2) {
     left = std::numeric_limits<std::int64_t>::min();
     right = std::numeric_limits<std::int64_t>::max();
     return;
@@ -138,28 +138,28 @@ void DrawingList::ColumnsChanged(std::size_t band, std::int64_t& left, std::int6
     left = std::min(left, from);
     right = std::max(right, call.kind == Call::Kind::Line ? to + 1 : to);
   };
-  for (std::uint32_t k = first; k < n; ++k) span(now_.calls[now[k]]);
-  for (std::uint32_t k = first; k < m; ++k) span(landed_.calls[was[k]]);
+  for (std::uint32_t k = first; k < n; ++k) span(m_now.calls[now[k]]);
+  for (std::uint32_t k = first; k < m; ++k) span(m_landed.calls[was[k]]);
 }
 
 void DrawingList::PlayOnto(Bitmap& image) {
-  const bool reuse = landed_valid_ && landed_.width == image.width && landed_.height == image.height;
+  const bool reuse = m_landedValid && m_landed.width == image.width && m_landed.height == image.height;
   // The commonest frame of all: the very calls of the last one.
-  if (reuse && calls_.size() == landed_.calls.size() &&
-      (calls_.empty() || std::memcmp(calls_.data(), landed_.calls.data(), calls_.size() * sizeof(Call)) == 0)) {
-    calls_.clear();
+  if (reuse && m_calls.size() == m_landed.calls.size() &&
+      (m_calls.empty() || std::memcmp(m_calls.data(), m_landed.calls.data(), m_calls.size() * sizeof(Call)) == 0)) {
+    m_calls.clear();
     return;
   }
-  std::swap(now_.calls, calls_);
-  calls_.clear();
-  if (!SortByBand(now_, image.width, image.height)) {
-    for (const Call& call : now_.calls) Play(call, raster::Canvas(image), 0, 0);
+  std::swap(m_now.calls, m_calls);
+  m_calls.clear();
+  if (!SortByBand(m_now, image.width, image.height)) {
+    for (const Call& call : m_now.calls) Play(call, raster::Canvas(image), 0, 0);
     ForgetLanded();
     return;
   }
   const int shift = BandShift(image.width);
   const std::int64_t rows = std::int64_t(1) << shift;
-  for (std::size_t b = 0; b + 1 < now_.starts.size(); ++b) {
+  for (std::size_t b = 0; b + 1 < m_now.starts.size(); ++b) {
     std::int64_t left = 0, right = image.width;
     if (reuse) {
       ColumnsChanged(b, left, right);
@@ -170,12 +170,12 @@ void DrawingList::PlayOnto(Bitmap& image) {
     const std::int64_t top = std::int64_t(b) << shift, bottom = std::min(top + rows, std::int64_t(image.height));
     const raster::Canvas part(image.pixels.data() + std::size_t(top) * std::size_t(image.width) + std::size_t(left),
                               right - left, bottom - top, std::size_t(image.width));
-    for (std::uint32_t k = now_.starts[b]; k < now_.starts[b + 1]; ++k)
-      Play(now_.calls[now_.in_band[k]], part, left, top);
-    if (!written_.everything) written_.parts.push_back({left, top, right, bottom});
+    for (std::uint32_t k = m_now.starts[b]; k < m_now.starts[b + 1]; ++k)
+      Play(m_now.calls[m_now.in_band[k]], part, left, top);
+    if (!m_written.everything) m_written.parts.push_back({left, top, right, bottom});
   }
-  std::swap(now_, landed_);
-  landed_valid_ = true;
+  std::swap(m_now, m_landed);
+  m_landedValid = true;
 }
 
 }  // namespace platform::gdi

@@ -44,7 +44,7 @@ class DrawingList {
   static constexpr std::size_t kMostHeld = std::size_t(1) << 20;
   static constexpr std::uint64_t kMostInBands = std::uint64_t(1) << 24;
   explicit DrawingList(std::size_t most_held = kMostHeld, std::uint64_t most_in_bands = kMostInBands)
-      : most_held_(most_held), most_in_bands_(most_in_bands) {}
+      : m_mostHeld(most_held), m_mostInBands(most_in_bands) {}
 
   // Calls in device pixels, as the rasteriser takes them. Each holds the call back and answers
   // true, or answers false, holding nothing, when a coordinate does not fit in 32 bits (only an
@@ -54,7 +54,7 @@ class DrawingList {
   bool Ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::uint32_t outline,
                std::uint32_t fill);
 
-  bool Empty() const { return calls_.empty(); }
+  bool Empty() const { return m_calls.empty(); }
   // Lands every call held, in order, on the image, and forgets them (the storage stays for the
   // next frame). Bands whose calls are those they last landed with are skipped, and in the others
   // only the columns that the differing calls span are drawn.
@@ -85,7 +85,7 @@ class DrawingList {
     std::int64_t width = -1, height = -1;
   };
   bool Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
-  // False, sorting nothing, when there would be more than most_in_bands_ entries.
+  // False, sorting nothing, when there would be more than m_mostInBands entries.
   bool SortByBand(Bands& bands, std::int64_t width, std::int64_t height);
   // The columns, left..right−1, that differ between this landing's calls in the band and the
   // last one's; none (right <= left) when they are the same calls.
@@ -93,13 +93,13 @@ class DrawingList {
   static bool Same(const Call& a, const Call& b);
   static void Play(const Call& call, raster::Canvas part, std::int64_t left, std::int64_t top);
 
-  const std::size_t most_held_;
-  const std::uint64_t most_in_bands_;
-  std::vector<Call> calls_;  // held since the last landing
-  Bands now_, landed_;       // this landing's and the one before
-  std::vector<std::uint32_t> band_ends_;
-  bool landed_valid_ = false;  // the image holds what landed_ made of it
-  Written written_;
+  const std::size_t m_mostHeld;
+  const std::uint64_t m_mostInBands;
+  std::vector<Call> m_calls;  // held since the last landing
+  Bands m_now, m_landed;      // this landing's and the one before
+  std::vector<std::uint32_t> m_bandEnds;
+  bool m_landedValid = false;  // the image holds what m_landed made of it
+  Written m_written;
 };
 
 // A device context whose drawing is held in `list` and lands on `target` when the device context

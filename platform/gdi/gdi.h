@@ -15,10 +15,7 @@ typedef HBRUSH__* HBRUSH;
 
 constexpr int PS_SOLID = 0;
 
-// Stock objects: every new device context starts with BLACK_PEN and WHITE_BRUSH selected.
-constexpr int WHITE_BRUSH = 0;
-constexpr int BLACK_PEN = 7;
-HGDIOBJ GetStockObject(int i);
+// Every new device context starts with the stock black pen and white brush selected.
 
 // Null when the style is not PS_SOLID, or when a test made creation fail.
 HPEN CreatePen(int iStyle, int cWidth, COLORREF color);

@@ -36,8 +36,6 @@ BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
 
 CPen* CPen::FromHandle(HPEN hPen) { return dynamic_cast<CPen*>(CGdiObject::FromHandle(hPen)); }
 
-CBrush::CBrush(COLORREF crColor) { CreateSolidBrush(crColor); }
-
 BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
   if (m_hObject) return FALSE;
   return Attach(::CreateSolidBrush(crColor));

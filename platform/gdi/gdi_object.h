@@ -42,8 +42,6 @@ class CPen : public CGdiObject {
 class CBrush : public CGdiObject {
  public:
   CBrush() = default;
-  // Leaves the brush empty (no handle) when creation fails.
-  explicit CBrush(COLORREF crColor);
   // FALSE when creation fails or the wrapper already holds an object.
   BOOL CreateSolidBrush(COLORREF crColor);
   static CBrush* FromHandle(HBRUSH hBrush);

@@ -198,13 +198,6 @@ Bitmap* BitmapOfDC(HDC hdc) {
 
 }  // namespace platform
 
-HGDIOBJ GetStockObject(int i) {
-  Tables& t = T();
-  if (i == WHITE_BRUSH) return reinterpret_cast<HGDIOBJ>(t.white_brush);
-  if (i == BLACK_PEN) return reinterpret_cast<HGDIOBJ>(t.black_pen);
-  return nullptr;
-}
-
 HPEN CreatePen(int iStyle, int /*cWidth: always drawn 1 pixel wide*/, COLORREF color) {
   if (iStyle != PS_SOLID) return nullptr;
   Tables& t = T();

@@ -1,5 +1,8 @@
 #pragma once
-// Test seams of the GDI stand-in: how many handles are alive, and making object creation fail.
+// Test seams of the GDI stand-in: how many handles are alive, the stock objects, and making object
+// creation fail.
+
+#include "platform/win32/types.h"
 
 namespace platform::gdi {
 
@@ -7,6 +10,10 @@ namespace platform::gdi {
 int LiveDcCount();
 // Pens and brushes alive, stock objects not counted.
 int LiveObjectCount();
+
+enum class Stock { BlackPen, WhiteBrush };
+// The handle of the stock pen or brush that every new device context starts with selected.
+HGDIOBJ StockObject(Stock which);
 
 enum class Creation { Pen, Brush };
 // The next `times` creations of that kind fail (return null); a negative count fails every one until

@@ -52,11 +52,11 @@ int64_t HalfSpan(int64_t ax, int64_t ay, int64_t j) {
 // ellipses of the same size, so the rows are worked out once per size, not once per ellipse.
 class HalfSpanRows {
  public:
-  int64_t At(int64_t j) const { return cached_ ? rows_[std::size_t(j)] : HalfSpan(ax_, ay_, j); }
+  int64_t At(int64_t j) const { return m_cached ? m_rows[std::size_t(j)] : HalfSpan(m_ax, m_ay, j); }
 
   static const HalfSpanRows& For(int64_t ax, int64_t ay) {
     thread_local HalfSpanRows last;
-    if (last.ax_ != ax || last.ay_ != ay) last.Fill(ax, ay);
+    if (last.m_ax != ax || last.m_ay != ay) last.Fill(ax, ay);
     return last;
   }
 
@@ -64,17 +64,17 @@ class HalfSpanRows {
   static constexpr int64_t kMaxCachedRows = 4096;  // larger ellipses compute each row directly
 
   void Fill(int64_t ax, int64_t ay) {
-    ax_ = ax;
-    ay_ = ay;
-    cached_ = ay < kMaxCachedRows;
-    rows_.clear();
-    if (cached_)
-      for (int64_t j = 0; j <= ay; ++j) rows_.push_back(HalfSpan(ax, ay, j));
+    m_ax = ax;
+    m_ay = ay;
+    m_cached = ay < kMaxCachedRows;
+    m_rows.clear();
+    if (m_cached)
+      for (int64_t j = 0; j <= ay; ++j) m_rows.push_back(HalfSpan(ax, ay, j));
   }
 
-  int64_t ax_ = -1, ay_ = -1;
-  bool cached_ = false;
-  std::vector<int64_t> rows_;
+  int64_t m_ax = -1, m_ay = -1;
+  bool m_cached = false;
+  std::vector<int64_t> m_rows;
 };
 
 // Copies a short run of pixels four at a time, the last four overlapping the ones before when the
@@ -98,32 +98,32 @@ class EllipseStamp {
 
   struct Row {
     int from = 0;              // first pixel of the row's run, from the box's left
-    std::uint32_t offset = 0;  // where the run's pixels start in pixels_
+    std::uint32_t offset = 0;  // where the run's pixels start in m_pixels
     int length = 0;            // 0: the row has no run
   };
 
   static const EllipseStamp& For(int64_t width, int64_t height, std::uint32_t outline, std::uint32_t fill) {
     thread_local EllipseStamp last;
-    if (last.width_ != width || last.height_ != height || last.outline_ != outline || last.fill_ != fill)
+    if (last.m_width != width || last.m_height != height || last.m_outline != outline || last.m_fill != fill)
       last.Make(width, height, outline, fill);
     return last;
   }
 
   void Draw(Canvas image, int64_t left, int64_t top) const {
-    const int64_t y_from = std::max<int64_t>(top, 0), y_to = std::min<int64_t>(top + height_, image.height);
+    const int64_t y_from = std::max<int64_t>(top, 0), y_to = std::min<int64_t>(top + m_height, image.height);
     const std::size_t stride = image.stride;
-    if (left >= 0 && left + width_ <= image.width) {  // every row whole: no clipping across
+    if (left >= 0 && left + m_width <= image.width) {  // every row whole: no clipping across
       std::uint32_t* line = image.Row(y_from) + std::size_t(left);
       for (int64_t y = y_from; y < y_to; ++y, line += stride) {
-        const Row& row = rows_[std::size_t(y - top)];
-        CopyRun(line + row.from, pixels_.data() + row.offset, row.length);
+        const Row& row = m_rows[std::size_t(y - top)];
+        CopyRun(line + row.from, m_pixels.data() + row.offset, row.length);
       }
       return;
     }
     for (int64_t y = y_from; y < y_to; ++y) {
-      const Row& row = rows_[std::size_t(y - top)];
+      const Row& row = m_rows[std::size_t(y - top)];
       int64_t x_from = left + row.from, x_to = x_from + row.length;  // x_to excluded
-      const std::uint32_t* source = pixels_.data() + row.offset;
+      const std::uint32_t* source = m_pixels.data() + row.offset;
       if (x_from < 0) {
         source += -x_from;
         x_from = 0;
@@ -135,34 +135,34 @@ class EllipseStamp {
 
  private:
   void Make(int64_t width, int64_t height, std::uint32_t outline, std::uint32_t fill) {
-    width_ = width;
-    height_ = height;
-    outline_ = outline;
-    fill_ = fill;
+    m_width = width;
+    m_height = height;
+    m_outline = outline;
+    m_fill = fill;
     // Drawn once by the rasteriser on a box of its own, in colours that cannot be confused with
     // the untouched pixels (the pixels are 24-bit, so an unused top byte marks them).
     constexpr std::uint32_t kUntouched = 0xFF000000;
     Bitmap box(int(width), int(height), kUntouched);
     EllipseByRows(box, 0, 0, width, height, outline, fill);
-    rows_.assign(std::size_t(height), Row{});
-    pixels_.clear();
+    m_rows.assign(std::size_t(height), Row{});
+    m_pixels.clear();
     for (int y = 0; y < box.height; ++y) {
       int x = 0;
       while (x < box.width && box.At(x, y) == kUntouched) ++x;
       int end = box.width;
       while (end > x && box.At(end - 1, y) == kUntouched) --end;
-      Row& row = rows_[std::size_t(y)];
+      Row& row = m_rows[std::size_t(y)];
       row.from = x;
-      row.offset = std::uint32_t(pixels_.size());
+      row.offset = std::uint32_t(m_pixels.size());
       row.length = end - x;
-      pixels_.insert(pixels_.end(), &box.At(0, y) + x, &box.At(0, y) + end);
+      m_pixels.insert(m_pixels.end(), &box.At(0, y) + x, &box.At(0, y) + end);
     }
   }
 
-  int64_t width_ = -1, height_ = -1;
-  std::uint32_t outline_ = 0, fill_ = 0;
-  std::vector<Row> rows_;
-  std::vector<std::uint32_t> pixels_;
+  int64_t m_width = -1, m_height = -1;
+  std::uint32_t m_outline = 0, m_fill = 0;
+  std::vector<Row> m_rows;
+  std::vector<std::uint32_t> m_pixels;
 };
 
 }  // namespace

@@ -21,23 +21,23 @@ Installed& Current() {
 
 ClosedThreadLog::ClosedThreadLog() {
   std::lock_guard lock(Current().mutex);
-  previous_ = Current().log;
+  m_previous = Current().log;
   Current().log = this;
 }
 
 ClosedThreadLog::~ClosedThreadLog() {
   std::lock_guard lock(Current().mutex);
-  if (Current().log == this) Current().log = previous_;
+  if (Current().log == this) Current().log = m_previous;
 }
 
 std::vector<ClosedThreadLog::Entry> ClosedThreadLog::Entries() const {
   std::lock_guard lock(Current().mutex);
-  return entries_;
+  return m_entries;
 }
 
 void ClosedThreadLog::Record(HANDLE handle, DWORD exitCode) {
   std::lock_guard lock(Current().mutex);
-  if (Current().log) Current().log->entries_.push_back({handle, exitCode});
+  if (Current().log) Current().log->m_entries.push_back({handle, exitCode});
 }
 
 }  // namespace platform

@@ -29,8 +29,8 @@ class ClosedThreadLog {
   static void Record(HANDLE handle, DWORD exitCode);
 
  private:
-  std::vector<Entry> entries_;
-  ClosedThreadLog* previous_;
+  std::vector<Entry> m_entries;
+  ClosedThreadLog* m_previous;
 };
 
 }  // namespace platform

@@ -15,4 +15,3 @@ void DeleteCriticalSection(LPCRITICAL_SECTION cs) {
 
 void EnterCriticalSection(LPCRITICAL_SECTION cs) { Lock(cs)->lock(); }
 void LeaveCriticalSection(LPCRITICAL_SECTION cs) { Lock(cs)->unlock(); }
-BOOL TryEnterCriticalSection(LPCRITICAL_SECTION cs) { return Lock(cs)->try_lock() ? TRUE : FALSE; }

@@ -12,5 +12,3 @@ void InitializeCriticalSection(LPCRITICAL_SECTION cs);
 void DeleteCriticalSection(LPCRITICAL_SECTION cs);
 void EnterCriticalSection(LPCRITICAL_SECTION cs);
 void LeaveCriticalSection(LPCRITICAL_SECTION cs);
-// Takes the lock if it is free (or already held by this thread); TRUE when taken.
-BOOL TryEnterCriticalSection(LPCRITICAL_SECTION cs);

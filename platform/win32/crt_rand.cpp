@@ -21,6 +21,4 @@ int rand() {
   return int((t_state >> 16) & 0x7FFF);
 }
 
-void srand(unsigned int seed) { t_state = seed; }
-
 }  // namespace crt

@@ -10,6 +10,5 @@ namespace crt {
 constexpr int kRandMax = 0x7FFF;
 
 int rand();
-void srand(unsigned int seed);
 
 }  // namespace crt

@@ -6,16 +6,16 @@ namespace {
 // Little-endian fields at an offset, every read checked against the end of the data.
 class Reader {
  public:
-  Reader(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
-  bool Has(std::size_t offset, std::size_t count) const { return offset <= size_ && count <= size_ - offset; }
-  std::uint32_t U16(std::size_t at) const { return std::uint32_t(data_[at]) | std::uint32_t(data_[at + 1]) << 8; }
+  Reader(const unsigned char* data, std::size_t size) : m_data(data), m_size(size) {}
+  bool Has(std::size_t offset, std::size_t count) const { return offset <= m_size && count <= m_size - offset; }
+  std::uint32_t U16(std::size_t at) const { return std::uint32_t(m_data[at]) | std::uint32_t(m_data[at + 1]) << 8; }
   std::uint32_t U32(std::size_t at) const { return U16(at) | U16(at + 2) << 16; }
-  bool Bit(std::size_t rowStart, int x) const { return (data_[rowStart + std::size_t(x) / 8] >> (7 - x % 8)) & 1; }
-  const unsigned char* At(std::size_t at) const { return data_ + at; }
+  bool Bit(std::size_t rowStart, int x) const { return (m_data[rowStart + std::size_t(x) / 8] >> (7 - x % 8)) & 1; }
+  const unsigned char* At(std::size_t at) const { return m_data + at; }
 
  private:
-  const unsigned char* data_;
-  std::size_t size_;
+  const unsigned char* m_data;
+  std::size_t m_size;
 };
 
 constexpr std::size_t kDirectorySize = 6;

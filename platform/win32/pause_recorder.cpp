@@ -25,31 +25,31 @@ Installed& Current() {
 
 }  // namespace
 
-PauseRecorder::PauseRecorder(Mode mode, Observer observer) : mode_(mode), observer_(std::move(observer)) {
+PauseRecorder::PauseRecorder(Mode mode, Observer observer) : m_mode(mode), m_observer(std::move(observer)) {
   std::lock_guard lock(Current().mutex);
-  previous_ = Current().recorder;
+  m_previous = Current().recorder;
   Current().recorder = this;
 }
 
 PauseRecorder::~PauseRecorder() {
   std::lock_guard lock(Current().mutex);
-  if (Current().recorder == this) Current().recorder = previous_;
+  if (Current().recorder == this) Current().recorder = m_previous;
 }
 
 std::vector<DWORD> PauseRecorder::Durations() const {
   std::lock_guard lock(Current().mutex);
-  return durations_;
+  return m_durations;
 }
 
 std::size_t PauseRecorder::Count() const {
   std::lock_guard lock(Current().mutex);
-  return durations_.size();
+  return m_durations.size();
 }
 
 BOOL PauseRecorder::WaitForCount(std::size_t count, DWORD timeoutMs) const {
   std::unique_lock lock(Current().mutex);
   return Current().recorded.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                     [&] { return durations_.size() >= count; })
+                                     [&] { return m_durations.size() >= count; })
              ? TRUE
              : FALSE;
 }
@@ -61,10 +61,10 @@ bool PauseRecorder::RecordPause(DWORD milliseconds) {
     std::lock_guard lock(Current().mutex);
     PauseRecorder* recorder = Current().recorder;
     if (recorder == nullptr) return true;
-    recorder->durations_.push_back(milliseconds);
+    recorder->m_durations.push_back(milliseconds);
     Current().recorded.notify_all();
-    observer = recorder->observer_;
-    wait = recorder->mode_ == Mode::kWaitForReal;
+    observer = recorder->m_observer;
+    wait = recorder->m_mode == Mode::kWaitForReal;
   }
   if (observer) observer(milliseconds);
   return wait;

@@ -46,10 +46,10 @@ class PauseRecorder {
   // tells whether the pause is really to be taken.
   static bool RecordPause(DWORD milliseconds);
 
-  Mode mode_;
-  Observer observer_;
-  std::vector<DWORD> durations_;
-  PauseRecorder* previous_;
+  Mode m_mode;
+  Observer m_observer;
+  std::vector<DWORD> m_durations;
+  PauseRecorder* m_previous;
 };
 
 }  // namespace platform

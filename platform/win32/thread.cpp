@@ -20,28 +20,28 @@ namespace {
 class HandleTable {
  public:
   HANDLE Add(std::shared_ptr<ThreadRecord> record) {
-    std::lock_guard lock(mutex_);
-    std::uintptr_t key = next_;
-    next_ += 4;
-    records_.emplace(key, std::move(record));
+    std::lock_guard lock(m_mutex);
+    std::uintptr_t key = m_next;
+    m_next += 4;
+    m_records.emplace(key, std::move(record));
     return reinterpret_cast<HANDLE>(key);
   }
 
   std::shared_ptr<ThreadRecord> Find(HANDLE handle) {
-    std::lock_guard lock(mutex_);
-    auto it = records_.find(reinterpret_cast<std::uintptr_t>(handle));
-    return it == records_.end() ? nullptr : it->second;
+    std::lock_guard lock(m_mutex);
+    auto it = m_records.find(reinterpret_cast<std::uintptr_t>(handle));
+    return it == m_records.end() ? nullptr : it->second;
   }
 
   bool Remove(HANDLE handle) {
-    std::lock_guard lock(mutex_);
-    return records_.erase(reinterpret_cast<std::uintptr_t>(handle)) == 1;
+    std::lock_guard lock(m_mutex);
+    return m_records.erase(reinterpret_cast<std::uintptr_t>(handle)) == 1;
   }
 
  private:
-  std::mutex mutex_;
-  std::uintptr_t next_ = 0x7A000004;
-  std::unordered_map<std::uintptr_t, std::shared_ptr<ThreadRecord>> records_;
+  std::mutex m_mutex;
+  std::uintptr_t m_next = 0x7A000004;
+  std::unordered_map<std::uintptr_t, std::shared_ptr<ThreadRecord>> m_records;
 };
 
 // Never destroyed: detached threads may still run while static objects are torn down at exit.

@@ -13,12 +13,13 @@ thread_local ThreadRecord* t_current = nullptr;
 std::atomic<int> g_live{0};
 }  // namespace
 
-ThreadRecord::ThreadRecord(Start start, void* arg, bool suspended) : start_(start), arg_(arg), suspended_(suspended) {
+ThreadRecord::ThreadRecord(Start start, void* arg, bool suspended)
+    : m_start(start), m_arg(arg), m_suspended(suspended) {
   ++g_live;
 }
 
 ThreadRecord::~ThreadRecord() {
-  if (!ended_) --g_live;  // its thread never ran
+  if (!m_ended) --g_live;  // its thread never ran
 }
 
 int ThreadRecord::LiveCount() { return g_live; }
@@ -28,10 +29,10 @@ ThreadRecord* ThreadRecord::Current() { return t_current; }
 template <typename Done>
 bool ThreadRecord::WaitFor(std::unique_lock<std::mutex>& lock, DWORD milliseconds, Done done) {
   if (milliseconds == INFINITE) {
-    changed_.wait(lock, done);
+    m_changed.wait(lock, done);
     return true;
   }
-  return changed_.wait_for(lock, std::chrono::milliseconds(milliseconds), done);
+  return m_changed.wait_for(lock, std::chrono::milliseconds(milliseconds), done);
 }
 
 void ThreadRecord::Run() {
@@ -43,11 +44,11 @@ void ThreadRecord::Run() {
   DWORD code;
   try {
     {
-      std::unique_lock lock(mutex_);
-      WaitFor(lock, INFINITE, [this] { return !suspended_ || endAsked_; });
-      if (endAsked_) throw ThreadExit{askedCode_};
+      std::unique_lock lock(m_mutex);
+      WaitFor(lock, INFINITE, [this] { return !m_suspended || m_endAsked; });
+      if (m_endAsked) throw ThreadExit{m_askedCode};
     }
-    code = start_(arg_);
+    code = m_start(m_arg);
   } catch (const ThreadExit& exit) {
     code = exit.code;
   }
@@ -55,11 +56,11 @@ void ThreadRecord::Run() {
   // Notify under the lock: a waiter may close the last handle as soon as it sees the end, and
   // the record must not be gone while this thread still uses it (the thread's own reference
   // keeps it until Run returns).
-  std::lock_guard lock(mutex_);
-  ended_ = true;
-  exitCode_ = code;
+  std::lock_guard lock(m_mutex);
+  m_ended = true;
+  m_exitCode = code;
   --g_live;  // under the lock, so whoever sees the end sees the count without it
-  changed_.notify_all();
+  m_changed.notify_all();
 }
 
 void ThreadRecord::Pause(DWORD milliseconds) {
@@ -67,11 +68,11 @@ void ThreadRecord::Pause(DWORD milliseconds) {
   // absolute time, so that taking the lock or a spurious wake-up adds nothing to the pause.
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-  std::unique_lock lock(mutex_);
+  std::unique_lock lock(m_mutex);
   if (milliseconds == INFINITE) {
-    WaitFor(lock, INFINITE, [this] { return endAsked_; });
+    WaitFor(lock, INFINITE, [this] { return m_endAsked; });
   } else if (milliseconds == 0) {
-    if (!endAsked_) {
+    if (!m_endAsked) {
       lock.unlock();
       std::this_thread::yield();
       lock.lock();
@@ -80,45 +81,45 @@ void ThreadRecord::Pause(DWORD milliseconds) {
     // A wake-up comes some tens of microseconds after the time asked for, which is a hundredth
     // of a 2 ms pause: the wait ends earlier by as much as the last ones were late, and the pause
     // then ends on time, awake, never before its deadline.
-    const auto woken_at = deadline - lateness_;
-    if (!changed_.wait_until(lock, woken_at, [this] { return endAsked_; })) {
+    const auto woken_at = deadline - m_lateness;
+    if (!m_changed.wait_until(lock, woken_at, [this] { return m_endAsked; })) {
       const auto late = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - woken_at);
       constexpr std::chrono::nanoseconds kMostLateness = std::chrono::microseconds(200);
-      lateness_ = std::clamp(lateness_ + (late - lateness_) / 8, std::chrono::nanoseconds(0), kMostLateness);
+      m_lateness = std::clamp(m_lateness + (late - m_lateness) / 8, std::chrono::nanoseconds(0), kMostLateness);
       lock.unlock();
       while (Clock::now() < deadline) std::this_thread::yield();
       lock.lock();
     }
   }
-  if (endAsked_) throw ThreadExit{askedCode_};
+  if (m_endAsked) throw ThreadExit{m_askedCode};
 }
 
 DWORD ThreadRecord::Resume() {
-  std::lock_guard lock(mutex_);
-  if (!suspended_ || ended_) return 0;
-  suspended_ = false;
-  changed_.notify_all();
+  std::lock_guard lock(m_mutex);
+  if (!m_suspended || m_ended) return 0;
+  m_suspended = false;
+  m_changed.notify_all();
   return 1;
 }
 
 bool ThreadRecord::WaitUntilEnded(DWORD milliseconds) {
-  std::unique_lock lock(mutex_);
-  return WaitFor(lock, milliseconds, [this] { return ended_; });
+  std::unique_lock lock(m_mutex);
+  return WaitFor(lock, milliseconds, [this] { return m_ended; });
 }
 
 DWORD ThreadRecord::ExitCode() {
-  std::lock_guard lock(mutex_);
-  return exitCode_;
+  std::lock_guard lock(m_mutex);
+  return m_exitCode;
 }
 
 bool ThreadRecord::AskToEnd(DWORD code) {
-  std::lock_guard lock(mutex_);
-  if (ended_) return false;
-  if (!endAsked_) {
-    endAsked_ = true;
-    askedCode_ = code;
+  std::lock_guard lock(m_mutex);
+  if (m_ended) return false;
+  if (!m_endAsked) {
+    m_endAsked = true;
+    m_askedCode = code;
   }
-  changed_.notify_all();
+  m_changed.notify_all();
   return true;
 }
 

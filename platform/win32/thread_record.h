@@ -54,18 +54,18 @@ class ThreadRecord {
   template <typename Done>
   bool WaitFor(std::unique_lock<std::mutex>& lock, DWORD milliseconds, Done done);
 
-  const Start start_;
-  void* const arg_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool suspended_;
-  bool endAsked_ = false;
-  DWORD askedCode_ = 0;
-  bool ended_ = false;
-  DWORD exitCode_ = STILL_ACTIVE;
+  const Start m_start;
+  void* const m_arg;
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  bool m_suspended;
+  bool m_endAsked = false;
+  DWORD m_askedCode = 0;
+  bool m_ended = false;
+  DWORD m_exitCode = STILL_ACTIVE;
   // How late this thread's timed waits end, as its recent pauses measured it: a pause waits that
   // much less and spends what is left, if anything, awake (only the thread's own).
-  std::chrono::nanoseconds lateness_{0};
+  std::chrono::nanoseconds m_lateness{0};
 };
 
 // While set, _beginthreadex starts nothing (as when the system is out of threads). Off in the

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app_fixture.h"
+#include "platform/afx/bars/control_bar_testing.h"
 #include "platform/afx/print/print_preview.h"
 #include "platform/afx/print/print_testing.h"
 #include "platform/afx/resources/standard_strings.h"
@@ -20,7 +21,7 @@ class PreviewTest : public AppTest {
     ASSERT_TRUE(platform::ClickPreviewButtonForTesting(MainFrame(), id));
     testing_support::DrainEvents();
   }
-  CString Message() { return MainFrame()->m_wndStatusBar.GetPaneText(0); }
+  CString Message() { return platform::StatusBarPaneTextForTesting(&MainFrame()->m_wndStatusBar, 0); }
   std::string SavedPreviewPages() {
     const std::filesystem::path file = m_config.path() / "Local AppWizard-Generated Applications" / "Kestrune.conf";
     QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);

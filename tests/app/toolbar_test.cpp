@@ -134,11 +134,11 @@ TEST_F(ToolBarTest, ShowHideGridHasItsTooltipWithTheLeadingSpaceAndItsPromptUnde
       EXPECT_EQ(item.toolTip, " Show/Hide Grid");
     }
   }
-  EXPECT_EQ(MainFrame()->m_wndStatusBar.GetPaneText(0), "Ready");
+  EXPECT_EQ(platform::StatusBarPaneTextForTesting(&MainFrame()->m_wndStatusBar, 0), "Ready");
   ASSERT_TRUE(platform::PointAtToolBarButtonForTesting(bar, ID_SHOW_GRID));
-  EXPECT_EQ(MainFrame()->m_wndStatusBar.GetPaneText(0), "Show/Hide Grid");
+  EXPECT_EQ(platform::StatusBarPaneTextForTesting(&MainFrame()->m_wndStatusBar, 0), "Show/Hide Grid");
   platform::PointAtToolBarButtonForTesting(bar, 0);
-  EXPECT_EQ(MainFrame()->m_wndStatusBar.GetPaneText(0), "Ready");
+  EXPECT_EQ(platform::StatusBarPaneTextForTesting(&MainFrame()->m_wndStatusBar, 0), "Ready");
 }
 
 TEST_F(ToolBarTest, StatusBarHasTheMessagePaneAndTheThreeKeyIndicators) {
@@ -148,7 +148,8 @@ TEST_F(ToolBarTest, StatusBarHasTheMessagePaneAndTheThreeKeyIndicators) {
   EXPECT_EQ(MainFrame()->GetControlBar(AFX_IDW_TOOLBAR), &MainFrame()->m_wndToolBar);
   std::vector<std::pair<UINT, std::string>> panes;
   panes.reserve(std::size_t(bar.GetCount()));
-  for (int i = 0; i < bar.GetCount(); ++i) panes.emplace_back(bar.GetItemID(i), bar.GetPaneText(i).str());
+  for (int i = 0; i < bar.GetCount(); ++i)
+    panes.emplace_back(bar.GetItemID(i), platform::StatusBarPaneTextForTesting(&bar, i).str());
   EXPECT_EQ(panes, (std::vector<std::pair<UINT, std::string>>{{ID_SEPARATOR, "Ready"},
                                                               {ID_INDICATOR_CAPS, "CAP"},
                                                               {ID_INDICATOR_NUM, "NUM"},

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "doc_fixture.h"
+#include "platform/afx/core/object_testing.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ std::vector<BYTE> CellBytes(const CKestruneDoc& doc) {
 }
 
 TEST(DocState, CreatedByClassNameWithTheDefaults) {
-  DocPtr doc(static_cast<CKestruneDoc*>(CRuntimeClass::CreateObject("CKestruneDoc")));
+  DocPtr doc(static_cast<CKestruneDoc*>(platform::CreateObjectNamed("CKestruneDoc")));
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(doc->IsKindOf(RUNTIME_CLASS(CDocument)));
   EXPECT_EQ(doc->m_nSpeed, 20);

@@ -2,10 +2,10 @@
 // buffer, and is saved as a PNG (to $KESTRUNE_SCREENSHOT_DIR, else ./screenshots) for people to look at.
 #include <QDir>
 #include <QImage>
+#include <cstdint>
 #include <cstdlib>
 
 #include "doc/board_size.h"
-#include "platform/win32/crt_rand.h"
 #include "platform/win32/window_testing.h"
 #include "presenter_fixture.h"
 
@@ -35,6 +35,20 @@ void ExpectOnScreenAndSave(TestWindow& window, CDirectXDraw& draw, const char* n
   EXPECT_TRUE(image.save(ScreenshotDir() + "/" + name + ".png"));
 }
 
+// A fixed sequence of draws in 0..32767 from a seed, so that each scene's picture is the same in
+// every run (the generator the run-time library uses: state * 214013 + 2531011).
+class Draws {
+ public:
+  explicit Draws(std::uint32_t seed) : m_state(seed) {}
+  int Next() {
+    m_state = m_state * 214013u + 2531011u;
+    return int((m_state >> 16) & 0x7FFF);
+  }
+
+ private:
+  std::uint32_t m_state;
+};
+
 using ScreenshotTest = PresenterTest;
 
 TEST_F(ScreenshotTest, LifeScene) {
@@ -42,8 +56,8 @@ TEST_F(ScreenshotTest, LifeScene) {
   CDirectXDraw draw;
   ASSERT_TRUE(draw.Init(window.hwnd()));
   std::vector<BYTE> cells(kCellCount, 0);
-  crt::srand(7);
-  for (BYTE& cell : cells) cell = crt::rand() % 3 == 0;
+  Draws draws(7);
+  for (BYTE& cell : cells) cell = draws.Next() % 3 == 0;
   RECT rc = window.ClientRect();
   draw.DrawLife(cells.data(), RGB(0, 192, 64), &rc, TRUE);
   draw.Present();
@@ -68,8 +82,8 @@ TEST_F(ScreenshotTest, SortScene) {
   CDirectXDraw draw;
   ASSERT_TRUE(draw.Init(window.hwnd()));
   int values[30];
-  crt::srand(3);
-  for (int& v : values) v = crt::rand() % 29 + 1;
+  Draws draws(3);
+  for (int& v : values) v = draws.Next() % 29 + 1;
   RECT rc = window.ClientRect();
   draw.DrawSort(values, RGB(0, 0, 255), &rc);
   draw.Present();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/afx/resources/resources.h"
+#include "platform/afx/resources/resources_testing.h"
 #include "res/resource.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "calc_support.h"
 #include "platform/win32/closed_thread_log.h"
 #include "platform/win32/critical_section.h"
+#include "platform/win32/critical_section_testing.h"
 #include "platform/win32/pause_recorder.h"
 #include "res/resource.h"
 
@@ -66,8 +67,7 @@ TEST_F(ViewTest, DestroyingTheViewEndsItsWorkerWithinTheWait) {
     ASSERT_EQ(log.Entries().size(), 1u) << row.title << " " << row.delay;
     EXPECT_EQ(log.Entries()[0].handle, worker);
     EXPECT_EQ(log.Entries()[0].exitCode, row.exitCode) << row.title << " " << row.delay;
-    ASSERT_TRUE(TryEnterCriticalSection(&h.Doc().m_csLock));
-    LeaveCriticalSection(&h.Doc().m_csLock);
+    ASSERT_TRUE(platform::IsLockFree(&h.Doc().m_csLock));
     const Values now = ValuesOf(h.Doc());
     EXPECT_TRUE(std::is_permutation(now.begin(), now.end(), start.begin())) << row.title;
   }

@@ -46,7 +46,6 @@ class StatusBarHost : public ControlBarHost {
   virtual void SetPanes(const std::vector<CString>& texts) = 0;
   virtual int PaneCount() const = 0;
   virtual bool SetPaneText(int index, const CString& text) = 0;
-  virtual CString PaneText(int index) const = 0;
   // A pane that is not shown keeps its text but shows none (a lock indicator while its lock is off).
   virtual void SetPaneShown(int index, bool shown) = 0;
 };

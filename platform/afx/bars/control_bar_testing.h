@@ -33,6 +33,8 @@ bool PointAtToolBarButtonForTesting(CToolBar* bar, UINT id);
 // Clicks button id as the user would; false when it is hidden, disabled or missing.
 bool ClickToolBarButtonForTesting(CToolBar* bar, UINT id);
 
+// The text pane index of the status bar holds, kept while the pane is disabled and shows nothing.
+CString StatusBarPaneTextForTesting(CStatusBar* bar, int index);
 // What pane index of the status bar shows on the screen (a disabled pane shows nothing).
 CString StatusBarPaneShownForTesting(CStatusBar* bar, int index);
 // Where a toolbar is: docked on a side of its frame, or floating as a window of its own.

@@ -44,11 +44,6 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL) {
   return host && host->SetPaneText(nIndex, CString(lpszNewText ? lpszNewText : ""));
 }
 
-CString CStatusBar::GetPaneText(int nIndex) const {
-  platform::StatusBarHost* host = StatusBarHost();
-  return host ? host->PaneText(nIndex) : CString();
-}
-
 UINT CStatusBar::GetItemID(int nIndex) const {
   return nIndex >= 0 && std::size_t(nIndex) < m_ids.size() ? m_ids[std::size_t(nIndex)] : ID_SEPARATOR;
 }

@@ -31,7 +31,6 @@ class CStatusBar : public CControlBar {
   BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
 
   BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
-  CString GetPaneText(int nIndex) const;
   UINT GetItemID(int nIndex) const;
   UINT GetPaneStyle(int nIndex) const;
   void SetPaneStyle(int nIndex, UINT nStyle);

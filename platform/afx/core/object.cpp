@@ -31,12 +31,7 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
   return FALSE;
 }
 
-const CRuntimeClass* CRuntimeClass::FromName(const char* className) {
+const CRuntimeClass* afx::detail::RegisteredClass(const char* className) {
   auto it = Registry().find(className ? className : "");
   return it == Registry().end() ? nullptr : it->second;
-}
-
-CObject* CRuntimeClass::CreateObject(const char* className) {
-  const CRuntimeClass* cls = FromName(className);
-  return cls ? cls->CreateObject() : nullptr;
 }

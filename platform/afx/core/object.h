@@ -1,7 +1,7 @@
 #pragma once
 // CObject and run-time class records: the class name, the base class and, for dynamically
 // creatable classes, a factory, so that templates can create documents, frames and views
-// from a class record or from the class name alone.
+// from a class record.
 
 #include "platform/win32/types.h"
 
@@ -17,16 +17,18 @@ struct CRuntimeClass {
   // A new object of this class, or null when the class cannot be created dynamically.
   CObject* CreateObject() const;
   BOOL IsDerivedFrom(const CRuntimeClass* base) const;
-  // The record registered under this class name, or null.
-  static const CRuntimeClass* FromName(const char* className);
-  // A new object of the class registered under this name, or null.
-  static CObject* CreateObject(const char* className);
 };
 
 // Registers a class record under its name; used by the IMPLEMENT_ macros.
 struct AFX_CLASSINIT {
   explicit AFX_CLASSINIT(const CRuntimeClass* cls);
 };
+
+namespace afx::detail {
+// The class records registered so far, by class name; read only by the tests' seam
+// (object_testing.h).
+const CRuntimeClass* RegisteredClass(const char* className);
+}  // namespace afx::detail
 
 class CObject {
  public:

@@ -63,14 +63,12 @@ void CRecentFileList::Add(LPCTSTR lpszPathName) {
   if (found == m_arrNames.end()) found = m_arrNames.end() - 1;  // the oldest makes room
   std::rotate(m_arrNames.begin(), found, found + 1);
   m_arrNames.front() = path;
-  Changed();
 }
 
 void CRecentFileList::Remove(int nIndex) {
   if (nIndex < 0 || nIndex >= GetSize()) return;
   m_arrNames.erase(m_arrNames.begin() + nIndex);
   m_arrNames.emplace_back();
-  Changed();
 }
 
 BOOL CRecentFileList::GetDisplayName(CString& strName, int nIndex, LPCTSTR lpszCurDir, int nCurDir,
@@ -122,7 +120,6 @@ void CRecentFileList::ReadList() {
       if (!path.IsEmpty()) m_arrNames[used++] = path;
     }
   }
-  Changed();
 }
 
 void CRecentFileList::WriteList() {
@@ -131,19 +128,4 @@ void CRecentFileList::WriteList() {
   app->WriteProfileString(m_strSectionName, nullptr, nullptr);
   for (std::size_t i = 0; i < m_arrNames.size() && !m_arrNames[i].IsEmpty(); ++i)
     app->WriteProfileString(m_strSectionName, EntryName(m_strEntryFormat, m_nStart + UINT(i)), m_arrNames[i]);
-}
-
-int CRecentFileList::AddChangeListener(std::function<void()> listener) {
-  m_listeners.emplace_back(m_nNextListenerId, std::move(listener));
-  return m_nNextListenerId++;
-}
-
-void CRecentFileList::RemoveChangeListener(int id) {
-  std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
-}
-
-void CRecentFileList::Changed() {
-  // A listener may remove itself while it is told.
-  auto listeners = m_listeners;
-  for (auto& [id, listener] : listeners) listener();
 }

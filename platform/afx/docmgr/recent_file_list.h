@@ -3,11 +3,8 @@
 // keeps it in its settings (section and value names given at construction) and the File menu
 // shows it, each entry under its command ID_FILE_MRU_FILE1 + index.
 //
-// Frames read the entries with GetMenuText (or GetDisplayName) and register a listener to hear of
-// every change, so that their menus follow the list.
+// Frames read the entries with GetMenuText (or GetDisplayName) when they bring their menus up to date.
 
-#include <functional>
-#include <utility>
 #include <vector>
 
 #include "platform/afx/core/cstring.h"
@@ -49,20 +46,10 @@ class CRecentFileList {
   virtual void ReadList();
   virtual void WriteList();
 
-  // Called after every change of the list (Add, Remove, ReadList). The id removes it again.
-  int AddChangeListener(std::function<void()> listener);
-  void RemoveChangeListener(int id);
-
  protected:
-  void Changed();
-
   std::vector<CString> m_arrNames;
   CString m_strSectionName;
   CString m_strEntryFormat;
   UINT m_nStart;
   int m_nMaxDisplayLength;
-
- private:
-  std::vector<std::pair<int, std::function<void()>>> m_listeners;
-  int m_nNextListenerId = 1;
 };

@@ -6,12 +6,12 @@ thread_local UINT t_command = 0;
 }
 
 CommandScope::CommandScope(UINT nID, int nCode, const AFX_CMDHANDLERINFO* pHandlerInfo)
-    : active_(nCode == CN_COMMAND && !pHandlerInfo), saved_(t_command) {
-  if (active_) t_command = nID;
+    : m_active(nCode == CN_COMMAND && !pHandlerInfo), m_saved(t_command) {
+  if (m_active) t_command = nID;
 }
 
 CommandScope::~CommandScope() {
-  if (active_) t_command = saved_;
+  if (m_active) t_command = m_saved;
 }
 
 UINT CurrentCommand() { return t_command; }

@@ -16,8 +16,8 @@ class CommandScope {
   CommandScope& operator=(const CommandScope&) = delete;
 
  private:
-  bool active_;
-  UINT saved_;
+  bool m_active;
+  UINT m_saved;
 };
 
 // The command being carried out on this thread, or 0.

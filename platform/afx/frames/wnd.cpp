@@ -19,13 +19,13 @@ thread_local CurrentMessage t_current;
 
 class CurrentMessageScope {
  public:
-  CurrentMessageScope(UINT message, WPARAM wParam, LPARAM lParam) : saved_(t_current) {
+  CurrentMessageScope(UINT message, WPARAM wParam, LPARAM lParam) : m_saved(t_current) {
     t_current = CurrentMessage{message, wParam, lParam};
   }
-  ~CurrentMessageScope() { t_current = saved_; }
+  ~CurrentMessageScope() { t_current = m_saved; }
 
  private:
-  CurrentMessage saved_;
+  CurrentMessage m_saved;
 };
 
 void SendToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep) {

@@ -26,18 +26,18 @@ constexpr std::uint32_t kPaper = 0x00FFFFFF;
 // Keeps every page the job draws.
 class PageCollector : public platform::PrintTarget {
  public:
-  PageCollector(SIZE size, std::vector<platform::Bitmap>& pages) : size_(size), pages_(pages) {}
-  SIZE PageSize() const override { return size_; }
+  PageCollector(SIZE size, std::vector<platform::Bitmap>& pages) : m_size(size), m_collected(pages) {}
+  SIZE PageSize() const override { return m_size; }
   bool Begin() override { return true; }
   bool AddPage(const platform::Bitmap& page) override {
-    pages_.push_back(page);
+    m_collected.push_back(page);
     return true;
   }
   void End() override {}
 
  private:
-  SIZE size_;
-  std::vector<platform::Bitmap>& pages_;
+  SIZE m_size;
+  std::vector<platform::Bitmap>& m_collected;  // the preview's pages
 };
 
 CString Text(UINT nID) {

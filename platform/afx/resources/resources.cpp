@@ -55,7 +55,7 @@ const MenuTemplate* FindMenu(UINT id) { return Find(TheStore().menus, id); }
 const AcceleratorTable* FindAccelerators(UINT id) { return Find(TheStore().accelerators, id); }
 const ToolBarTemplate* FindToolBar(UINT id) { return Find(TheStore().toolbars, id); }
 const DialogTemplate* FindDialog(UINT id) { return Find(TheStore().dialogs, id); }
-const VersionInfo* FindVersionInfo(UINT id) { return Find(TheStore().versions, id); }
+const VersionInfo* detail::RegisteredVersionInfo(UINT id) { return Find(TheStore().versions, id); }
 std::span<const unsigned char> FindPicture(PictureKind kind, UINT id) {
   const auto& pictures = TheStore().pictures;
   auto it = pictures.find(PictureKey{kind, id});

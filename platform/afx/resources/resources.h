@@ -46,8 +46,13 @@ const MenuTemplate* FindMenu(UINT id);
 const AcceleratorTable* FindAccelerators(UINT id);
 const ToolBarTemplate* FindToolBar(UINT id);
 const DialogTemplate* FindDialog(UINT id);
-const VersionInfo* FindVersionInfo(UINT id = 1);
 std::span<const unsigned char> FindPicture(PictureKind kind, UINT id);
+
+namespace detail {
+// The version block registered under id, or null. It describes the program to the outside and
+// nothing in the program reads it: only the tests' seam (resources_testing.h) does.
+const VersionInfo* RegisteredVersionInfo(UINT id);
+}  // namespace detail
 
 // Runs a registration function during static initialisation: define one at namespace scope.
 struct ResourceRegistration {

@@ -40,18 +40,18 @@ class DisplayWatcher : public QObject {
   }
 
   void Changed() {
-    if (pending_) return;
-    pending_ = true;
+    if (m_pending) return;
+    m_pending = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-          pending_ = false;
+          m_pending = false;
           SendDisplayChange();
         },
         Qt::QueuedConnection);
   }
 
-  bool pending_ = false;
+  bool m_pending = false;
 };
 
 }  // namespace

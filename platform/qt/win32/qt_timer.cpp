@@ -24,28 +24,28 @@ class ToolkitTimers : public QObject {
   bool Start(UINT elapseMs, std::uint64_t serial) {
     int id = startTimer(int(std::min<UINT>(elapseMs, 0x7FFFFFFF)));
     if (id == 0) return false;
-    ids_[serial] = id;
-    serials_[id] = serial;
+    m_timerIds[serial] = id;
+    m_serials[id] = serial;
     return true;
   }
 
   void Stop(std::uint64_t serial) {
-    auto it = ids_.find(serial);
-    if (it == ids_.end()) return;
+    auto it = m_timerIds.find(serial);
+    if (it == m_timerIds.end()) return;
     killTimer(it->second);
-    serials_.erase(it->second);
-    ids_.erase(it);
+    m_serials.erase(it->second);
+    m_timerIds.erase(it);
   }
 
  protected:
   void timerEvent(QTimerEvent* event) override {
-    auto it = serials_.find(event->timerId());
-    if (it != serials_.end()) TimerFired(it->second);
+    auto it = m_serials.find(event->timerId());
+    if (it != m_serials.end()) TimerFired(it->second);
   }
 
  private:
-  std::map<std::uint64_t, int> ids_;      // serial -> Qt timer id
-  std::map<int, std::uint64_t> serials_;  // Qt timer id -> serial
+  std::map<std::uint64_t, int> m_timerIds;  // serial -> Qt timer id
+  std::map<int, std::uint64_t> m_serials;   // Qt timer id -> serial
 };
 
 ToolkitTimers* Timers() {

@@ -49,7 +49,7 @@ LPARAM PointParam(QPoint p) { return MAKELPARAM(WORD(std::int16_t(p.x())), WORD(
 }  // namespace
 
 EventTranslator::EventTranslator(HWND hWnd, QWidget* client, QWidget* frame)
-    : QObject(frame), hWnd_(hWnd), client_(client), frame_(frame) {}
+    : QObject(frame), m_hWnd(hWnd), m_client(client), m_frame(frame) {}
 
 bool EventTranslator::Translating() { return g_translating > 0; }
 
@@ -58,14 +58,14 @@ bool EventTranslator::eventFilter(QObject* watched, QEvent* event) {
     Depth() { ++g_translating; }
     ~Depth() { --g_translating; }
   } depth;
-  const HWND hWnd = hWnd_;  // this translator may be gone once a message has been sent
-  if (watched == frame_) {
+  const HWND hWnd = m_hWnd;  // this translator may be gone once a message has been sent
+  if (watched == m_frame) {
     switch (event->type()) {
       case QEvent::WindowStateChange:
         HostStateChanged(hWnd);
         break;
       case QEvent::Close:
-        if (frame_->isWindow()) {
+        if (m_frame->isWindow()) {
           event->ignore();  // the window decides: WM_CLOSE's default handling destroys it
           HostCloseRequested(hWnd);
           return true;
@@ -75,7 +75,7 @@ bool EventTranslator::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
-  if (watched == frame_ || watched == client_) {
+  if (watched == m_frame || watched == m_client) {
     switch (event->type()) {
       case QEvent::WindowDeactivate:
       case QEvent::WindowBlocked:
@@ -86,7 +86,7 @@ bool EventTranslator::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
-  if (watched != client_) return false;
+  if (watched != m_client) return false;
   switch (event->type()) {
     case QEvent::Resize:
       HostResized(hWnd);
@@ -110,14 +110,14 @@ bool EventTranslator::eventFilter(QObject* watched, QEvent* event) {
 
 bool EventTranslator::TranslateMouse(QMouseEvent* event) {
   const UINT message = MessageOf(*event);
-  if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) g_pressWindow = hWnd_;
+  if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) g_pressWindow = m_hWnd;
   if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton) g_pressWindow = nullptr;
   if (message == 0) return true;  // other buttons mean nothing to the program
 
   // Qt keeps sending a drag to the widget where it began; the messages go where the pointer is.
   const QPoint global = event->globalPosition().toPoint();
-  const bool inside = client_->rect().contains(event->position().toPoint());
-  const HWND target = inside ? hWnd_ : WidgetHost::WindowOfWidget(QApplication::widgetAt(global));
+  const bool inside = m_client->rect().contains(event->position().toPoint());
+  const HWND target = inside ? m_hWnd : WidgetHost::WindowOfWidget(QApplication::widgetAt(global));
   WidgetHost* host = WidgetHost::Of(target);
   if (!host || !host->Client()) return true;
   const QPoint local = inside ? event->position().toPoint() : host->Client()->mapFromGlobal(global);

@@ -38,9 +38,9 @@ class EventTranslator : public QObject {
   bool TranslateMouse(QMouseEvent* event);
   void CancelModeWithin(QWidget* widget);
 
-  HWND hWnd_;
-  QPointer<QWidget> client_;
-  QPointer<QWidget> frame_;
+  HWND m_hWnd;
+  QPointer<QWidget> m_client;
+  QPointer<QWidget> m_frame;
 };
 
 }  // namespace platform::qt

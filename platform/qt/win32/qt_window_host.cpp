@@ -18,17 +18,17 @@ namespace {
 constexpr char kWindowProperty[] = "platform.hwnd";
 }
 
-WidgetHost::WidgetHost(QWidget* frame, QWidget* client) : frame_(frame), client_(client) { WatchDisplays(); }
+WidgetHost::WidgetHost(QWidget* frame, QWidget* client) : m_frame(frame), m_client(client) { WatchDisplays(); }
 
 WidgetHost::~WidgetHost() {
-  if (client_) client_->setProperty(kWindowProperty, QVariant());
-  if (!frame_) return;
-  frame_->hide();
+  if (m_client) m_client->setProperty(kWindowProperty, QVariant());
+  if (!m_frame) return;
+  m_frame->hide();
   // Deleting a widget inside one of its own events would pull it out from under Qt.
   if (EventTranslator::Translating())
-    frame_->deleteLater();
+    m_frame->deleteLater();
   else
-    delete frame_.data();
+    delete m_frame.data();
 }
 
 HWND WidgetHost::WindowOfWidget(const QWidget* widget) {
@@ -45,52 +45,52 @@ WidgetHost* WidgetHost::Of(HWND hWnd) {
 }
 
 void WidgetHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
-  hWnd_ = hWnd;
-  client_->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(hWnd)));
-  client_->setMouseTracking(true);                                // mouse moves without a button held are messages too
-  auto* translator = new EventTranslator(hWnd, client_, frame_);  // a child of the frame: goes with it
-  client_->installEventFilter(translator);
-  if (frame_ != client_) frame_->installEventFilter(translator);
-  if (auto* parentHost = dynamic_cast<WidgetHost*>(parent)) frame_->setParent(parentHost->Client());
-  frame_->setGeometry(cs.x, cs.y, cs.cx > 0 ? cs.cx : 0, cs.cy > 0 ? cs.cy : 0);
-  if (cs.lpszName) frame_->setWindowTitle(QString::fromUtf8(cs.lpszName));
+  m_hWnd = hWnd;
+  m_client->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(hWnd)));
+  m_client->setMouseTracking(true);  // mouse moves without a button held are messages too
+  auto* translator = new EventTranslator(hWnd, m_client, m_frame);  // a child of the frame: goes with it
+  m_client->installEventFilter(translator);
+  if (m_frame != m_client) m_frame->installEventFilter(translator);
+  if (auto* parentHost = dynamic_cast<WidgetHost*>(parent)) m_frame->setParent(parentHost->Client());
+  m_frame->setGeometry(cs.x, cs.y, cs.cx > 0 ? cs.cx : 0, cs.cy > 0 ? cs.cy : 0);
+  if (cs.lpszName) m_frame->setWindowTitle(QString::fromUtf8(cs.lpszName));
 }
 
 void WidgetHost::Show(int nCmdShow) {
-  if (!frame_) return;
-  const bool window = frame_->isWindow();
+  if (!m_frame) return;
+  const bool window = m_frame->isWindow();
   switch (nCmdShow) {
     case SW_HIDE:
-      frame_->hide();
+      m_frame->hide();
       break;
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
-      window ? frame_->showMinimized() : frame_->show();
+      window ? m_frame->showMinimized() : m_frame->show();
       break;
     case SW_SHOWMAXIMIZED:
-      window ? frame_->showMaximized() : frame_->show();
+      window ? m_frame->showMaximized() : m_frame->show();
       break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
-      window ? frame_->showNormal() : frame_->show();
+      window ? m_frame->showNormal() : m_frame->show();
       break;
     default:
-      frame_->show();
+      m_frame->show();
       break;
   }
 }
 
-bool WidgetHost::IsVisible() const { return client_ && client_->isVisible(); }
+bool WidgetHost::IsVisible() const { return m_client && m_client->isVisible(); }
 
 bool WidgetHost::IsObscured() const {
-  if (!client_ || !client_->isVisible()) return true;
-  const QWidget* top = client_->window();
+  if (!m_client || !m_client->isVisible()) return true;
+  const QWidget* top = m_client->window();
   if (top->isMinimized()) return true;
   // What is left of the client area, in the top-level window's coordinates, once every widget
   // stacked above it or above one of its ancestors is taken away and each ancestor clips it.
   auto areaOf = [top](const QWidget* widget) { return QRect(widget->mapTo(top, QPoint(0, 0)), widget->size()); };
-  QRegion visible(areaOf(client_));
-  for (const QWidget* widget = client_; widget != top && !visible.isEmpty(); widget = widget->parentWidget()) {
+  QRegion visible(areaOf(m_client));
+  for (const QWidget* widget = m_client; widget != top && !visible.isEmpty(); widget = widget->parentWidget()) {
     const QWidget* parent = widget->parentWidget();
     if (!parent) break;
     visible &= areaOf(parent);
@@ -104,35 +104,35 @@ bool WidgetHost::IsObscured() const {
   return visible.isEmpty();
 }
 
-bool WidgetHost::ShowsImage() const { return dynamic_cast<const ImageWidget*>(client_.data()) != nullptr; }
+bool WidgetHost::ShowsImage() const { return dynamic_cast<const ImageWidget*>(m_client.data()) != nullptr; }
 
 SIZE WidgetHost::ClientSize() const {
-  if (!client_) return SIZE{0, 0};
-  return SIZE{client_->width(), client_->height()};
+  if (!m_client) return SIZE{0, 0};
+  return SIZE{m_client->width(), m_client->height()};
 }
 
 UINT WidgetHost::SizeType() const {
-  if (!frame_ || !frame_->isWindow()) return SIZE_RESTORED;
-  if (frame_->isMinimized()) return SIZE_MINIMIZED;
-  if (frame_->isMaximized()) return SIZE_MAXIMIZED;
+  if (!m_frame || !m_frame->isWindow()) return SIZE_RESTORED;
+  if (m_frame->isMinimized()) return SIZE_MINIMIZED;
+  if (m_frame->isMaximized()) return SIZE_MAXIMIZED;
   return SIZE_RESTORED;
 }
 
 POINT WidgetHost::ClientOrigin() const {
-  QPoint origin = client_ ? client_->mapToGlobal(QPoint(0, 0)) : QPoint();
+  QPoint origin = m_client ? m_client->mapToGlobal(QPoint(0, 0)) : QPoint();
   return POINT{origin.x(), origin.y()};
 }
 
 void WidgetHost::ShownImageChanged() {
-  if (client_) client_->update();
+  if (m_client) m_client->update();
 }
 
 void WidgetHost::ShownImageChanged(const RECT* changed, int count) {
-  if (!client_) return;
+  if (!m_client) return;
   QRegion region;
   for (int i = 0; i < count; ++i)
     region += QRect(QPoint(changed[i].left, changed[i].top), QPoint(changed[i].right - 1, changed[i].bottom - 1));
-  client_->update(region);
+  m_client->update(region);
 }
 
 ImageWidget::ImageWidget() {

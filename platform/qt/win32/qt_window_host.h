@@ -17,9 +17,9 @@ class WidgetHost : public WindowHost {
   // Hides the frame widget and deletes it (later, when one of its events is being handled).
   ~WidgetHost() override;
 
-  QWidget* Frame() const { return frame_; }
-  QWidget* Client() const { return client_; }
-  HWND Handle() const { return hWnd_; }
+  QWidget* Frame() const { return m_frame; }
+  QWidget* Client() const { return m_client; }
+  HWND Handle() const { return m_hWnd; }
 
   // The window whose client widget is this widget or holds it, or null.
   static HWND WindowOfWidget(const QWidget* widget);
@@ -38,9 +38,9 @@ class WidgetHost : public WindowHost {
   void ShownImageChanged(const RECT* changed, int count) override;
 
  private:
-  QPointer<QWidget> frame_;
-  QPointer<QWidget> client_;
-  HWND hWnd_ = nullptr;
+  QPointer<QWidget> m_frame;
+  QPointer<QWidget> m_client;
+  HWND m_hWnd = nullptr;
 };
 
 // The client area of a plain window: copies the window's shown image to the screen and never

@@ -11,7 +11,7 @@ class Creation : public ddraw_test::DirectDrawTest {
  protected:
   HRESULT Create(DDSURFACEDESC2 desc, IDirectDraw7* dd = nullptr) {
     IDirectDrawSurface7* surface = nullptr;
-    const HRESULT result = (dd ? dd : dd_)->CreateSurface(&desc, &surface, nullptr);
+    const HRESULT result = (dd ? dd : m_dd)->CreateSurface(&desc, &surface, nullptr);
     EXPECT_EQ(SUCCEEDED(result), surface != nullptr);
     if (surface) surface->Release();
     return result;
@@ -61,9 +61,9 @@ TEST_F(Creation, TheDirectDrawObjectIsOnlyTheActiveDisplaysAndWithoutAggregation
   EXPECT_EQ(DirectDrawCreateEx(&driver, &dd, IID_IDirectDraw7, nullptr), DDERR_INVALIDDIRECTDRAWGUID);
   EXPECT_EQ(dd, nullptr);
   EXPECT_EQ(DirectDrawCreateEx(nullptr, &dd, IID_IDirectDrawSurface7, nullptr), DDERR_INVALIDPARAMS);
-  EXPECT_EQ(DirectDrawCreateEx(nullptr, &dd, IID_IDirectDraw7, dd_), CLASS_E_NOAGGREGATION);
+  EXPECT_EQ(DirectDrawCreateEx(nullptr, &dd, IID_IDirectDraw7, m_dd), CLASS_E_NOAGGREGATION);
   IDirectDrawClipper* clipper = nullptr;
-  EXPECT_EQ(dd_->CreateClipper(1, &clipper, nullptr), DDERR_INVALIDPARAMS);
+  EXPECT_EQ(m_dd->CreateClipper(1, &clipper, nullptr), DDERR_INVALIDPARAMS);
   EXPECT_EQ(clipper, nullptr);
 }
 

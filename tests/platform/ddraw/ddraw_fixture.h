@@ -35,26 +35,26 @@ class DirectDrawTest : public testing::Test {
  protected:
   void SetUp() override {
     platform::ddraw::ResetForTesting();
-    live_before_ = platform::ddraw::LiveObjectCount();
-    ASSERT_EQ(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&dd_), IID_IDirectDraw7, nullptr), DD_OK);
-    ASSERT_EQ(dd_->SetCooperativeLevel(nullptr, DDSCL_NORMAL), DD_OK);
+    m_liveBefore = platform::ddraw::LiveObjectCount();
+    ASSERT_EQ(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&m_dd), IID_IDirectDraw7, nullptr), DD_OK);
+    ASSERT_EQ(m_dd->SetCooperativeLevel(nullptr, DDSCL_NORMAL), DD_OK);
   }
   void TearDown() override {
-    if (dd_) dd_->Release();
+    if (m_dd) m_dd->Release();
     platform::ddraw::ResetForTesting();
-    EXPECT_EQ(platform::ddraw::LiveObjectCount(), live_before_) << "objects left alive";
+    EXPECT_EQ(platform::ddraw::LiveObjectCount(), m_liveBefore) << "objects left alive";
   }
 
   IDirectDrawSurface7* Offscreen(DWORD width, DWORD height) {
     DDSURFACEDESC2 desc = OffscreenDesc(width, height);
     IDirectDrawSurface7* surface = nullptr;
-    EXPECT_EQ(dd_->CreateSurface(&desc, &surface, nullptr), DD_OK);
+    EXPECT_EQ(m_dd->CreateSurface(&desc, &surface, nullptr), DD_OK);
     return surface;
   }
   IDirectDrawSurface7* Primary() {
     DDSURFACEDESC2 desc = PrimaryDesc();
     IDirectDrawSurface7* surface = nullptr;
-    EXPECT_EQ(dd_->CreateSurface(&desc, &surface, nullptr), DD_OK);
+    EXPECT_EQ(m_dd->CreateSurface(&desc, &surface, nullptr), DD_OK);
     return surface;
   }
 
@@ -74,10 +74,10 @@ class DirectDrawTest : public testing::Test {
     return copy;
   }
 
-  IDirectDraw7* dd_ = nullptr;
-  int live_before_ = 0;
+  IDirectDraw7* m_dd = nullptr;
+  int m_liveBefore = 0;
   // The tests read the call record, which is kept only while this lives.
-  platform::ddraw::CallRecording recording_;
+  platform::ddraw::CallRecording m_recording;
 };
 
 }  // namespace ddraw_test

@@ -11,13 +11,13 @@ class Faults : public ddraw_test::DirectDrawTest {
  protected:
   void SetUp() override {
     DirectDrawTest::SetUp();
-    primary_ = Primary();
-    back_ = Offscreen(4, 4);
-    source_ = Offscreen(4, 4);
-    ASSERT_EQ(dd_->CreateClipper(0, &clipper_, nullptr), DD_OK);
+    m_primary = Primary();
+    m_back = Offscreen(4, 4);
+    m_source = Offscreen(4, 4);
+    ASSERT_EQ(m_dd->CreateClipper(0, &m_clipper, nullptr), DD_OK);
   }
   void TearDown() override {
-    for (IUnknown* object : std::initializer_list<IUnknown*>{source_, back_, clipper_, primary_})
+    for (IUnknown* object : std::initializer_list<IUnknown*>{m_source, m_back, m_clipper, m_primary})
       if (object) object->Release();
     DirectDrawTest::TearDown();
   }
@@ -36,8 +36,8 @@ class Faults : public ddraw_test::DirectDrawTest {
     return reinterpret_cast<T*>(this);
   }
 
-  IDirectDrawSurface7 *primary_ = nullptr, *back_ = nullptr, *source_ = nullptr;
-  IDirectDrawClipper* clipper_ = nullptr;
+  IDirectDrawSurface7 *m_primary = nullptr, *m_back = nullptr, *m_source = nullptr;
+  IDirectDrawClipper* m_clipper = nullptr;
 
  public:
   HRESULT CreateDirectDraw() {
@@ -45,37 +45,37 @@ class Faults : public ddraw_test::DirectDrawTest {
     const HRESULT result = DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&dd), IID_IDirectDraw7, nullptr);
     return Made(result, dd);
   }
-  HRESULT SetLevel() { return dd_->SetCooperativeLevel(nullptr, DDSCL_NORMAL); }
+  HRESULT SetLevel() { return m_dd->SetCooperativeLevel(nullptr, DDSCL_NORMAL); }
   HRESULT CreatePrimary() {
     DDSURFACEDESC2 desc = ddraw_test::PrimaryDesc();
     auto* surface = Sentinel<IDirectDrawSurface7>();
-    const HRESULT result = dd_->CreateSurface(&desc, &surface, nullptr);
+    const HRESULT result = m_dd->CreateSurface(&desc, &surface, nullptr);
     return Made(result, surface);
   }
   HRESULT CreateOffscreen() {
     DDSURFACEDESC2 desc = ddraw_test::OffscreenDesc(3, 3);
     auto* surface = Sentinel<IDirectDrawSurface7>();
-    const HRESULT result = dd_->CreateSurface(&desc, &surface, nullptr);
+    const HRESULT result = m_dd->CreateSurface(&desc, &surface, nullptr);
     return Made(result, surface);
   }
   HRESULT CreateClipper() {
     auto* clipper = Sentinel<IDirectDrawClipper>();
-    const HRESULT result = dd_->CreateClipper(0, &clipper, nullptr);
+    const HRESULT result = m_dd->CreateClipper(0, &clipper, nullptr);
     return Made(result, clipper);
   }
-  HRESULT SetHWnd() { return clipper_->SetHWnd(0, nullptr); }
-  HRESULT SetClipper() { return back_->SetClipper(clipper_); }
+  HRESULT SetHWnd() { return m_clipper->SetHWnd(0, nullptr); }
+  HRESULT SetClipper() { return m_back->SetClipper(m_clipper); }
   HRESULT GetDC() {
     HDC hdc = Sentinel<HDC__>();
-    const HRESULT result = back_->GetDC(&hdc);
+    const HRESULT result = m_back->GetDC(&hdc);
     if (FAILED(result))
       EXPECT_EQ(hdc, nullptr);
     else
-      back_->ReleaseDC(hdc);
+      m_back->ReleaseDC(hdc);
     return result;
   }
-  HRESULT Blt() { return back_->Blt(nullptr, source_, nullptr, DDBLT_WAIT, nullptr); }
-  HRESULT Restore() { return back_->Restore(); }
+  HRESULT Blt() { return m_back->Blt(nullptr, m_source, nullptr, DDBLT_WAIT, nullptr); }
+  HRESULT Restore() { return m_back->Restore(); }
 };
 
 struct FaultCase {
@@ -122,7 +122,7 @@ TEST_F(Faults, APlannedFailureHitsOnlyItsOwnStep) {
   primary->Release();
   DDSURFACEDESC2 desc = ddraw_test::OffscreenDesc(2, 2);
   IDirectDrawSurface7* surface = nullptr;
-  EXPECT_EQ(dd_->CreateSurface(&desc, &surface, nullptr), DDERR_OUTOFMEMORY);
+  EXPECT_EQ(m_dd->CreateSurface(&desc, &surface, nullptr), DDERR_OUTOFMEMORY);
   EXPECT_EQ(surface, nullptr);
 }
 

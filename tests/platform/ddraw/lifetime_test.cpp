@@ -16,9 +16,9 @@ TEST_F(Lifetime, EveryObjectIsDestroyedByItsLastReleaseInTheOrderObserved) {
   IDirectDrawSurface7* primary = Primary();
   IDirectDrawSurface7* back = Offscreen(8, 6);
   IDirectDrawClipper* clipper = nullptr;
-  ASSERT_EQ(dd_->CreateClipper(0, &clipper, nullptr), DD_OK);
+  ASSERT_EQ(m_dd->CreateClipper(0, &clipper, nullptr), DD_OK);
   ASSERT_EQ(primary->SetClipper(clipper), DD_OK);
-  EXPECT_EQ(LiveObjectCount(), live_before_ + 4);
+  EXPECT_EQ(LiveObjectCount(), m_liveBefore + 4);
   EXPECT_EQ(LiveObjectCount(ObjectKind::OffscreenSurface), 1);
 
   EXPECT_EQ(back->Release(), 0u);
@@ -26,8 +26,8 @@ TEST_F(Lifetime, EveryObjectIsDestroyedByItsLastReleaseInTheOrderObserved) {
   EXPECT_EQ(LiveObjectCount(ObjectKind::Clipper), 1);
   EXPECT_EQ(primary->Release(), 0u);
   EXPECT_EQ(LiveObjectCount(ObjectKind::Clipper), 0);
-  EXPECT_EQ(std::exchange(dd_, nullptr)->Release(), 0u);
-  EXPECT_EQ(LiveObjectCount(), live_before_);
+  EXPECT_EQ(std::exchange(m_dd, nullptr)->Release(), 0u);
+  EXPECT_EQ(LiveObjectCount(), m_liveBefore);
   EXPECT_EQ(platform::ddraw::FinalReleases(),
             (std::vector<ObjectKind>{ObjectKind::OffscreenSurface, ObjectKind::PrimarySurface, ObjectKind::Clipper,
                                      ObjectKind::DirectDraw}));
@@ -61,7 +61,7 @@ TEST_F(Lifetime, AddRefAndQueryInterfaceEachTakeAReference) {
 
 TEST_F(Lifetime, SurfacesOutliveTheirDirectDrawObject) {
   IDirectDrawSurface7* back = Offscreen(4, 4);
-  std::exchange(dd_, nullptr)->Release();
+  std::exchange(m_dd, nullptr)->Release();
   HDC hdc = nullptr;
   EXPECT_EQ(back->GetDC(&hdc), DD_OK);
   const int dcs = platform::gdi::LiveDcCount();

@@ -22,35 +22,35 @@ class PrimaryBlit : public ddraw_test::DirectDrawTest {
  protected:
   void SetUp() override {
     DirectDrawTest::SetUp();
-    ASSERT_TRUE(window_.CreateEx(0, nullptr, "blit target", WS_VISIBLE, CRect(50, 40, 90, 70), nullptr, 0));
+    ASSERT_TRUE(m_window.CreateEx(0, nullptr, "blit target", WS_VISIBLE, CRect(50, 40, 90, 70), nullptr, 0));
     ASSERT_EQ(Shown().width, 40);
     ASSERT_EQ(Shown().height, 30);
     std::fill(Shown().pixels.begin(), Shown().pixels.end(), kUntouched);
-    primary_ = Primary();
-    back_ = Offscreen(10, 6);
-    ASSERT_EQ(dd_->CreateClipper(0, &clipper_, nullptr), DD_OK);
-    ASSERT_EQ(clipper_->SetHWnd(0, window_.m_hWnd), DD_OK);
-    ASSERT_EQ(primary_->SetClipper(clipper_), DD_OK);
-    Paint(back_, [](CDC& dc) {
+    m_primary = Primary();
+    m_back = Offscreen(10, 6);
+    ASSERT_EQ(m_dd->CreateClipper(0, &m_clipper, nullptr), DD_OK);
+    ASSERT_EQ(m_clipper->SetHWnd(0, m_window.m_hWnd), DD_OK);
+    ASSERT_EQ(m_primary->SetClipper(m_clipper), DD_OK);
+    Paint(m_back, [](CDC& dc) {
       for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 10; ++x)
           dc.FillSolidRect(x, y, 1, 1, platform::ColorFromPixel(std::uint32_t(100 * y + x + 1)));
     });
-    ::ClientToScreen(window_.m_hWnd, &origin_);
+    ::ClientToScreen(m_window.m_hWnd, &m_origin);
   }
   void TearDown() override {
-    back_->Release();
-    clipper_->Release();
-    primary_->Release();
-    if (window_.m_hWnd) window_.DestroyWindow();
+    m_back->Release();
+    m_clipper->Release();
+    m_primary->Release();
+    if (m_window.m_hWnd) m_window.DestroyWindow();
     DirectDrawTest::TearDown();
     EXPECT_EQ(platform::LiveWindowCountForTesting(), 0);
   }
-  platform::Bitmap& Shown() { return *platform::ShownImage(window_.m_hWnd); }
+  platform::Bitmap& Shown() { return *platform::ShownImage(m_window.m_hWnd); }
   // Blits the whole back buffer with its top-left corner at this client position.
   HRESULT BlitAt(int x, int y) {
-    RECT dest{origin_.x + x, origin_.y + y, origin_.x + x + 10, origin_.y + y + 6};
-    return primary_->Blt(&dest, back_, nullptr, DDBLT_WAIT, nullptr);
+    RECT dest{m_origin.x + x, m_origin.y + y, m_origin.x + x + 10, m_origin.y + y + 6};
+    return m_primary->Blt(&dest, m_back, nullptr, DDBLT_WAIT, nullptr);
   }
   // Client pixels that the blit changed, with the back-buffer pixel each shows (x, y, value).
   std::vector<std::tuple<int, int, std::uint32_t>> Changed() {
@@ -62,10 +62,10 @@ class PrimaryBlit : public ddraw_test::DirectDrawTest {
     return changed;
   }
 
-  CWnd window_;
-  POINT origin_{0, 0};
-  IDirectDrawSurface7 *primary_ = nullptr, *back_ = nullptr;
-  IDirectDrawClipper* clipper_ = nullptr;
+  CWnd m_window;
+  POINT m_origin{0, 0};
+  IDirectDrawSurface7 *m_primary = nullptr, *m_back = nullptr;
+  IDirectDrawClipper* m_clipper = nullptr;
 };
 
 TEST_F(PrimaryBlit, LandsInWhatTheWindowShowsAtClientCoordinates) {
@@ -89,16 +89,16 @@ TEST_F(PrimaryBlit, IsClippedToTheWindow) {
 }
 
 TEST_F(PrimaryBlit, ShowsNothingWithoutABoundWindowOrAClipper) {
-  ASSERT_EQ(clipper_->SetHWnd(0, nullptr), DD_OK);
+  ASSERT_EQ(m_clipper->SetHWnd(0, nullptr), DD_OK);
   EXPECT_EQ(BlitAt(0, 0), DDERR_NOCLIPLIST);
-  ASSERT_EQ(primary_->SetClipper(nullptr), DD_OK);
-  EXPECT_EQ(primary_->SetClipper(nullptr), DDERR_NOCLIPPERATTACHED);
+  ASSERT_EQ(m_primary->SetClipper(nullptr), DD_OK);
+  EXPECT_EQ(m_primary->SetClipper(nullptr), DDERR_NOCLIPPERATTACHED);
   EXPECT_EQ(BlitAt(0, 0), DD_OK);  // onto the screen itself, which no window of ours shows
-  EXPECT_EQ(primary_->Blt(nullptr, back_, nullptr, DDBLT_WAIT, nullptr), DD_OK);
+  EXPECT_EQ(m_primary->Blt(nullptr, m_back, nullptr, DDBLT_WAIT, nullptr), DD_OK);
   EXPECT_TRUE(Changed().empty());
   HDC hdc = nullptr;
-  EXPECT_EQ(primary_->GetDC(&hdc), DDERR_UNSUPPORTED);
-  EXPECT_EQ(back_->Blt(nullptr, primary_, nullptr, DDBLT_WAIT, nullptr), DDERR_UNSUPPORTED);
+  EXPECT_EQ(m_primary->GetDC(&hdc), DDERR_UNSUPPORTED);
+  EXPECT_EQ(m_back->Blt(nullptr, m_primary, nullptr, DDBLT_WAIT, nullptr), DDERR_UNSUPPORTED);
 }
 
 // A blit compares only the rows of the source that changed since its last blit to the same place,
@@ -107,14 +107,14 @@ TEST_F(PrimaryBlit, ShowsNothingWithoutABoundWindowOrAClipper) {
 TEST_F(PrimaryBlit, AFrameBlitAgainRepairsWhateverWroteOverTheWindowsImage) {
   auto paint_over = [this](bool blit_while_painting) {
     PAINTSTRUCT ps{};
-    HDC hdc = BeginPaint(window_.m_hWnd, &ps);
+    HDC hdc = BeginPaint(m_window.m_hWnd, &ps);
     CDC::FromHandle(hdc)->FillSolidRect(0, 0, 40, 30, RGB(1, 2, 3));
     if (blit_while_painting) {
       EXPECT_EQ(BlitAt(3, 2), DD_OK);
-      EXPECT_EQ(platform::ShownPixels(window_.m_hWnd)->At(3, 2), 1u);  // read without counting as a write
+      EXPECT_EQ(platform::ShownPixels(m_window.m_hWnd)->At(3, 2), 1u);  // read without counting as a write
       CDC::FromHandle(hdc)->FillSolidRect(0, 0, 40, 30, RGB(4, 5, 6));
     }
-    EndPaint(window_.m_hWnd, &ps);
+    EndPaint(m_window.m_hWnd, &ps);
   };
   const std::vector<std::function<void()>> ways{
       [&] { paint_over(false); },
@@ -135,13 +135,13 @@ TEST_F(PrimaryBlit, AFrameBlitAgainRepairsWhateverWroteOverTheWindowsImage) {
 // rows that did not change stay as they are.
 TEST_F(PrimaryBlit, ShowsEachNewFrameOfTheSameSource) {
   ASSERT_EQ(BlitAt(3, 2), DD_OK);
-  Paint(back_, [](CDC& dc) { dc.FillSolidRect(4, 3, 1, 1, RGB(9, 9, 9)); });
+  Paint(m_back, [](CDC& dc) { dc.FillSolidRect(4, 3, 1, 1, RGB(9, 9, 9)); });
   ASSERT_EQ(BlitAt(3, 2), DD_OK);
   EXPECT_EQ(Shown().At(7, 5), platform::PixelFromColor(RGB(9, 9, 9)));
   EXPECT_EQ(Shown().At(3, 2), 1u);
   IDirectDrawSurface7* other = Offscreen(10, 6);
   Paint(other, [](CDC& dc) { dc.FillSolidRect(0, 0, 10, 6, RGB(0, 0, 7)); });
-  ASSERT_EQ(back_->Blt(nullptr, other, nullptr, DDBLT_WAIT, nullptr), DD_OK);
+  ASSERT_EQ(m_back->Blt(nullptr, other, nullptr, DDBLT_WAIT, nullptr), DD_OK);
   other->Release();
   ASSERT_EQ(BlitAt(3, 2), DD_OK);
   EXPECT_EQ(Shown().At(3, 2), 7u);
@@ -149,7 +149,7 @@ TEST_F(PrimaryBlit, ShowsEachNewFrameOfTheSameSource) {
 }
 
 TEST_F(PrimaryBlit, AGoneWindowShowsNothingAndNothingBreaks) {
-  window_.DestroyWindow();
+  m_window.DestroyWindow();
   EXPECT_EQ(BlitAt(0, 0), DD_OK);
 }
 

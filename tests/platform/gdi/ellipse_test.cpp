@@ -13,9 +13,10 @@ constexpr std::uint32_t kPen = 0x00C0C0C0, kFill = 0x000000FF;
 // The pen and brush outlive the device context, so that they can be deleted.
 struct Painted {
   CPen pen{PS_SOLID, 1, RGB(0xC0, 0xC0, 0xC0)};
-  CBrush brush{RGB(0, 0, 0xFF)};
+  CBrush brush;
   Canvas canvas{48, 40};
   Painted() {
+    brush.CreateSolidBrush(RGB(0, 0, 0xFF));
     canvas.dc->SelectObject(&pen);
     canvas.dc->SelectObject(&brush);
   }

@@ -12,14 +12,16 @@ using gdi_test::Canvas;
 
 TEST(SelectObject, ReturnsTheReplacedPenAndBrush) {
   CPen first(PS_SOLID, 1, RGB(1, 0, 0)), second(PS_SOLID, 1, RGB(2, 0, 0));
-  CBrush brush(RGB(3, 0, 0));
+  CBrush brush;
+  ASSERT_TRUE(brush.CreateSolidBrush(RGB(3, 0, 0)));
   Canvas canvas;
   CPen* stock = canvas.dc->SelectObject(&first);
   ASSERT_NE(stock, nullptr);
-  EXPECT_EQ(stock->GetSafeHandle(), GetStockObject(BLACK_PEN));
+  EXPECT_EQ(stock->GetSafeHandle(), platform::gdi::StockObject(platform::gdi::Stock::BlackPen));
   EXPECT_EQ(canvas.dc->SelectObject(&second), &first);  // the owning wrapper, not a copy
   EXPECT_EQ(canvas.dc->SelectObject(stock), &second);
-  EXPECT_EQ(canvas.dc->SelectObject(&brush)->GetSafeHandle(), GetStockObject(WHITE_BRUSH));
+  EXPECT_EQ(canvas.dc->SelectObject(&brush)->GetSafeHandle(),
+            platform::gdi::StockObject(platform::gdi::Stock::WhiteBrush));
   CPen empty;
   EXPECT_EQ(canvas.dc->SelectObject(&empty), nullptr);
 }
@@ -27,7 +29,8 @@ TEST(SelectObject, ReturnsTheReplacedPenAndBrush) {
 TEST(GdiObjects, ASelectedObjectIsNotDeletedAndEveryObjectIsGivenBackOnce) {
   const int before = platform::gdi::LiveObjectCount();
   {
-    CBrush brush(RGB(0, 0, 9));
+    CBrush brush;
+    ASSERT_TRUE(brush.CreateSolidBrush(RGB(0, 0, 9)));
     EXPECT_EQ(platform::gdi::LiveObjectCount(), before + 1);
     platform::Bitmap image(4, 4);
     HDC hdc = platform::CreateBitmapDC(&image);
@@ -41,15 +44,17 @@ TEST(GdiObjects, ASelectedObjectIsNotDeletedAndEveryObjectIsGivenBackOnce) {
     EXPECT_FALSE(DeleteObject(handle));
     EXPECT_EQ(platform::gdi::LiveObjectCount(), before);
     EXPECT_TRUE(brush.CreateSolidBrush(RGB(1, 1, 1)));
-    EXPECT_FALSE(brush.CreateSolidBrush(RGB(1, 1, 1)));      // already holds one
-    EXPECT_TRUE(DeleteObject(GetStockObject(WHITE_BRUSH)));  // stock objects are never deleted
+    EXPECT_FALSE(brush.CreateSolidBrush(RGB(1, 1, 1)));  // already holds one
+    EXPECT_TRUE(
+        DeleteObject(platform::gdi::StockObject(platform::gdi::Stock::WhiteBrush)));  // stock objects are never deleted
   }
   EXPECT_EQ(platform::gdi::LiveObjectCount(), before);
 }
 
 TEST(GdiObjects, CreationCanBeMadeToFail) {
   platform::gdi::FailCreationForTesting(platform::gdi::Creation::Brush, 1);
-  CBrush failed(RGB(1, 2, 3));
+  CBrush failed;
+  EXPECT_FALSE(failed.CreateSolidBrush(RGB(1, 2, 3)));
   EXPECT_EQ(failed.GetSafeHandle(), nullptr);
   EXPECT_TRUE(failed.CreateSolidBrush(RGB(1, 2, 3)));
   platform::gdi::FailCreationForTesting(platform::gdi::Creation::Pen, -1);

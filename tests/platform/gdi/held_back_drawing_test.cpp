@@ -26,20 +26,20 @@ class Palette {
  public:
   Palette() {
     for (COLORREF color : {RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 160, 64), RGB(30, 60, 250)}) {
-      pens_.push_back(CreatePen(PS_SOLID, 1, color));
-      brushes_.push_back(CreateSolidBrush(color ^ 0x00FFFFFF));
+      m_pens.push_back(CreatePen(PS_SOLID, 1, color));
+      m_brushes.push_back(CreateSolidBrush(color ^ 0x00FFFFFF));
     }
   }
   ~Palette() {
-    for (HPEN pen : pens_) DeleteObject(pen);
-    for (HBRUSH brush : brushes_) DeleteObject(brush);
+    for (HPEN pen : m_pens) DeleteObject(pen);
+    for (HBRUSH brush : m_brushes) DeleteObject(brush);
   }
-  HPEN Pen(std::int64_t i) const { return pens_[std::size_t(i) % pens_.size()]; }
-  HBRUSH Brush(std::int64_t i) const { return brushes_[std::size_t(i) % brushes_.size()]; }
+  HPEN Pen(std::int64_t i) const { return m_pens[std::size_t(i) % m_pens.size()]; }
+  HBRUSH Brush(std::int64_t i) const { return m_brushes[std::size_t(i) % m_brushes.size()]; }
 
  private:
-  std::vector<HPEN> pens_;
-  std::vector<HBRUSH> brushes_;
+  std::vector<HPEN> m_pens;
+  std::vector<HBRUSH> m_brushes;
 };
 
 void Apply(HDC hdc, const Palette& palette, const std::vector<Step>& steps) {

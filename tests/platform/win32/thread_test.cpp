@@ -10,6 +10,7 @@
 
 #include "platform/win32/closed_thread_log.h"
 #include "platform/win32/critical_section.h"
+#include "platform/win32/critical_section_testing.h"
 #include "platform/win32/pause_recorder.h"
 #include "platform/win32/sleep.h"
 #include "platform/win32/thread_testing.h"
@@ -191,10 +192,7 @@ TEST(Thread, ForcedEndLetsTheStepInProgressCompleteAndFreesItsLock) {
   EXPECT_EQ(doneWhenTerminateReturned, 1);
   EXPECT_EQ(w.stepsBegun, 1);
   EXPECT_EQ(Finish(h), 1u);
-  std::thread other([&] {
-    ASSERT_TRUE(TryEnterCriticalSection(&w.lock));
-    LeaveCriticalSection(&w.lock);
-  });
+  std::thread other([&] { EXPECT_TRUE(platform::IsLockFree(&w.lock)); });
   other.join();
   DeleteCriticalSection(&w.lock);
 }

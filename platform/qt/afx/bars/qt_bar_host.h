@@ -19,27 +19,27 @@ namespace platform::qt {
 template <typename HostInterface, typename BarWidget>
 class QtBarHost : public HostInterface {
  public:
-  BarWidget* Bar() const { return bar_; }
+  BarWidget* Bar() const { return m_bar; }
 
   void Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) override {
     Attached(hWnd, cs);
     if (auto* frame = dynamic_cast<FrameHost*>(parent)) {
-      window_ = frame->MainWindow();
-      PlaceIn(*window_);
+      m_window = frame->MainWindow();
+      PlaceIn(*m_window);
     } else if (auto* widgetParent = dynamic_cast<WidgetHost*>(parent)) {
-      bar_->setParent(widgetParent->Client());
+      m_bar->setParent(widgetParent->Client());
     }
   }
-  void Show(int nCmdShow) override { ShowBarWidget(bar_, nCmdShow); }
-  bool IsVisible() const override { return BarWidgetIsVisible(bar_); }
-  bool IsShown() const override { return BarWidgetIsShown(bar_, window_); }
-  SIZE ClientSize() const override { return BarWidgetSize(bar_); }
+  void Show(int nCmdShow) override { ShowBarWidget(m_bar, nCmdShow); }
+  bool IsVisible() const override { return BarWidgetIsVisible(m_bar); }
+  bool IsShown() const override { return BarWidgetIsShown(m_bar, m_window); }
+  SIZE ClientSize() const override { return BarWidgetSize(m_bar); }
   UINT SizeType() const override { return SIZE_RESTORED; }
-  POINT ClientOrigin() const override { return BarWidgetOrigin(bar_); }
+  POINT ClientOrigin() const override { return BarWidgetOrigin(m_bar); }
   void ShownImageChanged() override {}
 
  protected:
-  QtBarHost() : bar_(new BarWidget) {}
+  QtBarHost() : m_bar(new BarWidget) {}
 
   // The window handle exists and cs names the bar (before it is placed).
   virtual void Attached(HWND /*hWnd*/, const CREATESTRUCT& /*cs*/) {}
@@ -49,15 +49,15 @@ class QtBarHost : public HostInterface {
   // Deletes the bar widget once it is out of its window; deleting a widget inside one of its own
   // events would pull it out from under Qt, so then it goes once the event is done.
   void DeleteBar() {
-    if (!bar_) return;
+    if (!m_bar) return;
     if (EventTranslator::Translating())
-      bar_->deleteLater();
+      m_bar->deleteLater();
     else
-      delete bar_.data();
+      delete m_bar.data();
   }
 
-  QPointer<BarWidget> bar_;
-  QPointer<QMainWindow> window_;
+  QPointer<BarWidget> m_bar;
+  QPointer<QMainWindow> m_window;
 };
 
 }  // namespace platform::qt

@@ -92,6 +92,11 @@ bool ClickToolBarButtonForTesting(CToolBar* bar, UINT id) {
   return true;
 }
 
+CString StatusBarPaneTextForTesting(CStatusBar* bar, int index) {
+  qt::QtStatusBarHost* host = bar ? qt::QtStatusBarHost::Of(bar->m_hWnd) : nullptr;
+  return host ? host->PaneText(index) : CString();
+}
+
 CString StatusBarPaneShownForTesting(CStatusBar* bar, int index) {
   qt::QtStatusBarHost* host = bar ? qt::QtStatusBarHost::Of(bar->m_hWnd) : nullptr;
   return host ? CString(host->ShownText(index).toStdString()) : CString();

@@ -20,10 +20,10 @@ QString ToQString(const CString& text) { return QString::fromUtf8(text.str().dat
 }  // namespace
 
 QtStatusBarHost::~QtStatusBarHost() {
-  if (!bar_) return;
-  bar_->hide();
-  if (window_ && window_->statusBar() == bar_) {
-    window_->setStatusBar(nullptr);  // takes the bar out and deletes it once its events are done
+  if (!m_bar) return;
+  m_bar->hide();
+  if (m_window && m_window->statusBar() == m_bar) {
+    m_window->setStatusBar(nullptr);  // takes the bar out and deletes it once its events are done
     return;
   }
   DeleteBar();
@@ -35,9 +35,9 @@ QtStatusBarHost* QtStatusBarHost::Of(HWND hWnd) {
 }
 
 void QtStatusBarHost::SetPanes(const std::vector<CString>& texts) {
-  if (!bar_) return;
-  for (Pane& pane : panes_) delete pane.label.data();
-  panes_.clear();
+  if (!m_bar) return;
+  for (Pane& pane : m_panes) delete pane.label.data();
+  m_panes.clear();
   for (std::size_t i = 0; i < texts.size(); ++i) {
     auto* label = new QLabel(ToQString(texts[i]));
     label->setTextFormat(Qt::PlainText);
@@ -45,15 +45,15 @@ void QtStatusBarHost::SetPanes(const std::vector<CString>& texts) {
       // The message pane takes the width the indicators leave and cuts a longer message at its
       // edge: a message must never widen the frame.
       label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-      bar_->addWidget(label, 1);
+      m_bar->addWidget(label, 1);
     } else {
       // An indicator keeps the width of its text, blank or not.
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       label->setAlignment(Qt::AlignCenter);
       label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + kIndicatorMargin);
-      bar_->addPermanentWidget(label);
+      m_bar->addPermanentWidget(label);
     }
-    panes_.push_back(Pane{label, label->text(), true});
+    m_panes.push_back(Pane{label, label->text(), true});
   }
 }
 
@@ -64,28 +64,28 @@ void QtStatusBarHost::Refresh(const Pane& pane) {
 }
 
 bool QtStatusBarHost::SetPaneText(int index, const CString& text) {
-  if (index < 0 || std::size_t(index) >= panes_.size() || !panes_[std::size_t(index)].label) return false;
-  Pane& pane = panes_[std::size_t(index)];
+  if (index < 0 || std::size_t(index) >= m_panes.size() || !m_panes[std::size_t(index)].label) return false;
+  Pane& pane = m_panes[std::size_t(index)];
   pane.text = ToQString(text);
   Refresh(pane);
   return true;
 }
 
 CString QtStatusBarHost::PaneText(int index) const {
-  if (index < 0 || std::size_t(index) >= panes_.size()) return CString();
-  return CString(panes_[std::size_t(index)].text.toStdString());
+  if (index < 0 || std::size_t(index) >= m_panes.size()) return CString();
+  return CString(m_panes[std::size_t(index)].text.toStdString());
 }
 
 void QtStatusBarHost::SetPaneShown(int index, bool shown) {
-  if (index < 0 || std::size_t(index) >= panes_.size()) return;
-  Pane& pane = panes_[std::size_t(index)];
+  if (index < 0 || std::size_t(index) >= m_panes.size()) return;
+  Pane& pane = m_panes[std::size_t(index)];
   pane.shown = shown;
   Refresh(pane);
 }
 
 QString QtStatusBarHost::ShownText(int index) const {
-  if (index < 0 || std::size_t(index) >= panes_.size() || !panes_[std::size_t(index)].label) return QString();
-  return panes_[std::size_t(index)].label->text();
+  if (index < 0 || std::size_t(index) >= m_panes.size() || !m_panes[std::size_t(index)].label) return QString();
+  return m_panes[std::size_t(index)].label->text();
 }
 
 }  // namespace platform::qt

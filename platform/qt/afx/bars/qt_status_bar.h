@@ -23,15 +23,16 @@ class QtStatusBarHost : public QtBarHost<StatusBarHost, QStatusBar> {
   void DockAt(DWORD) override {}
 
   void SetPanes(const std::vector<CString>& texts) override;
-  int PaneCount() const override { return int(panes_.size()); }
+  int PaneCount() const override { return int(m_panes.size()); }
   bool SetPaneText(int index, const CString& text) override;
-  CString PaneText(int index) const override;
   void SetPaneShown(int index, bool shown) override;
+  // The text the pane holds, kept while it is not shown.
+  CString PaneText(int index) const;
   // What the pane shows on the screen.
   QString ShownText(int index) const;
 
  protected:
-  void PlaceIn(QMainWindow& window) override { window.setStatusBar(bar_); }
+  void PlaceIn(QMainWindow& window) override { window.setStatusBar(m_bar); }
 
  private:
   struct Pane {
@@ -41,7 +42,7 @@ class QtStatusBarHost : public QtBarHost<StatusBarHost, QStatusBar> {
   };
   void Refresh(const Pane& pane);
 
-  std::vector<Pane> panes_;
+  std::vector<Pane> m_panes;
 };
 
 }  // namespace platform::qt

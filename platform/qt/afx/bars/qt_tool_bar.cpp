@@ -41,17 +41,17 @@ Qt::ToolBarAreas AreasOf(DWORD align) {
 
 }  // namespace
 
-QtToolBarHost::QtToolBarHost() : barObject_(bar_.data()) {
+QtToolBarHost::QtToolBarHost() : m_barObject(m_bar.data()) {
   // Until the frame docks it, the bar stays where it was put.
-  bar_->setMovable(false);
-  bar_->setFloatable(false);
-  bar_->installEventFilter(this);
+  m_bar->setMovable(false);
+  m_bar->setFloatable(false);
+  m_bar->installEventFilter(this);
 }
 
 QtToolBarHost::~QtToolBarHost() {
-  if (!bar_) return;
-  bar_->hide();
-  if (window_) window_->removeToolBar(bar_);
+  if (!m_bar) return;
+  m_bar->hide();
+  if (m_window) m_window->removeToolBar(m_bar);
   DeleteBar();
 }
 
@@ -61,38 +61,38 @@ QtToolBarHost* QtToolBarHost::Of(HWND hWnd) {
 }
 
 QAction* QtToolBarHost::ActionOf(UINT id) const {
-  for (std::size_t i = 0; i < items_.size(); ++i)
-    if (items_[i] == id && id != 0) return actions_[i];
+  for (std::size_t i = 0; i < m_items.size(); ++i)
+    if (m_items[i] == id && id != 0) return m_actions[i];
   return nullptr;
 }
 
 void QtToolBarHost::Attached(HWND hWnd, const CREATESTRUCT& cs) {
-  hWnd_ = hWnd;
-  if (cs.lpszName) bar_->setWindowTitle(QString::fromUtf8(cs.lpszName));
+  m_hWnd = hWnd;
+  if (cs.lpszName) m_bar->setWindowTitle(QString::fromUtf8(cs.lpszName));
 }
 
 void QtToolBarHost::SetDocking(DWORD alignAllowed, bool floating) {
-  if (!bar_) return;
-  allowed_ = AreasOf(alignAllowed);
-  bar_->setAllowedAreas(allowed_);
-  bar_->setMovable(alignAllowed != 0);
-  bar_->setFloatable(floating);
+  if (!m_bar) return;
+  m_allowed = AreasOf(alignAllowed);
+  m_bar->setAllowedAreas(m_allowed);
+  m_bar->setMovable(alignAllowed != 0);
+  m_bar->setFloatable(floating);
 }
 
 void QtToolBarHost::DockAt(DWORD align) {
-  if (!bar_ || !window_) return;
-  const bool hidden = bar_->isHidden();
-  placing_ = true;
-  toolWindow_ = false;
-  window_->addToolBar(AreaOf(align), bar_);
-  bar_->setMovable(allowed_ != Qt::ToolBarAreas());
-  bar_->setHidden(hidden);
-  placing_ = false;
+  if (!m_bar || !m_window) return;
+  const bool hidden = m_bar->isHidden();
+  m_placing = true;
+  m_toolWindow = false;
+  m_window->addToolBar(AreaOf(align), m_bar);
+  m_bar->setMovable(m_allowed != Qt::ToolBarAreas());
+  m_bar->setHidden(hidden);
+  m_placing = false;
 }
 
 DWORD QtToolBarHost::DockedSide() const {
-  if (!bar_ || !window_ || bar_->isWindow()) return 0;
-  switch (window_->toolBarArea(bar_)) {
+  if (!m_bar || !m_window || m_bar->isWindow()) return 0;
+  switch (m_window->toolBarArea(m_bar)) {
     case Qt::TopToolBarArea:
       return CBRS_ALIGN_TOP;
     case Qt::BottomToolBarArea:
@@ -107,25 +107,25 @@ DWORD QtToolBarHost::DockedSide() const {
 }
 
 void QtToolBarHost::Float(const QPoint& topLeft) {
-  if (!bar_ || !window_) return;
-  placing_ = true;
+  if (!m_bar || !m_window) return;
+  m_placing = true;
   // Qt floats a bar frameless and drags it by its handle; as a tool window the window manager
   // gives it a caption and a close box, and moves it by the caption.
-  if (!bar_->isWindow()) window_->removeToolBar(bar_);
-  bar_->setParent(window_, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  bar_->setOrientation(Qt::Horizontal);
-  bar_->setMovable(false);                       // no handle: the caption moves it
-  bar_->setWindowTitle(QString(QChar(0x200B)));  // an empty caption, without the application's name
-  bar_->adjustSize();
-  bar_->move(topLeft);
-  bar_->show();
-  toolWindow_ = true;
-  placing_ = false;
+  if (!m_bar->isWindow()) m_window->removeToolBar(m_bar);
+  m_bar->setParent(m_window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  m_bar->setOrientation(Qt::Horizontal);
+  m_bar->setMovable(false);                       // no handle: the caption moves it
+  m_bar->setWindowTitle(QString(QChar(0x200B)));  // an empty caption, without the application's name
+  m_bar->adjustSize();
+  m_bar->move(topLeft);
+  m_bar->show();
+  m_toolWindow = true;
+  m_placing = false;
 }
 
 bool QtToolBarHost::DockIfOverEdge(const QPoint& pointer) {
-  if (!bar_ || !window_ || !toolWindow_ || placing_) return false;
-  QWidget* client = window_->centralWidget();
+  if (!m_bar || !m_window || !m_toolWindow || m_placing) return false;
+  QWidget* client = m_window->centralWidget();
   if (!client) return false;
   const QRect area(client->mapToGlobal(QPoint(0, 0)), client->size());
   if (!area.contains(pointer)) return false;
@@ -141,7 +141,7 @@ bool QtToolBarHost::DockIfOverEdge(const QPoint& pointer) {
   };
   const Edge* nearest = nullptr;
   for (const Edge& edge : edges)
-    if ((allowed_ & edge.qtArea) && edge.distance < kDockBand && (!nearest || edge.distance < nearest->distance))
+    if ((m_allowed & edge.qtArea) && edge.distance < kDockBand && (!nearest || edge.distance < nearest->distance))
       nearest = &edge;
   if (!nearest) return false;
   DockAt(nearest->side);
@@ -149,10 +149,10 @@ bool QtToolBarHost::DockIfOverEdge(const QPoint& pointer) {
 }
 
 bool QtToolBarHost::Load(const ToolBarTemplate& layout, UINT bitmapId, const std::function<CString(UINT)>& tipOf) {
-  if (!bar_) return false;
-  for (QPointer<QAction>& action : actions_) delete action.data();
-  actions_.clear();
-  items_.clear();
+  if (!m_bar) return false;
+  for (QPointer<QAction>& action : m_actions) delete action.data();
+  m_actions.clear();
+  m_items.clear();
   int images = 0;
   for (UINT id : layout.items)
     if (id != 0) ++images;
@@ -163,25 +163,25 @@ bool QtToolBarHost::Load(const ToolBarTemplate& layout, UINT bitmapId, const std
 
   const QSize imageSize(layout.imageWidth, layout.imageHeight);
   const SIZE button = layout.ButtonSize();
-  bar_->setIconSize(imageSize);
+  m_bar->setIconSize(imageSize);
   for (std::size_t i = 0; i < layout.items.size(); ++i) {
     const UINT id = layout.items[i];
-    items_.push_back(id);
+    m_items.push_back(id);
     if (id == 0) {
-      actions_.emplace_back(bar_->addSeparator());
+      m_actions.emplace_back(m_bar->addSeparator());
       continue;
     }
     const QImage image = strip.copy(layout.ImageOf(i) * layout.imageWidth, 0, layout.imageWidth, layout.imageHeight);
-    QAction* action = bar_->addAction(QIcon(QPixmap::fromImage(image)), QString());
+    QAction* action = m_bar->addAction(QIcon(QPixmap::fromImage(image)), QString());
     action->setToolTip(ToQString(tipOf(id)));
-    const HWND hWnd = hWnd_;
+    const HWND hWnd = m_hWnd;
     connect(action, &QAction::triggered, this, [hWnd, id] { PostMessage(GetParent(hWnd), WM_COMMAND, id, 0); });
-    if (QWidget* widget = bar_->widgetForAction(action)) {
+    if (QWidget* widget = m_bar->widgetForAction(action)) {
       widget->setFixedSize(button.cx, button.cy);
       widget->setProperty(kButtonId, QVariant(id));
       widget->installEventFilter(this);
     }
-    actions_.emplace_back(action);
+    m_actions.emplace_back(action);
   }
   return true;
 }
@@ -203,25 +203,25 @@ void QtToolBarHost::SetButtonState(UINT id, bool enabled, bool checked) {
 
 bool QtToolBarHost::eventFilter(QObject* watched, QEvent* event) {
   // Compared as a QObject: the bar's own events also come while it is being destroyed.
-  if (watched == barObject_) {
-    if (event->type() == QEvent::MouseButtonRelease && !toolWindow_ && bar_->isMovable()) {
+  if (watched == m_barObject) {
+    if (event->type() == QEvent::MouseButtonRelease && !m_toolWindow && m_bar->isMovable()) {
       // Qt's drag ends with this release; a bar it left floating becomes a tool window there.
       QTimer::singleShot(0, this, [this] {
-        if (bar_ && bar_->isWindow() && !toolWindow_) Float(bar_->frameGeometry().topLeft());
+        if (m_bar && m_bar->isWindow() && !m_toolWindow) Float(m_bar->frameGeometry().topLeft());
       });
-    } else if (event->type() == QEvent::Move && toolWindow_ && !placing_) {
+    } else if (event->type() == QEvent::Move && m_toolWindow && !m_placing) {
       // The user moves the window by its caption, so the pointer lies on it; docking re-parents
       // the bar, which must not happen inside its own move.
       QTimer::singleShot(0, this, [this] {
         const QPoint pointer = QCursor::pos();
-        if (bar_ && bar_->frameGeometry().contains(pointer)) DockIfOverEdge(pointer);
+        if (m_bar && m_bar->frameGeometry().contains(pointer)) DockIfOverEdge(pointer);
       });
     }
     return false;
   }
   if (event->type() != QEvent::Enter && event->type() != QEvent::Leave) return false;
   const QVariant id = watched->property(kButtonId);
-  if (hover_ && id.isValid()) hover_(event->type() == QEvent::Enter ? id.toUInt() : 0);
+  if (m_hover && id.isValid()) m_hover(event->type() == QEvent::Enter ? id.toUInt() : 0);
   return false;
 }
 

@@ -31,7 +31,7 @@ class QtToolBarHost : public QObject, public QtBarHost<ToolBarHost, QToolBar> {
   QAction* ActionOf(UINT id) const;
 
   // Floating as a captioned tool window (not docked, and not in the middle of Qt's own drag).
-  bool IsToolWindow() const { return toolWindow_; }
+  bool IsToolWindow() const { return m_toolWindow; }
   // The side the bar is docked on (a CBRS_ALIGN_ bit), 0 while it floats.
   DWORD DockedSide() const;
   // Makes the bar a floating tool window whose frame's top left corner is at topLeft (screen).
@@ -45,27 +45,27 @@ class QtToolBarHost : public QObject, public QtBarHost<ToolBarHost, QToolBar> {
   void DockAt(DWORD align) override;
 
   bool Load(const ToolBarTemplate& layout, UINT bitmapId, const std::function<CString(UINT)>& tipOf) override;
-  std::vector<UINT> Items() const override { return items_; }
+  std::vector<UINT> Items() const override { return m_items; }
   bool HideButton(UINT id, bool hide) override;
   void SetButtonState(UINT id, bool enabled, bool checked) override;
-  void SetHoverHandler(std::function<void(UINT id)> handler) override { hover_ = std::move(handler); }
+  void SetHoverHandler(std::function<void(UINT id)> handler) override { m_hover = std::move(handler); }
 
  protected:
   void Attached(HWND hWnd, const CREATESTRUCT& cs) override;
-  void PlaceIn(QMainWindow& window) override { window.addToolBar(Qt::TopToolBarArea, bar_); }
+  void PlaceIn(QMainWindow& window) override { window.addToolBar(Qt::TopToolBarArea, m_bar); }
   // The pointer entering or leaving a tool button: its prompt in the status bar. The bar's own
   // events: the end of Qt's drag that floated it, and the moves of the floating window.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  HWND hWnd_ = nullptr;
-  const QObject* barObject_;                // the bar, for recognising its events
-  std::vector<UINT> items_;                 // 0 for separators
-  std::vector<QPointer<QAction>> actions_;  // one per item, separators included
-  std::function<void(UINT)> hover_;
-  Qt::ToolBarAreas allowed_;  // none until the frame lets the bar dock
-  bool toolWindow_ = false;
-  bool placing_ = false;  // the bar is being floated or docked: its moves are not the user's
+  HWND m_hWnd = nullptr;
+  const QObject* m_barObject;                // the bar, for recognising its events
+  std::vector<UINT> m_items;                 // 0 for separators
+  std::vector<QPointer<QAction>> m_actions;  // one per item, separators included
+  std::function<void(UINT)> m_hover;
+  Qt::ToolBarAreas m_allowed;  // none until the frame lets the bar dock
+  bool m_toolWindow = false;
+  bool m_placing = false;  // the bar is being floated or docked: its moves are not the user's
 };
 
 }  // namespace platform::qt

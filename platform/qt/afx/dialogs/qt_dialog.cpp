@@ -50,14 +50,14 @@ QString StaticText(const std::string& text, DWORD style) {
 
 class DialogWidget : public QDialog {
  public:
-  void SetWindow(HWND hWnd) { hWnd_ = hWnd; }
+  void SetWindow(HWND hWnd) { m_hWnd = hWnd; }
 
   // Enter and Escape reach the dialog's window as its OK and Cancel commands; the window decides.
-  void accept() override { SendMessage(hWnd_, WM_COMMAND, IDOK, 0); }
-  void reject() override { SendMessage(hWnd_, WM_COMMAND, IDCANCEL, 0); }
+  void accept() override { SendMessage(m_hWnd, WM_COMMAND, IDOK, 0); }
+  void reject() override { SendMessage(m_hWnd, WM_COMMAND, IDCANCEL, 0); }
 
  private:
-  HWND hWnd_ = nullptr;
+  HWND m_hWnd = nullptr;
 };
 
 class DialogHost : public WidgetHost {
@@ -68,40 +68,40 @@ class DialogHost : public WidgetHost {
 
  private:
   DialogHost(DialogWidget* widget, const DialogTemplate& dialog, HWND hWndOwner)
-      : WidgetHost(widget, widget), template_(dialog), owner_(hWndOwner) {}
+      : WidgetHost(widget, widget), m_template(dialog), m_owner(hWndOwner) {}
 
   DialogWidget* Dialog() const { return static_cast<DialogWidget*>(Frame()); }
   void AddControl(const DialogItemTemplate& item, const DialogUnits& units);
 
-  DialogTemplate template_;
-  HWND owner_;
+  DialogTemplate m_template;
+  HWND m_owner;
 };
 
 void DialogHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
   QFont font = QGuiApplication::font();
-  if (template_.style & DS_SETFONT) {
-    font = QFont(QString::fromStdString(template_.fontName));
-    font.setPointSize(template_.pointSize);
+  if (m_template.style & DS_SETFONT) {
+    font = QFont(QString::fromStdString(m_template.fontName));
+    font.setPointSize(m_template.pointSize);
   }
   const DialogUnits units(font);
   CREATESTRUCT placed = cs;
-  placed.cx = units.X(template_.cx);
-  placed.cy = units.Y(template_.cy);
+  placed.cx = units.X(m_template.cx);
+  placed.cy = units.Y(m_template.cy);
   WidgetHost::Attach(hWnd, parent, placed);
   DialogWidget* dialog = Dialog();
   dialog->SetWindow(hWnd);
   dialog->setFont(font);
-  WidgetHost* owner = WidgetHost::Of(owner_);
+  WidgetHost* owner = WidgetHost::Of(m_owner);
   QWidget* ownerWindow = owner && owner->Frame() ? owner->Frame()->window() : nullptr;
   // A modal frame has a caption and, with a system menu, a close box; it cannot be resized.
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (template_.style & WS_SYSMENU) flags |= Qt::WindowCloseButtonHint;
+  if (m_template.style & WS_SYSMENU) flags |= Qt::WindowCloseButtonHint;
   if (ownerWindow)
     dialog->setParent(ownerWindow, flags);
   else
     dialog->setWindowFlags(flags);
   dialog->setFixedSize(placed.cx, placed.cy);
-  for (const DialogItemTemplate& item : template_.items) AddControl(item, units);
+  for (const DialogItemTemplate& item : m_template.items) AddControl(item, units);
 
   const QRect over = ownerWindow ? ownerWindow->frameGeometry()
                                  : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()

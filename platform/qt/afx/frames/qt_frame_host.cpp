@@ -59,7 +59,7 @@ void FrameHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
   WidgetHost::Attach(hWnd, parent, placed);
   // Without a place of its own the window manager places the frame, as the platform would.
   if (defaultSize) MainWindow()->setAttribute(Qt::WA_Moved, false);
-  menu_ = std::make_unique<QtFrameMenu>(hWnd, MainWindow());
+  m_menu = std::make_unique<QtFrameMenu>(hWnd, MainWindow());
   // Lay the main window out now, so the client area has its size before the frame is first shown.
   if (QLayout* layout = MainWindow()->layout()) layout->activate();
 }

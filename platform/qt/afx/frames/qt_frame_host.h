@@ -29,14 +29,14 @@ class FrameHost : public WidgetHost {
 
   // The frame's main window, where toolbars and the status bar go.
   QMainWindow* MainWindow() const;
-  QtFrameMenu* Menu() const { return menu_.get(); }
+  QtFrameMenu* Menu() const { return m_menu.get(); }
   // A frame window's host, or null.
   static FrameHost* Of(HWND hWnd);
 
   void Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) override;
 
  private:
-  std::unique_ptr<QtFrameMenu> menu_;
+  std::unique_ptr<QtFrameMenu> m_menu;
 };
 
 }  // namespace platform::qt

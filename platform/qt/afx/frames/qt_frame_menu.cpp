@@ -79,61 +79,61 @@ MenuItemState StateOf(const QAction* action) {
 
 }  // namespace
 
-QtFrameMenu::QtFrameMenu(HWND hWnd, QMainWindow* window) : hWnd_(hWnd), window_(window), style_(new MenuStyle) {
-  style_->setParent(this);
+QtFrameMenu::QtFrameMenu(HWND hWnd, QMainWindow* window) : m_hWnd(hWnd), m_window(window), m_style(new MenuStyle) {
+  m_style->setParent(this);
 }
 
 QtFrameMenu::~QtFrameMenu() {
-  for (auto& [shortcut, id] : shortcuts_) delete shortcut.data();
-  for (QPointer<QMenu>& popup : popups_) delete popup.data();
+  for (auto& [shortcut, id] : m_shortcuts) delete shortcut.data();
+  for (QPointer<QMenu>& popup : m_popups) delete popup.data();
 }
 
 void QtFrameMenu::SetMenu(const MenuTemplate* menu, const AcceleratorTable* accelerators) {
-  const bool sameMenu = hasMenu_ == (menu != nullptr) && (!menu || *menu == menu_);
+  const bool sameMenu = m_hasMenu == (menu != nullptr) && (!menu || *menu == m_menu);
   const AcceleratorTable newAccelerators = accelerators ? *accelerators : AcceleratorTable{};
   if (!sameMenu) {
-    hasMenu_ = menu != nullptr;
-    menu_ = menu ? *menu : MenuTemplate{};
+    m_hasMenu = menu != nullptr;
+    m_menu = menu ? *menu : MenuTemplate{};
     Rebuild();
   }
-  if (newAccelerators != accelerators_ || shortcuts_.empty()) {
-    accelerators_ = newAccelerators;
+  if (newAccelerators != m_accelerators || m_shortcuts.empty()) {
+    m_accelerators = newAccelerators;
     RebuildShortcuts();
   }
 }
 
 void QtFrameMenu::SetRecentFiles(const std::vector<CString>& names) {
-  if (names == recent_) return;
-  recent_ = names;
+  if (names == m_recent) return;
+  m_recent = names;
   Rebuild();
 }
 
 void QtFrameMenu::SetWindowList(const std::vector<CString>& captions, int checked, const CString& moreText) {
-  if (captions == windows_ && checked == activeWindow_ && moreText == moreWindows_) return;
-  windows_ = captions;
-  activeWindow_ = checked;
-  moreWindows_ = moreText;
+  if (captions == m_windows && checked == m_activeWindow && moreText == m_moreWindows) return;
+  m_windows = captions;
+  m_activeWindow = checked;
+  m_moreWindows = moreText;
   RebuildWindowList();
 }
 
 void QtFrameMenu::Rebuild() {
-  if (!window_) return;
-  QMenuBar* bar = window_->menuBar();
+  if (!m_window) return;
+  QMenuBar* bar = m_window->menuBar();
   bar->clear();
-  for (QPointer<QMenu>& popup : popups_) delete popup.data();
-  popups_.clear();
-  commands_.clear();
-  windowList_.clear();
-  windowMenu_ = nullptr;
-  bar->setVisible(hasMenu_ && !suspended_);
-  if (!hasMenu_) return;
-  for (const MenuItem& popup : menu_.popups) {
+  for (QPointer<QMenu>& popup : m_popups) delete popup.data();
+  m_popups.clear();
+  m_commands.clear();
+  m_windowEntries.clear();
+  m_windowMenu = nullptr;
+  bar->setVisible(m_hasMenu && !m_suspended);
+  if (!m_hasMenu) return;
+  for (const MenuItem& popup : m_menu.popups) {
     auto* menu = new QMenu(QString::fromStdString(popup.text), bar);
-    menu->setStyle(style_);
+    menu->setStyle(m_style);
     bar->addMenu(menu);
-    popups_.emplace_back(menu);
+    m_popups.emplace_back(menu);
     // Opening a popup brings its items up to date first, as the idle refresh would.
-    const HWND hWnd = hWnd_;
+    const HWND hWnd = m_hWnd;
     connect(menu, &QMenu::aboutToShow, this, [hWnd] { SendMessage(hWnd, WM_INITMENUPOPUP, 0, 0); });
     // The frame hears which item is highlighted (its status bar shows the item's prompt) and when
     // the menu closes.
@@ -151,11 +151,11 @@ void QtFrameMenu::Fill(QMenu* menu, const std::vector<MenuItem>& items) {
       menu->addSeparator();
     } else if (item.IsPopup()) {
       QMenu* submenu = menu->addMenu(QString::fromStdString(item.text));
-      submenu->setStyle(style_);
+      submenu->setStyle(m_style);
       Fill(submenu, item.items);
-    } else if (item.id == ID_FILE_MRU_FILE1 && !recent_.empty()) {
-      for (std::size_t i = 0; i < recent_.size(); ++i)
-        commands_.emplace_back(AddCommand(menu, recent_[i], ID_FILE_MRU_FILE1 + UINT(i)));
+    } else if (item.id == ID_FILE_MRU_FILE1 && !m_recent.empty()) {
+      for (std::size_t i = 0; i < m_recent.size(); ++i)
+        m_commands.emplace_back(AddCommand(menu, m_recent[i], ID_FILE_MRU_FILE1 + UINT(i)));
     } else {
       QAction* action = AddCommand(menu, CString(item.text), item.id);
       if (item.id == ID_FILE_MRU_FILE1) {
@@ -164,9 +164,9 @@ void QtFrameMenu::Fill(QMenu* menu, const std::vector<MenuItem>& items) {
         action->setProperty(kRecentPlaceholder, true);
       } else {
         action->setEnabled((item.flags & MF_GRAYED) == 0);
-        commands_.emplace_back(action);
+        m_commands.emplace_back(action);
       }
-      if (IsWindowCommand(item.id)) windowMenu_ = menu;
+      if (IsWindowCommand(item.id)) m_windowMenu = menu;
     }
   }
 }
@@ -174,62 +174,63 @@ void QtFrameMenu::Fill(QMenu* menu, const std::vector<MenuItem>& items) {
 QAction* QtFrameMenu::AddCommand(QMenu* menu, const CString& text, UINT id) {
   QAction* action = menu->addAction(ToQString(text));
   action->setData(QVariant(id));
-  const HWND hWnd = hWnd_;
+  const HWND hWnd = m_hWnd;
   connect(action, &QAction::triggered, this, [hWnd, id] { PostMessage(hWnd, WM_COMMAND, id, 0); });
   return action;
 }
 
 void QtFrameMenu::RebuildWindowList() {
-  for (QPointer<QAction>& action : windowList_) delete action.data();
-  windowList_.clear();
-  if (!windowMenu_ || windows_.empty()) return;
-  windowList_.emplace_back(windowMenu_->addSeparator());
-  for (int i = 0; i < int(windows_.size()); ++i) {
+  for (QPointer<QAction>& action : m_windowEntries) delete action.data();
+  m_windowEntries.clear();
+  if (!m_windowMenu || m_windows.empty()) return;
+  m_windowEntries.emplace_back(m_windowMenu->addSeparator());
+  for (int i = 0; i < int(m_windows.size()); ++i) {
     CString text;
-    text.Format("&%d %s", i + 1, LPCTSTR(windows_[std::size_t(i)]));
-    QAction* action = AddCommand(windowMenu_, text, AFX_IDM_FIRST_MDICHILD + UINT(i));
+    text.Format("&%d %s", i + 1, LPCTSTR(m_windows[std::size_t(i)]));
+    QAction* action = AddCommand(m_windowMenu, text, AFX_IDM_FIRST_MDICHILD + UINT(i));
     // Only the active window's entry carries a mark.
-    action->setCheckable(i == activeWindow_);
-    action->setChecked(i == activeWindow_);
-    windowList_.emplace_back(action);
+    action->setCheckable(i == m_activeWindow);
+    action->setChecked(i == m_activeWindow);
+    m_windowEntries.emplace_back(action);
   }
-  if (!moreWindows_.IsEmpty()) windowList_.emplace_back(AddCommand(windowMenu_, moreWindows_, AFX_IDM_MORE_WINDOWS));
+  if (!m_moreWindows.IsEmpty())
+    m_windowEntries.emplace_back(AddCommand(m_windowMenu, m_moreWindows, AFX_IDM_MORE_WINDOWS));
 }
 
 void QtFrameMenu::RebuildShortcuts() {
-  for (auto& [shortcut, id] : shortcuts_) delete shortcut.data();
-  shortcuts_.clear();
-  if (!window_) return;
-  for (const ACCEL& accel : accelerators_) {
-    auto* shortcut = new QShortcut(KeysOf(accel), window_, nullptr, nullptr, Qt::WindowShortcut);
-    shortcut->setEnabled(!suspended_);
+  for (auto& [shortcut, id] : m_shortcuts) delete shortcut.data();
+  m_shortcuts.clear();
+  if (!m_window) return;
+  for (const ACCEL& accel : m_accelerators) {
+    auto* shortcut = new QShortcut(KeysOf(accel), m_window, nullptr, nullptr, Qt::WindowShortcut);
+    shortcut->setEnabled(!m_suspended);
     const UINT id = accel.cmd;
     connect(shortcut, &QShortcut::activated, this, [this, id] { RunAccelerator(id); });
-    shortcuts_.emplace_back(shortcut, id);
+    m_shortcuts.emplace_back(shortcut, id);
   }
 }
 
 bool QtFrameMenu::RunAccelerator(UINT id) {
   // A key does what its menu item would: nothing while the command is disabled.
-  if (suspended_ || (gate_ && !gate_(id))) return false;
-  return PostMessage(hWnd_, WM_COMMAND, id, 0) != FALSE;
+  if (m_suspended || (m_gate && !m_gate(id))) return false;
+  return PostMessage(m_hWnd, WM_COMMAND, id, 0) != FALSE;
 }
 
 bool QtFrameMenu::PressKeys(const QKeySequence& keys) {
-  for (auto& [shortcut, id] : shortcuts_)
+  for (auto& [shortcut, id] : m_shortcuts)
     if (shortcut && shortcut->key() == keys) return RunAccelerator(id);
   return false;
 }
 
 std::vector<UINT> QtFrameMenu::CommandIds() const {
   std::vector<UINT> ids;
-  for (const QPointer<QAction>& action : commands_)
+  for (const QPointer<QAction>& action : m_commands)
     if (action) ids.push_back(IdOf(action));
   return ids;
 }
 
 void QtFrameMenu::SetCommandState(UINT id, const MenuCommandState& state) {
-  for (const QPointer<QAction>& action : commands_) {
+  for (const QPointer<QAction>& action : m_commands) {
     if (!action || IdOf(action) != id) continue;
     action->setEnabled(state.enabled);
     if (state.checked) action->setCheckable(true);
@@ -238,32 +239,32 @@ void QtFrameMenu::SetCommandState(UINT id, const MenuCommandState& state) {
 }
 
 void QtFrameMenu::SetCommandText(UINT id, const CString& text) {
-  for (const QPointer<QAction>& action : commands_)
+  for (const QPointer<QAction>& action : m_commands)
     if (action && IdOf(action) == id) action->setText(ToQString(text));
 }
 
 void QtFrameMenu::SetSuspended(bool suspended) {
-  suspended_ = suspended;
-  if (window_) window_->menuBar()->setVisible(hasMenu_ && !suspended_);
-  for (auto& [shortcut, id] : shortcuts_)
-    if (shortcut) shortcut->setEnabled(!suspended_);
+  m_suspended = suspended;
+  if (m_window) m_window->menuBar()->setVisible(m_hasMenu && !m_suspended);
+  for (auto& [shortcut, id] : m_shortcuts)
+    if (shortcut) shortcut->setEnabled(!m_suspended);
 }
 
-bool QtFrameMenu::IsMenuBarShown() const { return window_ && window_->menuBar()->isVisibleTo(window_); }
+bool QtFrameMenu::IsMenuBarShown() const { return m_window && m_window->menuBar()->isVisibleTo(m_window); }
 
-void QtFrameMenu::SetCommandGate(std::function<bool(UINT id)> canRun) { gate_ = std::move(canRun); }
+void QtFrameMenu::SetCommandGate(std::function<bool(UINT id)> canRun) { m_gate = std::move(canRun); }
 
 QAction* QtFrameMenu::FindAction(UINT id) const {
-  for (const QPointer<QAction>& action : commands_)
+  for (const QPointer<QAction>& action : m_commands)
     if (action && IdOf(action) == id) return action;
-  for (const QPointer<QAction>& action : windowList_)
+  for (const QPointer<QAction>& action : m_windowEntries)
     if (action && !action->isSeparator() && IdOf(action) == id) return action;
   return nullptr;
 }
 
 std::vector<MenuItemState> QtFrameMenu::Snapshot() const {
   std::vector<MenuItemState> bar;
-  for (const QPointer<QMenu>& popup : popups_)
+  for (const QPointer<QMenu>& popup : m_popups)
     if (popup) bar.push_back(StateOf(popup->menuAction()));
   return bar;
 }

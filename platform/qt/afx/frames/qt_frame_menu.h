@@ -50,24 +50,24 @@ class QtFrameMenu : public QObject, public FrameMenu {
   void RebuildShortcuts();
   bool RunAccelerator(UINT id);
 
-  HWND hWnd_;
-  QPointer<QMainWindow> window_;
-  bool hasMenu_ = false;
-  bool suspended_ = false;
-  MenuTemplate menu_;
-  AcceleratorTable accelerators_;
-  std::vector<CString> recent_;
-  std::vector<CString> windows_;
-  int activeWindow_ = -1;
-  CString moreWindows_;
-  std::function<bool(UINT)> gate_;
-  QStyle* style_;  // the popups' style, owned here
+  HWND m_hWnd;
+  QPointer<QMainWindow> m_window;
+  bool m_hasMenu = false;
+  bool m_suspended = false;
+  MenuTemplate m_menu;
+  AcceleratorTable m_accelerators;
+  std::vector<CString> m_recent;
+  std::vector<CString> m_windows;
+  int m_activeWindow = -1;
+  CString m_moreWindows;
+  std::function<bool(UINT)> m_gate;
+  QStyle* m_style;  // the popups' style, owned here
 
-  std::vector<QPointer<QMenu>> popups_;        // the bar's menus, owned here
-  std::vector<QPointer<QAction>> commands_;    // items whose state CCmdUI sets
-  QPointer<QMenu> windowMenu_;                 // the popup the window list ends
-  std::vector<QPointer<QAction>> windowList_;  // its separator and entries
-  std::vector<std::pair<QPointer<QShortcut>, UINT>> shortcuts_;
+  std::vector<QPointer<QMenu>> m_popups;           // the bar's menus, owned here
+  std::vector<QPointer<QAction>> m_commands;       // items whose state CCmdUI sets
+  QPointer<QMenu> m_windowMenu;                    // the popup the window list ends
+  std::vector<QPointer<QAction>> m_windowEntries;  // its separator and entries
+  std::vector<std::pair<QPointer<QShortcut>, UINT>> m_shortcuts;
 };
 
 }  // namespace platform::qt

@@ -23,18 +23,18 @@ HWND WindowOfSubWindow(const QMdiSubWindow* sub) { return sub ? WidgetHost::Wind
 // close event.
 class SubWindowCloseFilter : public QObject {
  public:
-  SubWindowCloseFilter(HWND hWnd, QObject* parent) : QObject(parent), hWnd_(hWnd) {}
+  SubWindowCloseFilter(HWND hWnd, QObject* parent) : QObject(parent), m_hWnd(hWnd) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::Close) return false;
     event->ignore();
-    PostMessage(hWnd_, WM_CLOSE, 0, 0);
+    PostMessage(m_hWnd, WM_CLOSE, 0, 0);
     return true;
   }
 
  private:
-  HWND hWnd_;
+  HWND m_hWnd;
 };
 
 }  // namespace
@@ -44,8 +44,8 @@ MdiClientHost::MdiClientHost() : MdiClientHost(new QMdiArea) {}
 MdiClientHost::MdiClientHost(QMdiArea* area) : WidgetHost(area, area) {}
 
 MdiClientHost::~MdiClientHost() {
-  handler_ = nullptr;
-  QObject::disconnect(connection_);
+  m_handler = nullptr;
+  QObject::disconnect(m_connection);
 }
 
 QMdiArea* MdiClientHost::Area() const { return static_cast<QMdiArea*>(Frame()); }
@@ -54,38 +54,38 @@ MdiClientHost* MdiClientHost::Of(HWND hWnd) { return dynamic_cast<MdiClientHost*
 
 void MdiClientHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
   WidgetHost::Attach(hWnd, parent, cs);
-  connection_ = QObject::connect(Area(), &QMdiArea::subWindowActivated, Area(),
-                                 [this](QMdiSubWindow* sub) { OnSubWindowActivated(sub); });
+  m_connection = QObject::connect(Area(), &QMdiArea::subWindowActivated, Area(),
+                                  [this](QMdiSubWindow* sub) { OnSubWindowActivated(sub); });
 }
 
-void MdiClientHost::SetActivationHandler(std::function<void(HWND)> handler) { handler_ = std::move(handler); }
+void MdiClientHost::SetActivationHandler(std::function<void(HWND)> handler) { m_handler = std::move(handler); }
 
 void MdiClientHost::OnSubWindowActivated(QMdiSubWindow*) {
   // The current sub-window stays current while the program's window is inactive; only a change of
   // it is an activation.
   HWND current = WindowOfSubWindow(Area()->currentSubWindow());
-  if (current == going_ || current == reported_) return;
-  reported_ = current;
-  if (handler_) handler_(current);
+  if (current == m_going || current == m_reported) return;
+  m_reported = current;
+  if (m_handler) m_handler(current);
 }
 
-HWND MdiClientHost::Active() const { return reported_; }
+HWND MdiClientHost::Active() const { return m_reported; }
 
 void MdiClientHost::Activate(HWND hWndChild) {
   MdiChildHost* child = MdiChildHost::Of(hWndChild);
-  if (!child || hWndChild == going_) return;
+  if (!child || hWndChild == m_going) return;
   Area()->setActiveSubWindow(child->SubWindow());
   // A sub-window in a hidden main window takes no activation; the program's idea of the active
   // child follows the request all the same.
-  if (reported_ != hWndChild) {
-    reported_ = hWndChild;
-    if (handler_) handler_(hWndChild);
+  if (m_reported != hWndChild) {
+    m_reported = hWndChild;
+    if (m_handler) m_handler(hWndChild);
   }
 }
 
 void MdiClientHost::ChildGoing(HWND hWndChild) {
-  going_ = hWndChild;
-  if (reported_ == hWndChild) ActivatePrevious(hWndChild);
+  m_going = hWndChild;
+  if (m_reported == hWndChild) ActivatePrevious(hWndChild);
   // Out of the area before it is deleted: an area that sees a sub-window vanish while it has no
   // active one of its own (the program's window inactive, or behind a message box) activates the
   // next one in the order they were made, which is not the one that was active before.
@@ -103,14 +103,14 @@ void MdiClientHost::ActivatePrevious(HWND hWndGoing) {
       return;
     }
   }
-  reported_ = nullptr;
-  if (handler_) handler_(nullptr);
+  m_reported = nullptr;
+  if (m_handler) m_handler(nullptr);
 }
 
 std::vector<HWND> MdiClientHost::Children() const {
   std::vector<HWND> result;
   for (QMdiSubWindow* sub : Area()->subWindowList(QMdiArea::CreationOrder))
-    if (HWND hWnd = WindowOfSubWindow(sub); hWnd && hWnd != going_ && IsWindow(hWnd)) result.push_back(hWnd);
+    if (HWND hWnd = WindowOfSubWindow(sub); hWnd && hWnd != m_going && IsWindow(hWnd)) result.push_back(hWnd);
   return result;
 }
 

@@ -36,10 +36,10 @@ class MdiClientHost : public WidgetHost, public MdiArea {
   // The child window that was active before hWndGoing becomes active; none when there is none.
   void ActivatePrevious(HWND hWndGoing);
 
-  std::function<void(HWND)> handler_;
-  QMetaObject::Connection connection_;
-  HWND reported_ = nullptr;  // the child last reported active
-  HWND going_ = nullptr;     // the child being destroyed, never reported again
+  std::function<void(HWND)> m_handler;
+  QMetaObject::Connection m_connection;
+  HWND m_reported = nullptr;  // the child last reported active
+  HWND m_going = nullptr;     // the child being destroyed, never reported again
 };
 
 class MdiChildHost : public WidgetHost {

@@ -37,29 +37,29 @@ bool PrintsToChosenFile(const QPrinter& printer) {
 
 class PrinterTarget : public PrintTarget {
  public:
-  explicit PrinterTarget(QPrinter* printer) : printer_(printer) {}
+  explicit PrinterTarget(QPrinter* printer) : m_printer(printer) {}
   // A job on a printer of its own (a file chosen for this job only).
-  explicit PrinterTarget(std::unique_ptr<QPrinter> printer) : owned_(std::move(printer)), printer_(owned_.get()) {}
+  explicit PrinterTarget(std::unique_ptr<QPrinter> printer) : m_owned(std::move(printer)), m_printer(m_owned.get()) {}
 
-  SIZE PageSize() const override { return SIZE{printer_->width(), printer_->height()}; }
-  bool Begin() override { return painter_.begin(printer_); }
+  SIZE PageSize() const override { return SIZE{m_printer->width(), m_printer->height()}; }
+  bool Begin() override { return m_painter.begin(m_printer); }
   bool AddPage(const Bitmap& page) override {
-    if (!first_ && !printer_->newPage()) return false;
-    first_ = false;
+    if (!m_first && !m_printer->newPage()) return false;
+    m_first = false;
     // The pixels are 0x00RRGGBB. Qt's RGB32 wants 0xFF in the top byte, and the preview stores
     // what is drawn to paint it later, so the page goes as an RGB image of its own.
     const QImage image(reinterpret_cast<const uchar*>(page.pixels.data()), page.width, page.height,
                        qsizetype(page.width) * 4, QImage::Format_RGB32);
-    painter_.drawImage(QRect(0, 0, page.width, page.height), image.convertToFormat(QImage::Format_RGB888));
+    m_painter.drawImage(QRect(0, 0, page.width, page.height), image.convertToFormat(QImage::Format_RGB888));
     return true;
   }
-  void End() override { painter_.end(); }
+  void End() override { m_painter.end(); }
 
  private:
-  std::unique_ptr<QPrinter> owned_;
-  QPrinter* printer_;
-  QPainter painter_;
-  bool first_ = true;
+  std::unique_ptr<QPrinter> m_owned;
+  QPrinter* m_printer;
+  QPainter m_painter;
+  bool m_first = true;
 };
 
 std::unique_ptr<QPrinter> PdfPrinter(const CString& path) {

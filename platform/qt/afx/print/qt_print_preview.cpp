@@ -39,32 +39,32 @@ QImage ImageOf(const Bitmap& page) {
 
 }  // namespace
 
-PreviewCanvas::PreviewCanvas(QScrollArea* area) : area_(area) {
+PreviewCanvas::PreviewCanvas(QScrollArea* area) : m_area(area) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::PointingHandCursor);
 }
 
 void PreviewCanvas::SetPages(std::vector<QImage> pages, int zoom) {
-  pages_ = std::move(pages);
-  zoom_ = zoom;
-  pageSize_ = QSize();
-  for (const QImage& page : pages_)
-    if (!page.isNull()) pageSize_ = page.size();
+  m_pages = std::move(pages);
+  m_zoom = zoom;
+  m_pageSize = QSize();
+  for (const QImage& page : m_pages)
+    if (!page.isNull()) m_pageSize = page.size();
   UpdateSize();
   update();
 }
 
 double PreviewCanvas::Scale() const {
-  if (pageSize_.isEmpty()) return 1.0;
-  const QSize viewport = area_->viewport()->size();
-  const int places = std::max<int>(1, int(pages_.size()));
+  if (m_pageSize.isEmpty()) return 1.0;
+  const QSize viewport = m_area->viewport()->size();
+  const int places = std::max<int>(1, int(m_pages.size()));
   auto fit = [&](int n) {
-    const double across = double(viewport.width() - (n + 1) * kGap - kShadow * n) / (n * pageSize_.width());
-    const double down = double(viewport.height() - 2 * kGap - kShadow) / pageSize_.height();
+    const double across = double(viewport.width() - (n + 1) * kGap - kShadow * n) / (n * m_pageSize.width());
+    const double down = double(viewport.height() - 2 * kGap - kShadow) / m_pageSize.height();
     return std::max(0.01, std::min(across, down));
   };
   const double one = fit(1);
-  switch (zoom_) {
+  switch (m_zoom) {
     case 0:
       return fit(places);
     case 1:
@@ -75,24 +75,24 @@ double PreviewCanvas::Scale() const {
 }
 
 void PreviewCanvas::UpdateSize() {
-  if (zoom_ == 0 || pageSize_.isEmpty()) {
-    area_->setWidgetResizable(true);
+  if (m_zoom == 0 || m_pageSize.isEmpty()) {
+    m_area->setWidgetResizable(true);
     return;
   }
-  area_->setWidgetResizable(false);
+  m_area->setWidgetResizable(false);
   const double scale = Scale();
-  resize(int(pageSize_.width() * scale) + 2 * kGap + kShadow, int(pageSize_.height() * scale) + 2 * kGap + kShadow);
+  resize(int(m_pageSize.width() * scale) + 2 * kGap + kShadow, int(m_pageSize.height() * scale) + 2 * kGap + kShadow);
 }
 
 std::vector<QRect> PreviewCanvas::PageRects() const {
   std::vector<QRect> rects;
-  if (pageSize_.isEmpty()) return rects;
+  if (m_pageSize.isEmpty()) return rects;
   const double scale = Scale();
-  const QSize shown(int(pageSize_.width() * scale), int(pageSize_.height() * scale));
-  const int places = int(pages_.size());
+  const QSize shown(int(m_pageSize.width() * scale), int(m_pageSize.height() * scale));
+  const int places = int(m_pages.size());
   const int placeWidth = (width() - (places + 1) * kGap) / std::max(1, places);
   for (int i = 0; i < places; ++i) {
-    if (pages_[std::size_t(i)].isNull()) {
+    if (m_pages[std::size_t(i)].isNull()) {
       rects.emplace_back();
       continue;
     }
@@ -112,14 +112,14 @@ void PreviewCanvas::paintEvent(QPaintEvent*) {
     const QRect& page = rects[i];
     if (page.isEmpty()) continue;
     painter.fillRect(page.translated(kShadow, kShadow), Qt::black);
-    painter.drawImage(page, pages_[i]);
+    painter.drawImage(page, m_pages[i]);
     painter.setPen(Qt::black);
     painter.drawRect(page.adjusted(0, 0, -1, -1));
   }
 }
 
 void PreviewCanvas::mousePressEvent(QMouseEvent*) {
-  if (click_) click_();
+  if (m_click) m_click();
 }
 
 void PreviewCanvas::resizeEvent(QResizeEvent* event) {
@@ -144,7 +144,7 @@ PreviewWidget::PreviewWidget(HWND hWndFrame, const std::vector<PreviewButton>& b
     const UINT id = entry.id;
     connect(button, &QPushButton::clicked, this, [hWndFrame, id] { PostMessage(hWndFrame, WM_COMMAND, id, 0); });
     row->addWidget(button);
-    buttons_.push_back(button);
+    m_buttons.push_back(button);
   }
   row->addStretch(1);
   column->addWidget(bar);
@@ -157,8 +157,8 @@ PreviewWidget::PreviewWidget(HWND hWndFrame, const std::vector<PreviewButton>& b
   area->viewport()->setPalette(ground);
   area->viewport()->setBackgroundRole(QPalette::Window);
   area->viewport()->setAutoFillBackground(true);
-  canvas_ = new PreviewCanvas(area);
-  area->setWidget(canvas_);
+  m_canvas = new PreviewCanvas(area);
+  area->setWidget(m_canvas);
   area->setWidgetResizable(true);
   column->addWidget(area, 1);
 
@@ -170,12 +170,12 @@ PreviewWidget::PreviewWidget(HWND hWndFrame, const std::vector<PreviewButton>& b
     const UINT command = id;
     connect(shortcut, &QShortcut::activated, this,
             [hWndFrame, command] { PostMessage(hWndFrame, WM_COMMAND, command, 0); });
-    keys_.push_back(shortcut);
+    m_keys.push_back(shortcut);
   }
 }
 
 QPushButton* PreviewWidget::Button(UINT id) const {
-  for (QPushButton* button : buttons_)
+  for (QPushButton* button : m_buttons)
     if (button->property(kButtonId).toUInt() == id) return button;
   return nullptr;
 }
@@ -183,7 +183,7 @@ QPushButton* PreviewWidget::Button(UINT id) const {
 bool PreviewWidget::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Enter && event->type() != QEvent::Leave) return false;
   const QVariant id = watched->property(kButtonId);
-  if (hover_ && id.isValid()) hover_(event->type() == QEvent::Enter ? id.toUInt() : 0);
+  if (m_hover && id.isValid()) m_hover(event->type() == QEvent::Enter ? id.toUInt() : 0);
   return false;
 }
 
@@ -191,23 +191,23 @@ QtPreviewHost::QtPreviewHost(QWidget* client, HWND hWndFrame, const std::vector<
   for (QObject* child : client->children())
     if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow() && !widget->isHidden()) {
       widget->hide();
-      covered_.emplace_back(widget);
+      m_covered.emplace_back(widget);
     }
-  widget_ = new PreviewWidget(hWndFrame, buttons);
-  widget_->setParent(client);
-  widget_->setGeometry(client->rect());
-  widget_->show();
-  widget_->raise();
-  widget_->setFocus();
+  m_widget = new PreviewWidget(hWndFrame, buttons);
+  m_widget->setParent(client);
+  m_widget->setGeometry(client->rect());
+  m_widget->show();
+  m_widget->raise();
+  m_widget->setFocus();
 }
 
 QtPreviewHost::~QtPreviewHost() {
-  if (widget_) {
-    widget_->hide();
+  if (m_widget) {
+    m_widget->hide();
     // A button of the preview may be delivering the click that ended it.
-    widget_->deleteLater();
+    m_widget->deleteLater();
   }
-  for (QPointer<QWidget>& widget : covered_)
+  for (QPointer<QWidget>& widget : m_covered)
     if (widget) widget->show();
 }
 
@@ -220,27 +220,27 @@ PreviewWidget* QtPreviewHost::WidgetOf(HWND hWndFrame) {
 }
 
 void QtPreviewHost::SetButtonText(UINT id, const CString& text) {
-  if (QPushButton* button = widget_ ? widget_->Button(id) : nullptr) button->setText(ToQString(text));
+  if (QPushButton* button = m_widget ? m_widget->Button(id) : nullptr) button->setText(ToQString(text));
 }
 
 void QtPreviewHost::EnableButton(UINT id, bool enabled) {
-  if (QPushButton* button = widget_ ? widget_->Button(id) : nullptr) button->setEnabled(enabled);
+  if (QPushButton* button = m_widget ? m_widget->Button(id) : nullptr) button->setEnabled(enabled);
 }
 
 void QtPreviewHost::SetHoverHandler(std::function<void(UINT)> handler) {
-  if (widget_) widget_->SetHoverHandler(std::move(handler));
+  if (m_widget) m_widget->SetHoverHandler(std::move(handler));
 }
 
 void QtPreviewHost::SetClickHandler(std::function<void()> handler) {
-  if (widget_) widget_->Canvas()->SetClickHandler(std::move(handler));
+  if (m_widget) m_widget->Canvas()->SetClickHandler(std::move(handler));
 }
 
 void QtPreviewHost::ShowPages(const std::vector<const Bitmap*>& pages, int zoom) {
-  if (!widget_) return;
+  if (!m_widget) return;
   std::vector<QImage> images;
   images.reserve(pages.size());
   for (const Bitmap* page : pages) images.push_back(page ? ImageOf(*page) : QImage());
-  widget_->Canvas()->SetPages(std::move(images), zoom);
+  m_widget->Canvas()->SetPages(std::move(images), zoom);
 }
 
 }  // namespace platform::qt

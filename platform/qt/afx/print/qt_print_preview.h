@@ -21,7 +21,7 @@ class PreviewCanvas : public QWidget {
  public:
   explicit PreviewCanvas(QScrollArea* area);
   void SetPages(std::vector<QImage> pages, int zoom);
-  void SetClickHandler(std::function<void()> handler) { click_ = std::move(handler); }
+  void SetClickHandler(std::function<void()> handler) { m_click = std::move(handler); }
   // The rectangles the pages are painted in, place by place (empty for an empty place).
   std::vector<QRect> PageRects() const;
 
@@ -34,31 +34,31 @@ class PreviewCanvas : public QWidget {
   double Scale() const;
   void UpdateSize();
 
-  QScrollArea* area_;
-  std::vector<QImage> pages_;
-  QSize pageSize_;
-  int zoom_ = 0;
-  std::function<void()> click_;
+  QScrollArea* m_area;
+  std::vector<QImage> m_pages;
+  QSize m_pageSize;
+  int m_zoom = 0;
+  std::function<void()> m_click;
 };
 
 class PreviewWidget : public QWidget {
  public:
   PreviewWidget(HWND hWndFrame, const std::vector<PreviewButton>& buttons);
   QPushButton* Button(UINT id) const;
-  std::vector<QPushButton*> Buttons() const { return buttons_; }
-  PreviewCanvas* Canvas() const { return canvas_; }
+  std::vector<QPushButton*> Buttons() const { return m_buttons; }
+  PreviewCanvas* Canvas() const { return m_canvas; }
   // The preview's keys, as QShortcuts on this widget.
-  const std::vector<QShortcut*>& Keys() const { return keys_; }
-  void SetHoverHandler(std::function<void(UINT)> handler) { hover_ = std::move(handler); }
+  const std::vector<QShortcut*>& Keys() const { return m_keys; }
+  void SetHoverHandler(std::function<void(UINT)> handler) { m_hover = std::move(handler); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::vector<QPushButton*> buttons_;
-  std::vector<QShortcut*> keys_;
-  PreviewCanvas* canvas_;
-  std::function<void(UINT)> hover_;
+  std::vector<QPushButton*> m_buttons;
+  std::vector<QShortcut*> m_keys;
+  PreviewCanvas* m_canvas;
+  std::function<void(UINT)> m_hover;
 };
 
 class QtPreviewHost : public PreviewHost {
@@ -76,8 +76,8 @@ class QtPreviewHost : public PreviewHost {
   void ShowPages(const std::vector<const Bitmap*>& pages, int zoom) override;
 
  private:
-  QPointer<PreviewWidget> widget_;
-  std::vector<QPointer<QWidget>> covered_;  // the client area's widgets, hidden meanwhile
+  QPointer<PreviewWidget> m_widget;
+  std::vector<QPointer<QWidget>> m_covered;  // the client area's widgets, hidden meanwhile
 };
 
 }  // namespace platform::qt

@@ -146,7 +146,7 @@ class ControlBarsTest : public ::testing::Test {
     ADD_FAILURE() << "no item " << id;
     return none;
   }
-  CString Message() { return frame->m_wndStatusBar.GetPaneText(0); }
+  CString Message() { return platform::StatusBarPaneTextForTesting(&frame->m_wndStatusBar, 0); }
 
   CWinApp app{"Bars"};
   CBarFrame* frame = nullptr;
@@ -226,7 +226,7 @@ TEST_F(ControlBarsTest, IdleRefreshFollowsTheRouteAndDisablesCommandsWithoutAHan
 TEST_F(ControlBarsTest, StatusBarShowsReadyThePromptUnderThePointerAndOfTheHighlightedMenuItem) {
   EXPECT_EQ(frame->m_wndStatusBar.GetCount(), 4);
   EXPECT_EQ(Message(), "Ready");
-  EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(1), "CAP");
+  EXPECT_EQ(platform::StatusBarPaneTextForTesting(&frame->m_wndStatusBar, 1), "CAP");
   ASSERT_TRUE(platform::PointAtToolBarButtonForTesting(&frame->m_wndToolBar, kChecked));
   EXPECT_EQ(Message(), "Checked prompt");
   platform::PointAtToolBarButtonForTesting(&frame->m_wndToolBar, 0);
@@ -323,8 +323,8 @@ TEST_F(ControlBarsTest, LockIndicatorsShowTheirTextWhileTheirLockIsOnAndAreBlank
     for (int pane = 1; pane <= 3; ++pane) {
       const std::string shown = c.shown[pane - 1];
       EXPECT_EQ(platform::StatusBarPaneShownForTesting(&bar, pane).str(), shown) << pane;
-      // A blank pane keeps its text, as GetPaneText reports it.
-      EXPECT_EQ(bar.GetPaneText(pane).str(), names[pane - 1]);
+      // A blank pane keeps its text, as the bar holds it.
+      EXPECT_EQ(platform::StatusBarPaneTextForTesting(&bar, pane).str(), names[pane - 1]);
       EXPECT_EQ((bar.GetPaneStyle(pane) & SBPS_DISABLED) != 0, shown.empty()) << pane;
       previous[std::size_t(pane - 1)] = shown;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/afx/core/cmdtarget.h"
+#include "platform/afx/core/object_testing.h"
 
 namespace {
 
@@ -17,12 +18,12 @@ TEST(RuntimeClass, CreatesByRecordAndByNameAndKnowsItsBases) {
   EXPECT_TRUE(byRecord->IsKindOf(RUNTIME_CLASS(CCmdTarget)));
   EXPECT_TRUE(byRecord->IsKindOf(RUNTIME_CLASS(CObject)));
 
-  std::unique_ptr<CObject> byName(CRuntimeClass::CreateObject("CCreatable"));
+  std::unique_ptr<CObject> byName(platform::CreateObjectNamed("CCreatable"));
   ASSERT_NE(byName, nullptr);
   EXPECT_EQ(byName->GetRuntimeClass(), RUNTIME_CLASS(CCreatable));
 
-  EXPECT_EQ(CRuntimeClass::CreateObject("CCmdTarget"), nullptr);  // not dynamically creatable
-  EXPECT_EQ(CRuntimeClass::CreateObject("NoSuchClass"), nullptr);
+  EXPECT_EQ(platform::CreateObjectNamed("CCmdTarget"), nullptr);  // not dynamically creatable
+  EXPECT_EQ(platform::CreateObjectNamed("NoSuchClass"), nullptr);
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ std::vector<std::string> Entries(const CRecentFileList& list) {
 
 TEST(RecentFileList, NewestFirstAReopenedFileMovesUpAndTheOldestDropsOff) {
   CRecentFileList list(1, "Recent File List", "File%d", 3);
-  int changes = 0;
-  int id = list.AddChangeListener([&changes] { ++changes; });
   list.Add("/a");
   list.Add("/b");
   list.Add("/c");
@@ -29,10 +27,6 @@ TEST(RecentFileList, NewestFirstAReopenedFileMovesUpAndTheOldestDropsOff) {
   EXPECT_EQ(Entries(list), (std::vector<std::string>{"/d", "/a", "/c"}));
   list.Remove(1);
   EXPECT_EQ(Entries(list), (std::vector<std::string>{"/d", "/c", ""}));
-  EXPECT_EQ(changes, 6);
-  list.RemoveChangeListener(id);
-  list.Add("/e");
-  EXPECT_EQ(changes, 6);
 }
 
 TEST(RecentFileList, DisplayNamesFitThirtyCharacters) {

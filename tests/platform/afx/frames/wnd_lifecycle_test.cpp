@@ -18,17 +18,17 @@ std::string g_events;
 // Logs its WM_DESTROY, WM_NCDESTROY and PostNcDestroy under its name.
 class NamedWnd : public CWnd {
  public:
-  explicit NamedWnd(std::string name) : name_(std::move(name)) {}
-  void OnDestroy() { g_events += "D" + name_ + " "; }
+  explicit NamedWnd(std::string name) : m_name(std::move(name)) {}
+  void OnDestroy() { g_events += "D" + m_name + " "; }
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_NCDESTROY) g_events += "N" + name_ + " ";
+    if (message == WM_NCDESTROY) g_events += "N" + m_name + " ";
     return CWnd::WindowProc(message, wParam, lParam);
   }
-  void PostNcDestroy() override { g_events += "P" + name_ + " "; }
+  void PostNcDestroy() override { g_events += "P" + m_name + " "; }
   DECLARE_MESSAGE_MAP()
 
  private:
-  std::string name_;
+  std::string m_name;
 };
 
 BEGIN_MESSAGE_MAP(NamedWnd, CWnd)
