@@ -49,7 +49,6 @@ int CString::ReverseFind(TCHAR ch) const {
 int CString::Compare(const char* other) const { return std::strcmp(m_text.c_str(), other); }
 int CString::CompareNoCase(const char* other) const { return strcasecmp(m_text.c_str(), other); }
 
-
 void CString::Format(const char* format, ...) {
   va_list args;
   va_start(args, format);

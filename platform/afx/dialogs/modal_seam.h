@@ -13,16 +13,7 @@
 namespace platform {
 
 struct ModalRequest {
-  enum class Kind {
-    kDialog,
-    kNewChooser,
-    kOpenFile,
-    kSaveFile,
-    kColor,
-    kPrint,
-    kPrintSetup,
-    kSelectWindow
-  };
+  enum class Kind { kDialog, kNewChooser, kOpenFile, kSaveFile, kColor, kPrint, kPrintSetup, kSelectWindow };
   Kind kind = Kind::kDialog;
   UINT templateId = 0;           // kDialog: the dialog template's id
   CString title;                 // the dialog's caption
