@@ -18,7 +18,7 @@ if(KESTRUNE_CCACHE AND (NOT CMAKE_CXX_COMPILER_LAUNCHER OR CMAKE_CXX_COMPILER_LA
 endif()
 
 # lld when the compiler can use it (the default linker otherwise): it links the test programs,
-# with their debug information and sanitizer run-times, in a fraction of the default one's time.
+# with their debug information and sanitizer run-times, in about a third of the default one's time.
 option(KESTRUNE_FAST_LINKER "Link with lld when the compiler can" ON)
 if(KESTRUNE_FAST_LINKER)
   include(CheckLinkerFlag)
