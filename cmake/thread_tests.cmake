@@ -1,9 +1,9 @@
 # Finds the test programs whose code starts a thread, so that the ThreadSanitizer build runs exactly
 # those (scripts/test): a program is one of them when a source of its own, or of a library of this
 # project that it links (directly or through other libraries), starts a thread: calls
-# _beginthreadex, or makes a std::thread, std::jthread or std::async. The files that declare and
-# define _beginthreadex itself are the thread code every program links, not a start of a thread,
-# and are passed over.
+# _beginthreadex, makes a std::thread, std::jthread or std::async, or hands work to a QThread or a
+# QThreadPool. The files that declare and define _beginthreadex itself are the thread code every
+# program links, not a start of a thread, and are passed over.
 #
 # kestrune_thread_tests(DIRECTORY dir LABEL label TARGET target) gives the tests of each such
 # program in `dir` the ctest label `label` (`ctest -L label`), and makes `target` build them all.
@@ -16,7 +16,7 @@ function(kestrune_starts_thread path out)
     if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}")
       file(READ "${path}" text)
       if(NOT text MATCHES "uintptr_t[ \t]+_beginthreadex[ \t]*\\("
-         AND text MATCHES "_beginthreadex[ \t]*\\(|std::j?thread[ \t]*[A-Za-z_({]|std::async[ \t]*[(<]")
+         AND text MATCHES "_beginthreadex[ \t]*\\(|std::j?thread[ \t]*[A-Za-z_({]|std::async[ \t]*[(<]|QThread::create|QThreadPool|QtConcurrent::")
         set(starts TRUE)
       endif()
     endif()
