@@ -33,16 +33,3 @@ endif()
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
-
-# The sanitizer builds keep only the debug information that their reports read: function names
-# and line tables, inlined calls included (GCC's -g1, clang's -gline-tables-only). A report reads
-# the same as with full debug information, and the code is the same (the debug level does not
-# change it); only a debugger's view of variables is lost. Their objects, instrumented, with full
-# debug information, took the longest to compile of the whole test loop.
-if((KESTRUNE_SANITIZE OR KESTRUNE_TSAN OR KESTRUNE_FUZZ) AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options(-g1)
-  else()
-    add_compile_options(-gline-tables-only)
-  endif()
-endif()
