@@ -40,6 +40,7 @@ class CFileDialog {
     CString name;      // as shown, e.g. "Life Files (*.lif)"
     CString patterns;  // e.g. "*.lif"
   };
+
  private:
   BOOL m_bOpenFileDialog;
   CString m_strDefExt;
