@@ -1,7 +1,7 @@
 // The Life scene: the centred grid, ellipse cells with their grey outline, and the grid lines.
 #include "doc/board_size.h"
-#include "support/life_grid.h"
 #include "presenter_fixture.h"
+#include "support/life_grid.h"
 
 namespace {
 
