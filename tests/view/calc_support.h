@@ -39,6 +39,13 @@ inline void SetValues(CKestruneDoc& doc, const Values& values) {
   for (int i = 0; i < CKestruneDoc::VALUE_COUNT; ++i) doc.m_nValues[i] = values[i];
 }
 
+// The values from the largest down to 1, the worst order for a bubble sort.
+inline Values Descending() {
+  Values v;
+  for (int i = 0; i < CKestruneDoc::VALUE_COUNT; ++i) v[i] = CKestruneDoc::VALUE_COUNT - i;
+  return v;
+}
+
 inline Values ValuesOf(CKestruneDoc& doc) {
   CsLock lock(doc.m_csLock);
   Values values;

@@ -17,12 +17,6 @@ namespace {
 
 using platform::PauseRecorder;
 
-Values Descending() {
-  Values v;
-  for (int i = 0; i < CKestruneDoc::VALUE_COUNT; ++i) v[i] = CKestruneDoc::VALUE_COUNT - i;
-  return v;
-}
-
 // Whether the view's repaint timer is set.
 bool TimerRuns(const CKestruneView& v) { return platform::TimerIsSetForTesting(v.m_hWnd, REPAINT_TIMER_ID); }
 

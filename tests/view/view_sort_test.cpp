@@ -18,11 +18,6 @@ Values Ascending() {
   for (int i = 0; i < CKestruneDoc::VALUE_COUNT; ++i) v[i] = i + 1;
   return v;
 }
-Values Descending() {
-  Values v = Ascending();
-  std::reverse(v.begin(), v.end());
-  return v;
-}
 Values AllEqual() {
   Values v;
   v.fill(5);

@@ -8,7 +8,7 @@ using gdi_test::BoundsOf;
 using gdi_test::Box;
 using gdi_test::Canvas;
 
-constexpr std::uint32_t kPen = 0x00C0C0C0, kFill = 0x000000FF;
+constexpr std::uint32_t kOutlinePen = 0x00C0C0C0, kInsideFill = 0x000000FF;
 
 // The pen and brush outlive the device context, so that they can be deleted.
 struct Painted {
@@ -47,7 +47,7 @@ TEST_P(EllipseBox, StaysInsideTouchesEverySideAndIsSymmetric) {
       ASSERT_EQ(in(x, y), in(x, my)) << x << "," << y;
       if (!in(x, y)) continue;
       const bool edge = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
-      ASSERT_EQ(image.At(x, y), edge ? kPen : kFill) << x << "," << y;
+      ASSERT_EQ(image.At(x, y), edge ? kOutlinePen : kInsideFill) << x << "," << y;
       // No gaps: the row's painted pixels are one run, and so are the column's.
       if (in(x - 1, y) || x == r.left) continue;
       for (int left = r.left; left < x - 1; ++left) ASSERT_FALSE(in(left, y)) << x << "," << y;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EllipseBox,
 TEST(Ellipse, SmallCircleHasItsShape) {
   Painted p;
   p.canvas.dc->Ellipse(1, 1, 6, 6);
-  EXPECT_EQ(p.canvas.Picture(0, 0, 7, 7, {{kPen, 'o'}, {kFill, '#'}}),
+  EXPECT_EQ(p.canvas.Picture(0, 0, 7, 7, {{kOutlinePen, 'o'}, {kInsideFill, '#'}}),
             ".......\n"
             "..ooo..\n"
             ".o###o.\n"

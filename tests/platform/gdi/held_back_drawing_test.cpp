@@ -16,7 +16,7 @@ namespace {
 constexpr std::uint32_t kStart = 0x00808080;
 
 // One drawing call or change of state, applied the same way to any device context.
-struct Step {
+struct HeldStep {
   enum Kind { Fill, Line, Ellipse, Origin, Pen, Brush } kind;
   std::int64_t a, b, c, d;
 };
@@ -42,26 +42,26 @@ class Palette {
   std::vector<HBRUSH> m_brushes;
 };
 
-void Apply(HDC hdc, const Palette& palette, const std::vector<Step>& steps) {
-  for (const Step& s : steps) {
+void Apply(HDC hdc, const Palette& palette, const std::vector<HeldStep>& steps) {
+  for (const HeldStep& s : steps) {
     switch (s.kind) {
-      case Step::Fill:
+      case HeldStep::Fill:
         platform::gdi::FillSolidRect(hdc, s.a, s.b, s.c, s.d, COLORREF(s.a * 7919 + s.d) & 0x00FFFFFF);
         break;
-      case Step::Line:
+      case HeldStep::Line:
         MoveToEx(hdc, int(s.a), int(s.b), nullptr);
         LineTo(hdc, int(s.c), int(s.d));
         break;
-      case Step::Ellipse:
+      case HeldStep::Ellipse:
         ::Ellipse(hdc, int(s.a), int(s.b), int(s.c), int(s.d));
         break;
-      case Step::Origin:
+      case HeldStep::Origin:
         SetWindowOrgEx(hdc, int(s.a), int(s.b), nullptr);
         break;
-      case Step::Pen:
+      case HeldStep::Pen:
         SelectObject(hdc, palette.Pen(s.a));
         break;
-      case Step::Brush:
+      case HeldStep::Brush:
         SelectObject(hdc, palette.Brush(s.a));
         break;
     }
@@ -71,45 +71,46 @@ void Apply(HDC hdc, const Palette& palette, const std::vector<Step>& steps) {
 // A scene like the program's (a clear, grid lines, rows of small ellipses) with random shapes of
 // every kind mixed in, some reaching far outside the image, and now and then a fill or a window
 // origin so far out that device coordinates leave 32 bits.
-std::vector<Step> RandomScene(std::mt19937& random, std::int64_t width, std::int64_t height) {
+std::vector<HeldStep> RandomScene(std::mt19937& random, std::int64_t width, std::int64_t height) {
   auto in = [&](std::int64_t lo, std::int64_t hi) {
     return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
   };
-  std::vector<Step> steps{{Step::Origin, 0, 0, 0, 0}, {Step::Fill, 0, 0, width, height}};
+  std::vector<HeldStep> steps{{HeldStep::Origin, 0, 0, 0, 0}, {HeldStep::Fill, 0, 0, width, height}};
   for (int k = 0; k < 40; ++k) {
     const std::int64_t kind = in(0, 9);
     const std::int64_t x = in(-width / 4, width + width / 4), y = in(-height / 4, height + height / 4);
     if (kind < 3) {
-      steps.push_back({Step::Ellipse, x, y, x + in(-30, 30), y + in(-30, 30)});
+      steps.push_back({HeldStep::Ellipse, x, y, x + in(-30, 30), y + in(-30, 30)});
     } else if (kind < 5) {
-      steps.push_back({Step::Line, x, y, in(-width, 2 * width), in(-height, 2 * height)});
+      steps.push_back({HeldStep::Line, x, y, in(-width, 2 * width), in(-height, 2 * height)});
     } else if (kind == 5) {
-      steps.push_back({Step::Line, x, y, x, in(-height, 2 * height)});  // vertical, across bands
+      steps.push_back({HeldStep::Line, x, y, x, in(-height, 2 * height)});  // vertical, across bands
     } else if (kind == 6) {
       // Now and then one reaching past 32 bits, which lands at once.
-      steps.push_back({Step::Fill, x, y, x + (in(0, 3) == 0 ? std::int64_t(1) << 32 : in(0, width)), y + in(0, 40)});
+      steps.push_back(
+          {HeldStep::Fill, x, y, x + (in(0, 3) == 0 ? std::int64_t(1) << 32 : in(0, width)), y + in(0, 40)});
     } else if (kind == 7) {
-      steps.push_back({Step::Ellipse, x - 300, y - 150, x + 300, y + 150});  // too large to stamp
+      steps.push_back({HeldStep::Ellipse, x - 300, y - 150, x + 300, y + 150});  // too large to stamp
     } else if (kind == 8) {
-      steps.push_back({in(0, 1) ? Step::Pen : Step::Brush, in(0, 3), 0, 0, 0});
+      steps.push_back({in(0, 1) ? HeldStep::Pen : HeldStep::Brush, in(0, 3), 0, 0, 0});
     } else {
       const std::int64_t far = in(0, 1) ? 2147483600 : -2147483600;
       const bool is_far = in(0, 4) == 0;
-      steps.push_back({Step::Origin, is_far ? far : in(-20, 20), is_far ? -far : in(-20, 20), 0, 0});
+      steps.push_back({HeldStep::Origin, is_far ? far : in(-20, 20), is_far ? -far : in(-20, 20), 0, 0});
     }
   }
-  steps.push_back({Step::Origin, 0, 0, 0, 0});
+  steps.push_back({HeldStep::Origin, 0, 0, 0, 0});
   for (std::int64_t row = 0; row < height / 9; ++row)
     for (std::int64_t col = 0; col < width / 11; ++col)
-      if (in(0, 2) != 0) steps.push_back({Step::Ellipse, col * 11, row * 9, col * 11 + 11, row * 9 + 9});
+      if (in(0, 2) != 0) steps.push_back({HeldStep::Ellipse, col * 11, row * 9, col * 11 + 11, row * 9 + 9});
   return steps;
 }
 
 // Changes a few of the scene's steps, as one frame of an animation differs from the last.
-void Mutate(std::mt19937& random, std::vector<Step>& steps) {
+void Mutate(std::mt19937& random, std::vector<HeldStep>& steps) {
   for (int k = 0; k < 3; ++k) {
-    Step& step = steps[std::size_t(random() % steps.size())];
-    if (step.kind == Step::Ellipse || step.kind == Step::Line) {
+    HeldStep& step = steps[std::size_t(random() % steps.size())];
+    if (step.kind == HeldStep::Ellipse || step.kind == HeldStep::Line) {
       step.b += 1;
       step.d += 1;
     }
@@ -133,7 +134,7 @@ TEST_P(HeldBackDrawing, EndsEveryFrameWithThePixelsOfDrawingAtOnce) {
   Palette palette;
   platform::Bitmap direct(size.width, size.height, kStart), held(size.width, size.height, kStart);
   platform::gdi::DrawingList list(size.most_held, size.most_in_bands);
-  std::vector<Step> scene = RandomScene(random, size.width, size.height);
+  std::vector<HeldStep> scene = RandomScene(random, size.width, size.height);
   for (int frame = 0; frame < 12; ++frame) {
     if (frame % 4 == 1) Mutate(random, scene);
     if (frame == 6) scene = RandomScene(random, size.width, size.height);
@@ -169,10 +170,10 @@ TEST(HeldBackDrawingList, ALandingDrawnUnbandedIsNotTrustedByTheNext) {
   Palette palette;
   platform::Bitmap direct(40, 600, kStart), held(40, 600, kStart);
   platform::gdi::DrawingList list(platform::gdi::DrawingList::kMostHeld, 12);
-  const std::vector<Step> few{{Step::Fill, 0, 0, 40, 600}, {Step::Ellipse, 2, 2, 30, 20}};
-  std::vector<Step> many{{Step::Fill, 0, 0, 40, 600}};
-  for (std::int64_t k = 0; k < 20; ++k) many.push_back({Step::Ellipse, 1, 25 * k, 39, 25 * k + 20});
-  for (const std::vector<Step>* scene : std::vector<const std::vector<Step>*>{&few, &many, &few}) {
+  const std::vector<HeldStep> few{{HeldStep::Fill, 0, 0, 40, 600}, {HeldStep::Ellipse, 2, 2, 30, 20}};
+  std::vector<HeldStep> many{{HeldStep::Fill, 0, 0, 40, 600}};
+  for (std::int64_t k = 0; k < 20; ++k) many.push_back({HeldStep::Ellipse, 1, 25 * k, 39, 25 * k + 20});
+  for (const std::vector<HeldStep>* scene : std::vector<const std::vector<HeldStep>*>{&few, &many, &few}) {
     HDC at_once = platform::CreateBitmapDC(&direct);
     HDC later = platform::gdi::CreateHeldBackDC(&held, &list);
     Apply(at_once, palette, *scene);

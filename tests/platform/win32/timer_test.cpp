@@ -16,7 +16,7 @@ using testing_support::WaitUntil;
 using testing_support::WindowTest;
 
 // Counts its ticks per timer id and notes whether each came on the user-interface thread.
-class TickingWnd : public CWnd {
+class TimerWnd : public CWnd {
  public:
   std::atomic<int> ticks[4] = {};
   bool allOnUiThread = true;
@@ -27,7 +27,7 @@ class TickingWnd : public CWnd {
   std::thread::id uiThread = std::this_thread::get_id();
   DECLARE_MESSAGE_MAP()
 };
-BEGIN_MESSAGE_MAP(TickingWnd, CWnd)
+BEGIN_MESSAGE_MAP(TimerWnd, CWnd)
   ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -45,7 +45,7 @@ class Timers : public WindowTest {
     worker.join();
     EXPECT_TRUE(killed);
   }
-  TickingWnd wnd;
+  TimerWnd wnd;
 };
 
 TEST_F(Timers, TicksArriveThroughTheMapOnTheUserInterfaceThread) {
@@ -90,7 +90,7 @@ TEST_F(Timers, SetTimerFailsForAnInvalidWindowAndOnDemand) {
 }
 
 TEST_F(Timers, DestroyingAWindowKillsItsTimers) {
-  TickingWnd other;
+  TimerWnd other;
   ASSERT_TRUE(other.CreateEx(0, nullptr, "other", 0, CRect(0, 0, 10, 10), nullptr, 0));
   HWND hWnd = other.m_hWnd;
   other.SetTimer(1, 10, nullptr);
@@ -102,7 +102,7 @@ TEST_F(Timers, DestroyingAWindowKillsItsTimers) {
 
 // What tests ask instead of killing a timer to see whether it was there.
 TEST_F(Timers, TheQuerySeamSeesExactlyTheTimersSetAndNotKilled) {
-  TickingWnd other;
+  TimerWnd other;
   ASSERT_TRUE(other.CreateEx(0, nullptr, "other", 0, CRect(0, 0, 10, 10), nullptr, 0));
   const HWND hWnd = other.m_hWnd;
   wnd.SetTimer(2, 1000, nullptr);

@@ -21,7 +21,7 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-constexpr UINT kSaveFlags = CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary;
+constexpr UINT kExclusiveSaveFlags = CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary;
 constexpr UINT kReadFlags = CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary;
 
 // The cause of the CFileException that action raises, or -1 when it raises none.
@@ -40,7 +40,7 @@ TEST(CFile, SaveThenReadGivesTheBytesAndLength) {
   TempDir dir;
   const std::string path = dir.File("a.lif");
   {
-    CFile file(path.c_str(), kSaveFlags);
+    CFile file(path.c_str(), kExclusiveSaveFlags);
     file.Write("\x01\x02\x03", 3);
     file.Write("\xFF", 1);
     EXPECT_EQ(file.GetLength(), 4u);
@@ -64,12 +64,12 @@ TEST(CFile, OpenFailuresCarryTheirCauseAndTheFileName) {
   } rows[] = {
       {"missing file", dir.File("missing.lif"), kReadFlags, CFileException::fileNotFound},
       {"missing folder, read", dir.File("no/such.lif"), kReadFlags, CFileException::badPath},
-      {"missing folder, save", dir.File("no/such.lif"), kSaveFlags, CFileException::badPath},
+      {"missing folder, save", dir.File("no/such.lif"), kExclusiveSaveFlags, CFileException::badPath},
       {"folder read as a file", dir.path().string(), kReadFlags, CFileException::accessDenied},
-      {"folder saved over", dir.path().string(), kSaveFlags, CFileException::accessDenied},
+      {"folder saved over", dir.path().string(), kExclusiveSaveFlags, CFileException::accessDenied},
       // Denied even to root: the kernel's attribute file system takes no new files (EACCES when
       // mounted writable, EROFS when read-only).
-      {"unwritable folder", "/sys/kestrune.lif", kSaveFlags, CFileException::accessDenied},
+      {"unwritable folder", "/sys/kestrune.lif", kExclusiveSaveFlags, CFileException::accessDenied},
   };
   for (const Row& row : rows) {
     CFile file;
@@ -131,7 +131,7 @@ TEST(CFile, UnfinishedSaveLeavesTheOldFileAndNoLeftovers) {
     const std::string path = dir.File("a.lif");
     WriteBytes(path, {'o', 'l', 'd'});
     {
-      CFile file(path.c_str(), kSaveFlags);
+      CFile file(path.c_str(), kExclusiveSaveFlags);
       file.Write("new contents", 12);
       if (ending == abort) file.Abort();
     }
@@ -144,7 +144,7 @@ TEST(CFile, CompletedSaveReplacesTheOldFile) {
   TempDir dir;
   const std::string path = dir.File("a.lif");
   WriteBytes(path, {'o', 'l', 'd', '!', '!'});
-  CFile file(path.c_str(), kSaveFlags);
+  CFile file(path.c_str(), kExclusiveSaveFlags);
   file.Write("ab", 2);
   EXPECT_EQ(ReadBytes(path).size(), 5u);  // nothing visible before Close
   file.Close();
@@ -163,7 +163,7 @@ TEST(CFile, SaveThatCannotBeWrittenFailsAtCloseAndKeepsTheOldFile) {
   {
     FileSizeLimit limit(1000);
     cause = CauseRaisedBy([&] {
-      CFile file(path.c_str(), kSaveFlags);
+      CFile file(path.c_str(), kExclusiveSaveFlags);
       file.Write(contents.data(), UINT(contents.size()));
       file.Close();
     });
@@ -238,7 +238,7 @@ TEST(CFile, SaveInADirectoryThatCannotBeWrittenRewritesAWritableFileInPlace) {
     }
     const std::optional<int> result = WithoutWriteAccessTo(dir.path(), [&] {
       return 1 + CauseRaisedBy([&] {
-               CFile file(path.c_str(), kSaveFlags);
+               CFile file(path.c_str(), kExclusiveSaveFlags);
                file.Write("new contents", 12);
                file.Close();
              });
@@ -261,7 +261,7 @@ TEST(CFile, WrongDirectionAndClosedFileRaise) {
   char byte = 0;
   CFile reading(path.c_str(), kReadFlags);
   EXPECT_EQ(CauseRaisedBy([&] { reading.Write(&byte, 1); }), CFileException::accessDenied);
-  CFile saving(dir.File("b.lif").c_str(), kSaveFlags);
+  CFile saving(dir.File("b.lif").c_str(), kExclusiveSaveFlags);
   EXPECT_EQ(CauseRaisedBy([&] { saving.Read(&byte, 1); }), CFileException::accessDenied);
   CFile closed;
   EXPECT_EQ(CauseRaisedBy([&] { closed.Read(&byte, 1); }), CFileException::invalidFile);

@@ -13,17 +13,17 @@ using testing_support::WindowTest;
 
 // A letter per handler reached: b/D the base's and the derived class's handlers, c a command,
 // d the default handling.
-std::string g_route;
+std::string g_dispatchRoute;
 
 class BaseWnd : public CWnd {
  public:
-  void OnTimer(UINT_PTR) { g_route += "b"; }
+  void OnTimer(UINT_PTR) { g_dispatchRoute += "b"; }
   void OnSize(UINT nType, int cx, int cy) {
-    g_route += "b";
+    g_dispatchRoute += "b";
     CWnd::OnSize(nType, cx, cy);
   }
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    g_route += "d";
+    g_dispatchRoute += "d";
     return CWnd::DefWindowProc(message, wParam, lParam);
   }
   DECLARE_MESSAGE_MAP()
@@ -31,8 +31,8 @@ class BaseWnd : public CWnd {
 
 class DerivedWnd : public BaseWnd {
  public:
-  void OnTimer(UINT_PTR) { g_route += "D"; }
-  void OnGo() { g_route += "c"; }
+  void OnTimer(UINT_PTR) { g_dispatchRoute += "D"; }
+  void OnGo() { g_dispatchRoute += "c"; }
   DECLARE_MESSAGE_MAP()
 };
 
@@ -63,9 +63,9 @@ TEST_F(WndDispatch, DerivedHandlerWinsAndTheRestFallsThroughTheBaseToTheDefault)
       {WM_COMMAND, 999, "d"},   // a command nobody handles
   };
   for (const Row& row : rows) {
-    g_route.clear();
+    g_dispatchRoute.clear();
     wnd.SendMessage(row.message, row.wParam, 0);
-    EXPECT_EQ(g_route, row.route) << "message " << row.message << " " << row.wParam;
+    EXPECT_EQ(g_dispatchRoute, row.route) << "message " << row.message << " " << row.wParam;
   }
 }
 
