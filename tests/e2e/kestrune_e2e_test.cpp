@@ -124,6 +124,11 @@ class Display {
     std::this_thread::sleep_for(100ms);
     Run({"xdotool", "mousedown", "1"}, Env());
     std::this_thread::sleep_for(200ms);
+    // A first short move alone, so that a busy program sees the drag begin before the rest of
+    // the way arrives (the toolkit folds queued moves into one).
+    const QPoint start = from + QPoint(to.x() > from.x() ? 12 : -12, to.y() > from.y() ? 12 : -12);
+    Run({"xdotool", "mousemove", std::to_string(start.x()), std::to_string(start.y())}, Env());
+    std::this_thread::sleep_for(300ms);
     constexpr int kSteps = 12;
     for (int i = 1; i <= kSteps; ++i) {
       const QPoint at = from + (to - from) * i / kSteps;
@@ -323,7 +328,7 @@ TEST_F(EndToEnd, TheFloatingToolbarHasACaptionAndDocksOnlyOnAnEdgeOfTheClientAre
   // Waits until the program shows `count` windows; the one that is not the main window, if any.
   auto waitForWindows = [&](std::size_t count) -> std::optional<std::pair<std::string, QRect>> {
     std::vector<std::pair<std::string, QRect>> windows;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 100; ++i) {
       windows = display->Windows("kestrune");
       if (windows.size() == count) break;
       std::this_thread::sleep_for(100ms);
@@ -338,7 +343,7 @@ TEST_F(EndToEnd, TheFloatingToolbarHasACaptionAndDocksOnlyOnAnEdgeOfTheClientAre
   // took for a click is made again.
   const QPoint grip = frame->topLeft() + QPoint(6, 40);
   std::optional<std::pair<std::string, QRect>> floating;
-  for (int attempt = 0; attempt < 3 && !floating; ++attempt) {
+  for (int attempt = 0; attempt < 5 && !floating; ++attempt) {
     display->Drag(grip, frame->center());
     floating = waitForWindows(2);
   }
