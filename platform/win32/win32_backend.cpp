@@ -1,24 +1,19 @@
 #include "platform/win32/win32_backend.h"
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/win32/backend_slot.h"
+
 namespace platform {
 namespace {
-
-// Read from worker threads too (KillTimer, PostMessage), so it is atomic.
-std::atomic<Win32Backend*> g_backend{nullptr};
-
+// Read from worker threads too (KillTimer, PostMessage), which the slot allows.
+BackendSlot<Win32Backend> g_backend{"the window system"};
 }  // namespace
 
-Win32Backend& Win32Toolkit() {
-  Win32Backend* backend = g_backend.load(std::memory_order_acquire);
-  if (backend == nullptr) NoBackendInstalled("the window system");
-  return *backend;
-}
+Win32Backend& Win32Toolkit() { return g_backend.Get(); }
 
-void SetWin32Backend(Win32Backend* backend) { g_backend.store(backend, std::memory_order_release); }
+void SetWin32Backend(Win32Backend* backend) { g_backend.Set(backend); }
 
 void NoBackendInstalled(const char* area) {
   std::fprintf(stderr,

@@ -55,7 +55,4 @@ Win32Backend& Win32Toolkit();
 // Installs (or, with null, removes) the window system's backend; the aggregate installer calls it.
 void SetWin32Backend(Win32Backend* backend);
 
-// Ends the program with a message that no backend supplies `area`.
-[[noreturn]] void NoBackendInstalled(const char* area);
-
 }  // namespace platform

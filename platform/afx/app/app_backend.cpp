@@ -1,17 +1,14 @@
 #include "platform/afx/app/app_backend.h"
 
-#include "platform/win32/win32_backend.h"
+#include "platform/win32/backend_slot.h"
 
 namespace afx {
 namespace {
-AppBackend* g_backend = nullptr;
+platform::BackendSlot<AppBackend> g_backend{"the settings store or the event loop"};
 }  // namespace
 
-AppBackend& AppToolkit() {
-  if (g_backend == nullptr) platform::NoBackendInstalled("the settings store or the event loop");
-  return *g_backend;
-}
+AppBackend& AppToolkit() { return g_backend.Get(); }
 
-void SetAppBackend(AppBackend* backend) { g_backend = backend; }
+void SetAppBackend(AppBackend* backend) { g_backend.Set(backend); }
 
 }  // namespace afx

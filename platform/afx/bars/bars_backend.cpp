@@ -1,17 +1,14 @@
 #include "platform/afx/bars/bars_backend.h"
 
-#include "platform/win32/win32_backend.h"
+#include "platform/win32/backend_slot.h"
 
 namespace platform {
 namespace {
-BarsBackend* g_backend = nullptr;
+BackendSlot<BarsBackend> g_backend{"the control bars"};
 }  // namespace
 
-BarsBackend& BarsToolkit() {
-  if (g_backend == nullptr) NoBackendInstalled("the control bars");
-  return *g_backend;
-}
+BarsBackend& BarsToolkit() { return g_backend.Get(); }
 
-void SetBarsBackend(BarsBackend* backend) { g_backend = backend; }
+void SetBarsBackend(BarsBackend* backend) { g_backend.Set(backend); }
 
 }  // namespace platform

@@ -1,17 +1,14 @@
 #include "platform/afx/dialogs/dialogs_backend.h"
 
-#include "platform/win32/win32_backend.h"
+#include "platform/win32/backend_slot.h"
 
 namespace platform {
 namespace {
-DialogsBackend* g_backend = nullptr;
+BackendSlot<DialogsBackend> g_backend{"the dialogs"};
 }  // namespace
 
-DialogsBackend& DialogsToolkit() {
-  if (g_backend == nullptr) NoBackendInstalled("the dialogs");
-  return *g_backend;
-}
+DialogsBackend& DialogsToolkit() { return g_backend.Get(); }
 
-void SetDialogsBackend(DialogsBackend* backend) { g_backend = backend; }
+void SetDialogsBackend(DialogsBackend* backend) { g_backend.Set(backend); }
 
 }  // namespace platform

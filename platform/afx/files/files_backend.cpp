@@ -1,17 +1,14 @@
 #include "platform/afx/files/files_backend.h"
 
-#include "platform/win32/win32_backend.h"
+#include "platform/win32/backend_slot.h"
 
 namespace afx {
 namespace {
-FilesBackend* g_backend = nullptr;
+platform::BackendSlot<FilesBackend> g_backend{"saving a file"};
 }  // namespace
 
-FilesBackend& FilesToolkit() {
-  if (g_backend == nullptr) platform::NoBackendInstalled("saving a file");
-  return *g_backend;
-}
+FilesBackend& FilesToolkit() { return g_backend.Get(); }
 
-void SetFilesBackend(FilesBackend* backend) { g_backend = backend; }
+void SetFilesBackend(FilesBackend* backend) { g_backend.Set(backend); }
 
 }  // namespace afx

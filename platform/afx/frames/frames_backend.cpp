@@ -1,17 +1,14 @@
 #include "platform/afx/frames/frames_backend.h"
 
-#include "platform/win32/win32_backend.h"
+#include "platform/win32/backend_slot.h"
 
 namespace platform {
 namespace {
-FramesBackend* g_backend = nullptr;
+BackendSlot<FramesBackend> g_backend{"the frame windows"};
 }  // namespace
 
-FramesBackend& FramesToolkit() {
-  if (g_backend == nullptr) NoBackendInstalled("the frame windows");
-  return *g_backend;
-}
+FramesBackend& FramesToolkit() { return g_backend.Get(); }
 
-void SetFramesBackend(FramesBackend* backend) { g_backend = backend; }
+void SetFramesBackend(FramesBackend* backend) { g_backend.Set(backend); }
 
 }  // namespace platform

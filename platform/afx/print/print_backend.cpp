@@ -1,19 +1,16 @@
 #include "platform/afx/print/print_backend.h"
 
 #include "platform/afx/print/print_setup.h"
-#include "platform/win32/win32_backend.h"
+#include "platform/win32/backend_slot.h"
 
 namespace platform {
 namespace {
-PrintBackend* g_backend = nullptr;
+BackendSlot<PrintBackend> g_backend{"printing"};
 }  // namespace
 
-PrintBackend& PrintToolkit() {
-  if (g_backend == nullptr) NoBackendInstalled("printing");
-  return *g_backend;
-}
+PrintBackend& PrintToolkit() { return g_backend.Get(); }
 
-void SetPrintBackend(PrintBackend* backend) { g_backend = backend; }
+void SetPrintBackend(PrintBackend* backend) { g_backend.Set(backend); }
 
 }  // namespace platform
 
