@@ -16,9 +16,9 @@ namespace {
 
 std::mutex g_tableMutex;  // IsWindow and PostMessage may ask from any thread
 std::map<HWND, std::unique_ptr<WindowRecord>> g_windows;
-std::uintptr_t g_lastSerial = 0;
+std::uintptr_t g_lastWindowSerial = 0;
 
-HWND NewHandle() { return reinterpret_cast<HWND>(++g_lastSerial); }
+HWND NewHandle() { return reinterpret_cast<HWND>(++g_lastWindowSerial); }
 
 void Insert(std::unique_ptr<WindowRecord> record) {
   std::lock_guard lock(g_tableMutex);

@@ -5,6 +5,7 @@
 #include <QSizePolicy>
 
 #include "platform/qt/afx/bars/qt_bar_widget.h"
+#include "platform/qt/afx/core/qt_cstring.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_window_events.h"
@@ -14,8 +15,6 @@ namespace platform::qt {
 namespace {
 
 constexpr int kIndicatorMargin = 12;
-
-QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "platform/afx/bars/control_bar.h"
 #include "platform/qt/afx/bars/qt_bar_widget.h"
+#include "platform/qt/afx/core/qt_cstring.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
 #include "platform/qt/afx/resources/qt_resource_images.h"
 #include "platform/qt/qt_backend.h"
@@ -19,8 +20,6 @@ namespace platform::qt {
 namespace {
 
 constexpr char kButtonId[] = "platform.toolButtonId";
-
-QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
 
 Qt::ToolBarArea AreaOf(DWORD align) {
   if (align & CBRS_ALIGN_TOP) return Qt::TopToolBarArea;

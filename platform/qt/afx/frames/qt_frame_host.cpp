@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QResizeEvent>
 
+#include "platform/qt/afx/core/qt_cstring.h"
 #include "platform/qt/afx/frames/qt_frame_menu.h"
 #include "platform/qt/afx/resources/qt_resource_images.h"
 #include "platform/qt/qt_backend.h"
@@ -15,8 +16,6 @@ constexpr QSize kDefaultFrameSize(900, 650);
 // Qt shows the application's name in a top-level window whose title is empty; a zero-width space
 // keeps an empty caption empty on the screen.
 const QChar kEmptyTitle(0x200B);
-
-QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
 
 // The frame's main window. Its bars and menu bar have no context menu: the toolkit's own one,
 // which toggles the bars, is no part of the platform's frames.

@@ -7,14 +7,13 @@
 #include <QShortcut>
 
 #include "platform/afx/frames/mdi_frame_wnd.h"
+#include "platform/qt/afx/core/qt_cstring.h"
 #include "platform/win32/window.h"
 
 namespace platform::qt {
 namespace {
 
 constexpr char kRecentPlaceholder[] = "platform.recentPlaceholder";
-
-QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
 
 bool IsWindowCommand(UINT id) {
   return id == ID_WINDOW_NEW || id == ID_WINDOW_ARRANGE || id == ID_WINDOW_CASCADE || id == ID_WINDOW_TILE_HORZ;

@@ -12,6 +12,7 @@
 
 #include "platform/afx/print/print_preview.h"
 #include "platform/afx/resources/standard_strings.h"
+#include "platform/qt/afx/core/qt_cstring.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/win32/messages.h"
@@ -24,8 +25,6 @@ constexpr char kButtonId[] = "platform.previewButtonId";
 constexpr int kGap = 12;    // around and between the pages
 constexpr int kShadow = 3;  // the pages' shadow, below and to the right
 const QColor kGround(128, 128, 128);
-
-QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
 
 // A page's pixels are 0x00RRGGBB; Qt's RGB32 wants 0xFF in the top byte.
 QImage ImageOf(const Bitmap& page) {
