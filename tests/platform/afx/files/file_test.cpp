@@ -212,8 +212,8 @@ std::optional<int> WithoutWriteAccessTo(const std::filesystem::path& dir, const 
 }
 
 // A writable file in a directory that its user may not write: the save cannot be made beside it,
-// so it rewrites the file in place. A file that is new, read-only or not a regular file still
-// cannot be saved, and nothing blocks.
+// so it rewrites the file in place. A file that is new or read-only still cannot be saved, a FIFO
+// is never saved over (no cause of its own), and nothing blocks.
 TEST(CFile, SaveInADirectoryThatCannotBeWrittenRewritesAWritableFileInPlace) {
   const struct Row {
     const char* what;
@@ -225,7 +225,7 @@ TEST(CFile, SaveInADirectoryThatCannotBeWrittenRewritesAWritableFileInPlace) {
       {"writable file", 0666, false, -1, "new contents"},
       {"read-only file", 0444, false, CFileException::accessDenied, "old"},
       {"new file", 0, false, CFileException::accessDenied, nullptr},
-      {"fifo", 0666, true, CFileException::accessDenied, nullptr},
+      {"fifo", 0666, true, CFileException::none, nullptr},
   };
   for (const Row& row : rows) {
     TempDir dir;
