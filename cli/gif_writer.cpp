@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/cli_errors.h"
+#include "cli/output_file.h"
 
 namespace {
 
@@ -42,9 +43,7 @@ GifWriter::GifWriter(const std::string& path, int width, int height, const std::
 void GifWriter::Start(int width, int height) {
   if (m_palette.empty() || m_palette.size() > 256) Fail("a GIF holds 1 to 256 colours");
   CFileException error;
-  if (!m_file.Open(m_path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary,
-                   &error))
-    Fail(error.m_lOsError > 0 ? std::generic_category().message(int(error.m_lOsError)) : "it cannot be created");
+  if (!m_file.Open(m_path.c_str(), kOutputFileFlags, &error)) Fail(OutputFailureText(m_path, error));
   int status = 0;
   m_gif = EGifOpen(this, &GifWriter::Output, &status);
   if (!m_gif) Fail(GifErrorString(status));
