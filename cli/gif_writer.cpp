@@ -10,10 +10,14 @@
 
 namespace {
 
+// Browsers and viewers show a frame of less than 2 hundredths (0 and 1 included) for about a tenth
+// of a second, so the fastest runs would make the slowest animations: no frame is shorter.
+constexpr int kMinCentiseconds = 2;
+
 int CentisecondsOf(int delayMs) {
   constexpr int kMaxCentiseconds = 65535;
-  if (delayMs <= 0) return 0;
-  return int(std::min<long long>((static_cast<long long>(delayMs) + 5) / 10, kMaxCentiseconds));
+  const long long rounded = (static_cast<long long>(delayMs) + 5) / 10;
+  return int(std::clamp<long long>(rounded, kMinCentiseconds, kMaxCentiseconds));
 }
 
 // Squared distance of two 0x00RRGGBB pixels.
