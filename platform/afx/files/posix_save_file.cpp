@@ -162,7 +162,8 @@ std::string TemporaryName(const std::filesystem::path& target, unsigned attempt)
   static std::atomic<unsigned> counter{0};
   const std::string base = target.filename().string().substr(0, 200);
   const auto clock = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-  const std::uint64_t tag = clock ^ (std::uint64_t(::getpid()) << 32) ^ (counter.fetch_add(1) * 2654435761u) ^ attempt;
+  const std::uint64_t serial = counter.fetch_add(1);
+  const std::uint64_t tag = clock ^ (std::uint64_t(::getpid()) << 32) ^ (serial * 2654435761u) ^ attempt;
   char suffix[24];
   std::snprintf(suffix, sizeof suffix, ".%012llx~", static_cast<unsigned long long>(tag & 0xFFFFFFFFFFFFull));
   return (target.parent_path() / ("." + base + suffix)).string();
@@ -193,6 +194,11 @@ int CreateBeside(const std::string& target, const struct stat* old, std::string*
 }  // namespace
 
 std::unique_ptr<FileChannel> OpenForSaving(const std::string& path, bool streamsInPlace, CFileException* error) {
+  if (path.empty()) {
+    error->m_cause = CFileException::badPath;
+    error->m_lOsError = ENOENT;
+    return nullptr;
+  }
   const SaveTarget target = ResolveSaveTarget(path);
   switch (target.kind) {
     case SaveTargetKind::missing:
