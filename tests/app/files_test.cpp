@@ -177,12 +177,13 @@ TEST_F(AppTest, FailedSaveLeavesTheOldFileAsItWas) {
 
 // Save As over anything but a regular file, after links are followed, is refused with the save's
 // own message: the FIFO, device or socket stays what it was, nothing is written into it and nothing
-// is left beside it. A link to a regular file is followed and stays a link.
+// is left beside it. A link to a regular file is followed and stays a link; a name that is not
+// UTF-8 is written to exactly its bytes.
 TEST_F(AppTest, SaveAsWritesOnlyRegularFilesAndFollowsLinks) {
   using test_support::KindOf;
   using test_support::MakeNode;
   using test_support::Node;
-  enum class Target { fifo, characterDevice, socket, linkToFifo, linkToFile };
+  enum class Target { fifo, characterDevice, socket, linkToFifo, linkToFile, byteName };
   const struct Row {
     const char* what;
     Target target;
@@ -193,6 +194,7 @@ TEST_F(AppTest, SaveAsWritesOnlyRegularFilesAndFollowsLinks) {
       {"socket", Target::socket, false},
       {"link to a FIFO", Target::linkToFifo, false},
       {"link to a regular file", Target::linkToFile, true},
+      {"name that is not UTF-8", Target::byteName, true},
   };
   ASSERT_TRUE(Start());
   Command(ID_OPEN_LIFE);
@@ -212,9 +214,10 @@ TEST_F(AppTest, SaveAsWritesOnlyRegularFilesAndFollowsLinks) {
     SCOPED_TRACE(row.what);
     const std::filesystem::path own = m_files.path() / std::to_string(folder++);
     std::filesystem::create_directory(own);
-    chosen = (own / "out.lif").string();
+    const std::string name = row.target == Target::byteName ? "bad\xff\xfe.lif" : "out.lif";
+    chosen = (own / name).string();
     const std::string pointed = (own / "pointed").string();
-    std::vector<std::string> entries = {"out.lif"};
+    std::vector<std::string> entries = {name};
     std::string kind;
     switch (row.target) {
       case Target::fifo:
@@ -242,6 +245,9 @@ TEST_F(AppTest, SaveAsWritesOnlyRegularFilesAndFollowsLinks) {
         entries = {"out.lif", "pointed"};
         kind = "link";
         break;
+      case Target::byteName:
+        kind = "regular";
+        break;
     }
     const std::string titleBefore = doc->GetTitle().str();
     m_boxes.clear();
@@ -254,7 +260,10 @@ TEST_F(AppTest, SaveAsWritesOnlyRegularFilesAndFollowsLinks) {
     if (row.target == Target::linkToFile) {
       EXPECT_EQ(ReadBytes(pointed), FileBytes(fields));
     }
-    EXPECT_EQ(doc->GetTitle(), row.saved ? "out.lif" : titleBefore);
+    if (row.target == Target::byteName) {
+      EXPECT_EQ(ReadBytes(chosen), FileBytes(fields));
+    }
+    EXPECT_EQ(doc->GetTitle(), row.saved ? name : titleBefore);
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(own)) found.push_back(entry.path().filename());
     std::sort(found.begin(), found.end());
