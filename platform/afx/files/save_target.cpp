@@ -33,9 +33,8 @@ bool ReadLink(const std::string& path, std::size_t size, std::string* text) {
   return true;
 }
 
-}  // namespace
-
-SaveTarget ResolveSaveTarget(const std::string& path) {
+// Where the links' text leads: the first name that is no link, or where a dangling one points.
+SaveTarget FollowLinkText(const std::string& path) {
   SaveTarget target{path, SaveTargetKind::missing, 0};
   for (int links = 0;; ++links) {
     struct stat st;
@@ -55,6 +54,23 @@ SaveTarget ResolveSaveTarget(const std::string& path) {
     target.path =
         link.is_absolute() ? link.string() : (std::filesystem::path(target.path).parent_path() / link).string();
   }
+}
+
+}  // namespace
+
+SaveTarget ResolveSaveTarget(const std::string& path) {
+  // The kind as the kernel follows the links, which is also right for links whose text names no
+  // path (a descriptor's link under /proc: "pipe:[…]"); only a regular file, which a save replaces
+  // by a rename, needs the path that the links' text leads to, and it must lead to that file.
+  struct stat followed;
+  if (::stat(path.c_str(), &followed) != 0)
+    return errno == ENOENT ? FollowLinkText(path) : SaveTarget{path, SaveTargetKind::unreachable, errno};
+  const SaveTargetKind kind = KindOf(followed.st_mode);
+  if (kind != SaveTargetKind::regular) return {path, kind, 0};
+  SaveTarget target = FollowLinkText(path);
+  if (target.kind == SaveTargetKind::regular) return target;
+  if (target.kind == SaveTargetKind::unreachable) return target;
+  return {path, SaveTargetKind::unknown, 0};  // e.g. the link of a descriptor whose file was deleted
 }
 
 const char* SaveTargetKindName(SaveTargetKind kind) {

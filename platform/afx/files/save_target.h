@@ -23,7 +23,9 @@ enum class SaveTargetKind {
 };
 
 struct SaveTarget {
-  std::string path;  // the name with its links followed; the name itself when it is no link
+  // A regular or missing file: the name with its links followed, the file a save replaces or
+  // makes; any other kind: the name itself, which opens the file through its links.
+  std::string path;
   SaveTargetKind kind = SaveTargetKind::missing;
   int osError = 0;  // for unreachable
 };
