@@ -20,7 +20,7 @@ std::string BoardText() { return std::to_string(kGridSize) + " x " + std::to_str
 // The options of the subcommands, filled by the parser.
 struct Options {
   std::string file, input, output, size = "620x540", scene, at, templatePath;
-  int generations = 0, recordGenerations = 100, thumbnailSize = 0;
+  int generations = 0, recordGenerations = 100, holdMs = 1000, thumbnailSize = 0;
   bool quick = false, trim = false, crop = false, grid = false;
 };
 
@@ -96,6 +96,9 @@ int RunCommandLine(int argc, char** argv, const CommandStreams& streams) {
   record->add_option("--generations", o.recordGenerations, "Life: how many generations")
       ->capture_default_str()
       ->check(CLI::Range(0, 100000));
+  record->add_option("--hold", o.holdMs, "MS: the last frame lasts at least this long before the loop restarts")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 655350));
   record->add_option("--scene", o.scene, "life or sort (default: from the file name, as the program chooses)");
   record->add_flag("--quick", o.quick, "Sort: the quick sort instead of the bubble sort");
 
@@ -131,7 +134,7 @@ int RunCommandLine(int argc, char** argv, const CommandStreams& streams) {
     } else if (render->parsed()) {
       RunRender(o.file, o.output, ParseSceneSize(o.size), ChosenScene(o), o.grid);
     } else if (record->parsed()) {
-      RunRecord(o.file, o.output, ParseSceneSize(o.size), ChosenScene(o), o.recordGenerations, kind, streams);
+      RunRecord(o.file, o.output, ParseSceneSize(o.size), ChosenScene(o), o.recordGenerations, o.holdMs, kind, streams);
     } else if (thumbnail->parsed()) {
       RunThumbnail(o.thumbnailSize, o.input, o.output);
     }

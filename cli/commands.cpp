@@ -134,9 +134,10 @@ void RunRender(const std::string& file, const std::string& output, SceneSize siz
 }
 
 void RunRecord(const std::string& file, const std::string& output, SceneSize size, std::optional<Scene> scene,
-               int generations, SortKind kind, const CommandStreams& streams) {
+               int generations, int holdMs, SortKind kind, const CommandStreams& streams) {
   DocumentPtr doc = ReadDocument(file);
   RecordOptions options;
+  options.holdMs = holdMs;
   options.width = size.width;
   options.height = size.height;
   options.generations = generations;
@@ -151,5 +152,7 @@ void RunRecord(const std::string& file, const std::string& output, SceneSize siz
 }
 
 void RunThumbnail(int size, const std::string& input, const std::string& output) {
-  RunRender(input, output, ParseSceneSize(std::to_string(size) + "x" + std::to_string(size)), std::nullopt, false);
+  DocumentPtr doc = ReadDocument(input);
+  ScenePainter painter(size, size);
+  WritePicture(painter.Paint(*doc, SceneOf(*doc, std::nullopt), doc->m_bShowGrid, LiveCells::filledWhenSmall), output);
 }

@@ -30,5 +30,5 @@ void RunConvert(const std::string& input, const std::string& output, const Impor
 void RunRender(const std::string& file, const std::string& output, SceneSize size, std::optional<Scene> scene,
                bool grid);
 void RunRecord(const std::string& file, const std::string& output, SceneSize size, std::optional<Scene> scene,
-               int generations, SortKind kind, const CommandStreams& streams);
+               int generations, int holdMs, SortKind kind, const CommandStreams& streams);
 void RunThumbnail(int size, const std::string& input, const std::string& output);

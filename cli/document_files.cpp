@@ -9,6 +9,7 @@
 #include "cli/board_region.h"
 #include "cli/cells_format.h"
 #include "cli/cli_errors.h"
+#include "cli/output_file.h"
 #include "cli/rle_format.h"
 #include "platform/afx/files/archive.h"
 #include "platform/afx/files/file.h"
@@ -123,13 +124,13 @@ void WriteDocument(CKestruneDoc& doc, const std::string& path, const ExportOptio
   const FileFormat format = FormatOfPath(path);
   if (format == FileFormat::document) {
     try {
-      CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary);
+      CFile file(path.c_str(), kOutputFileFlags);
       CArchive ar(&file, CArchive::store);
       doc.Serialize(ar);
       ar.Close();
       file.Close();
     } catch (const CFileException& e) {
-      throw InputError(path, "cannot be written: " + FileErrorText(e));
+      throw InputError(path, "cannot be written: " + OutputFailureText(path, e));
     }
     return;
   }
@@ -162,7 +163,7 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
   try {
-    CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary);
+    CFile file(path.c_str(), kOutputFileFlags);
     for (std::size_t done = 0; done < bytes.size();) {
       const UINT chunk = UINT(std::min<std::size_t>(bytes.size() - done, 1u << 20));
       file.Write(bytes.data() + done, chunk);
@@ -170,6 +171,6 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
     }
     file.Close();
   } catch (const CFileException& e) {
-    throw InputError(path, "cannot be written: " + FileErrorText(e));
+    throw InputError(path, "cannot be written: " + OutputFailureText(path, e));
   }
 }

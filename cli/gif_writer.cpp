@@ -6,13 +6,18 @@
 #include <system_error>
 
 #include "cli/cli_errors.h"
+#include "cli/output_file.h"
 
 namespace {
 
+// Browsers and viewers show a frame of less than 2 hundredths (0 and 1 included) for about a tenth
+// of a second, so the fastest runs would make the slowest animations: no frame is shorter.
+constexpr int kMinCentiseconds = 2;
+
 int CentisecondsOf(int delayMs) {
   constexpr int kMaxCentiseconds = 65535;
-  if (delayMs <= 0) return 0;
-  return int(std::min<long long>((static_cast<long long>(delayMs) + 5) / 10, kMaxCentiseconds));
+  const long long rounded = (static_cast<long long>(delayMs) + 5) / 10;
+  return int(std::clamp<long long>(rounded, kMinCentiseconds, kMaxCentiseconds));
 }
 
 // Squared distance of two 0x00RRGGBB pixels.
@@ -42,9 +47,7 @@ GifWriter::GifWriter(const std::string& path, int width, int height, const std::
 void GifWriter::Start(int width, int height) {
   if (m_palette.empty() || m_palette.size() > 256) Fail("a GIF holds 1 to 256 colours");
   CFileException error;
-  if (!m_file.Open(m_path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary,
-                   &error))
-    Fail(error.m_lOsError > 0 ? std::generic_category().message(int(error.m_lOsError)) : "it cannot be created");
+  if (!m_file.Open(m_path.c_str(), kOutputFileFlags, &error)) Fail(OutputFailureText(m_path, error));
   int status = 0;
   m_gif = EGifOpen(this, &GifWriter::Output, &status);
   if (!m_gif) Fail(GifErrorString(status));

@@ -22,8 +22,8 @@ class GifWriter {
   GifWriter(const GifWriter&) = delete;
   GifWriter& operator=(const GifWriter&) = delete;
 
-  // A frame of the animation's size, shown for delayMs (in the format's hundredths of a second;
-  // a negative delay is none).
+  // A frame of the animation's size, shown for delayMs (in the format's hundredths of a second,
+  // and at least 20 ms, the shortest delay that viewers show as it is).
   void AddFrame(const platform::Bitmap& frame, int delayMs);
   // Ends the animation and puts the file in place.
   void Finish();

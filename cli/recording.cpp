@@ -42,6 +42,7 @@ int RecordAnimation(CKestruneDoc& doc, Scene scene, const RecordOptions& options
   GifWriter gif(gifPath, options.width, options.height, SceneColours(doc));
   const int total = scene == Scene::life ? options.generations + 1 : PausesOfSort(doc, options.sort) + 1;
   auto frame = [&](int delayMs) {
+    if (gif.Frames() + 1 == total) delayMs = std::max(delayMs, options.holdMs);
     gif.AddFrame(painter.Paint(doc, scene, doc.m_bShowGrid), delayMs);
     if (progress) progress(gif.Frames(), total);
   };

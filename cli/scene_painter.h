@@ -11,6 +11,12 @@
 
 enum class Scene { life, sort };
 
+// How live cells are painted: as the view paints them (an outlined ellipse), or, where a cell is
+// smaller than kFilledCellBelow pixels a side and its outline would hide its colour, as filled
+// squares of the cell colour over the view's painting (for thumbnails).
+enum class LiveCells { asTheView, filledWhenSmall };
+inline constexpr int kFilledCellBelow = 6;
+
 // The scene a view chooses for a document of this title: Sort for a title beginning "Sort".
 Scene SceneOfTitle(const CString& title);
 const char* SceneName(Scene scene);
@@ -26,7 +32,7 @@ class ScenePainter {
 
   // Paints the scene into the back buffer under the document's lock, the grid lines when showGrid
   // is set, and returns a copy of the back buffer, valid until the next call.
-  const platform::Bitmap& Paint(CKestruneDoc& doc, Scene scene, BOOL showGrid);
+  const platform::Bitmap& Paint(CKestruneDoc& doc, Scene scene, BOOL showGrid, LiveCells cells = LiveCells::asTheView);
 
   static constexpr int kMaxSide = 8192;
 

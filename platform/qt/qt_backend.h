@@ -21,11 +21,6 @@ class QtWin32Backend final : public Win32Backend {
   bool IsKeyLocked(int nVirtKey) override;
 };
 
-class QtFilesBackend final : public afx::FilesBackend {
- public:
-  std::unique_ptr<afx::FileChannel> OpenForSaving(const std::string& path, CFileException* error) override;
-};
-
 class QtAppBackend final : public afx::AppBackend {
  public:
   std::optional<CString> ReadProfileValue(const afx::ProfileLocation& where, const CString& section,
@@ -91,7 +86,6 @@ class QtPrintBackend final : public PrintBackend {
 class QtBackend final : public Backend {
  public:
   Win32Backend& Win32() override { return m_win32; }
-  afx::FilesBackend& Files() override { return m_files; }
   afx::AppBackend& App() override { return m_app; }
   FramesBackend& Frames() override { return m_frames; }
   BarsBackend& Bars() override { return m_bars; }
@@ -102,7 +96,6 @@ class QtBackend final : public Backend {
 
  private:
   QtWin32Backend m_win32;
-  QtFilesBackend m_files;
   QtAppBackend m_app;
   QtFramesBackend m_frames;
   QtBarsBackend m_bars;

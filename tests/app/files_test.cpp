@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app_fixture.h"
 #include "file_bytes.h"
+#include "platform/afx/docmgr/recent_file_list.h"
+#include "platform/afx/frames/frame_testing.h"
+#include "support/file_nodes.h"
 #include "support/file_size_limit.h"
 
 namespace app_test {
@@ -169,6 +173,133 @@ TEST_F(AppTest, FailedSaveLeavesTheOldFileAsItWas) {
   EXPECT_EQ(m_boxes, std::vector<std::string>{"Disk full while accessing " + path + "."});
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(m_files.Entries(), std::vector<std::string>{"kept.sor"});
+}
+
+// Save As over anything but a regular file, after links are followed, is refused with the save's
+// own message: the FIFO, device or socket stays what it was, nothing is written into it and nothing
+// is left beside it. A link to a regular file is followed and stays a link; a name that is not
+// UTF-8 is written to exactly its bytes.
+TEST_F(AppTest, SaveAsWritesOnlyRegularFilesAndFollowsLinks) {
+  using test_support::KindOf;
+  using test_support::MakeNode;
+  using test_support::Node;
+  enum class Target { fifo, characterDevice, socket, linkToFifo, linkToFile, byteName };
+  const struct Row {
+    const char* what;
+    Target target;
+    bool saved;
+  } rows[] = {
+      {"FIFO", Target::fifo, false},
+      {"character device", Target::characterDevice, false},
+      {"socket", Target::socket, false},
+      {"link to a FIFO", Target::linkToFifo, false},
+      {"link to a regular file", Target::linkToFile, true},
+      {"name that is not UTF-8", Target::byteName, true},
+  };
+  ASSERT_TRUE(Start());
+  Command(ID_OPEN_LIFE);
+  CKestruneDoc* doc = Documents()[0];
+  const FileFields fields = SampleFields();
+  SetFields(*doc, fields);
+  std::string chosen;
+  AnswerModals([&](const platform::ModalRequest& request, platform::ModalAnswer& answer) {
+    if (request.kind != platform::ModalRequest::Kind::kSaveFile) return false;
+    answer.result = IDOK;
+    answer.path = chosen.c_str();
+    return true;
+  });
+  bool devicesRefused = false;
+  int folder = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::filesystem::path own = m_files.path() / std::to_string(folder++);
+    std::filesystem::create_directory(own);
+    const std::string name = row.target == Target::byteName ? "bad\xff\xfe.lif" : "out.lif";
+    chosen = (own / name).string();
+    const std::string pointed = (own / "pointed").string();
+    std::vector<std::string> entries = {name};
+    std::string kind;
+    switch (row.target) {
+      case Target::fifo:
+        ASSERT_TRUE(MakeNode(chosen, Node::fifo));
+        kind = "fifo";
+        break;
+      case Target::characterDevice:
+        if (!MakeNode(chosen, Node::characterDevice)) {
+          devicesRefused = true;
+          continue;
+        }
+        kind = "character device";
+        break;
+      case Target::socket:
+        ASSERT_TRUE(MakeNode(chosen, Node::socket));
+        kind = "socket";
+        break;
+      case Target::linkToFifo:
+      case Target::linkToFile:
+        if (row.target == Target::linkToFifo)
+          ASSERT_TRUE(MakeNode(pointed, Node::fifo));
+        else
+          WriteBytes(pointed, {'o', 'l', 'd'});
+        std::filesystem::create_symlink("pointed", chosen);
+        entries = {"out.lif", "pointed"};
+        kind = "link";
+        break;
+      case Target::byteName:
+        kind = "regular";
+        break;
+    }
+    const std::string titleBefore = doc->GetTitle().str();
+    m_boxes.clear();
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_boxes, row.saved ? std::vector<std::string>{} : std::vector<std::string>{"Failed to save document."});
+    EXPECT_EQ(KindOf(chosen), kind);
+    if (row.target == Target::linkToFifo) {
+      EXPECT_EQ(KindOf(pointed), "fifo");
+    }
+    if (row.target == Target::linkToFile) {
+      EXPECT_EQ(ReadBytes(pointed), FileBytes(fields));
+    }
+    if (row.target == Target::byteName) {
+      EXPECT_EQ(ReadBytes(chosen), FileBytes(fields));
+    }
+    EXPECT_EQ(doc->GetTitle(), row.saved ? name : titleBefore);
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(own)) found.push_back(entry.path().filename());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, entries) << "nothing beside the target";
+  }
+  if (devicesRefused) GTEST_SKIP() << "the device row was skipped: this system does not allow mknod";
+}
+
+// A file name is bytes from end to end: a name that is not UTF-8 opens, saves back to the same
+// file (no second file named with replacement characters), stays in the recent-file list across a
+// restart, and only the caption on the screen shows the replacement characters.
+TEST_F(AppTest, ANameThatIsNotUtf8IsSavedToTheSameBytes) {
+  const std::string path = m_files.File("bad\xff\xfe.lif");
+  WriteBytes(path, FileBytes(FileFields{}));
+  ASSERT_TRUE(Start());
+  CKestruneDoc* doc = Open(path);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->GetTitle(), "bad\xff\xfe.lif");
+  const std::string caption = platform::CaptionForTesting(MainFrame()).str();
+  EXPECT_NE(caption.find("bad\xEF\xBF\xBD\xEF\xBF\xBD.lif"), std::string::npos) << caption;
+  const FileFields fields = SampleFields();
+  SetFields(*doc, fields);
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(m_boxes.empty());
+  EXPECT_EQ(ReadBytes(path), FileBytes(fields));
+  EXPECT_EQ(m_files.Entries(), std::vector<std::string>{"bad\xff\xfe.lif"});
+  Shutdown();
+
+  m_app = std::make_unique<CKestruneApp>();
+  ASSERT_TRUE(Start());
+  ASSERT_NE(m_app->m_pRecentFileList, nullptr);
+  EXPECT_EQ((*m_app->m_pRecentFileList)[0], path.c_str());
+  Command(ID_FILE_MRU_FILE1);
+  ASSERT_EQ(Documents().size(), 1u);
+  ExpectFields(*Documents()[0], fields);
+  EXPECT_TRUE(m_boxes.empty());
 }
 
 // The list keeps the four files opened last, the latest first.

@@ -9,6 +9,7 @@
 #include "cli/recording.h"
 #include "cli/scene_painter.h"
 #include "cli_fixture.h"
+#include "draw/scene_geometry.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/win32/window_display.h"
 #include "view/view_fixture.h"
@@ -113,17 +114,49 @@ TEST_F(RenderTest, SceneAndGridCanBeChosen) {
   }
 }
 
+// A thumbnail is the view's painting of the square, except where a Life cell is under 6 pixels a
+// side: there the outline would hide the cell colour, so every live cell's box is filled with it.
 TEST_F(RenderTest, ThumbnailIsTheSquareSceneOfTheFile) {
   DocumentPtr doc = NewDocument();
   Prepare(*doc, TRUE);
   WriteDocument(*doc, dir.File("Sort3.sor"));
   WriteDocument(*doc, dir.File("board.lif"));
-  for (const char* name : {"Sort3.sor", "board.lif"}) {
-    const RunResult result = RunCli({"thumbnail", "-s", "128", dir.File(name), dir.File("thumb.png")});
+  const struct Row {
+    const char* name;
+    int size;
+    bool filled;  // the live cells' boxes, whole, in the cell colour
+  } rows[] = {
+      {"Sort3.sor", 128, false}, {"board.lif", 128, true},  {"board.lif", 256, true},
+      {"board.lif", 299, true},  {"board.lif", 300, false}, {"board.lif", 40, false},
+  };
+  const std::uint32_t colour = platform::PixelFromColor(doc->m_crLifeColor);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(row.size));
+    const RunResult result =
+        RunCli({"thumbnail", "-s", std::to_string(row.size), dir.File(row.name), dir.File("thumb.png")});
     ASSERT_EQ(result.status, 0) << result.err;
-    ScenePainter painter(128, 128);
-    const Scene scene = name[0] == 'S' ? Scene::sort : Scene::life;
-    EXPECT_EQ(Difference(ReadPng(dir.File("thumb.png")), painter.Paint(*doc, scene, doc->m_bShowGrid)), "") << name;
+    ScenePainter painter(row.size, row.size);
+    const Scene scene = row.name[0] == 'S' ? Scene::sort : Scene::life;
+    const platform::Bitmap thumbnail = ReadPng(dir.File("thumb.png"));
+    const platform::Bitmap view = painter.Paint(*doc, scene, doc->m_bShowGrid);
+    if (!row.filled) {
+      EXPECT_EQ(Difference(thumbnail, view), "");
+      continue;
+    }
+    // Live boxes whole in the colour, every other pixel as the view paints it.
+    const LifeGeometry g = LifeGeometryOf(RECT{0, 0, row.size, row.size});
+    ASSERT_EQ(thumbnail.width, row.size);
+    int wrong = 0, live = 0;
+    for (int py = 0; py < row.size; ++py)
+      for (int px = 0; px < row.size; ++px) {
+        const int x = px - g.ox, y = py - g.oy;
+        const bool inLiveCell = x >= 0 && y >= 0 && x < g.GridWidth() && y < g.GridHeight() &&
+                                doc->m_cells[CKestruneDoc::CellIndex(x / g.cw, y / g.ch)] != 0;
+        live += inLiveCell;
+        wrong += thumbnail.At(px, py) != (inLiveCell ? colour : view.At(px, py));
+      }
+    EXPECT_GT(live, 0);
+    EXPECT_EQ(wrong, 0);
   }
 }
 
@@ -152,8 +185,38 @@ TEST_F(RenderTest, RecordOfLifeIsOneFramePerGenerationAsTheViewPaintsThem) {
   ScenePainter painter(300, 200);
   for (std::size_t k = 0; k < frames.size(); ++k) {
     EXPECT_EQ(Difference(frames[k], painter.Paint(*doc, Scene::life, TRUE)), "") << "frame " << k;
-    EXPECT_EQ(delays[k], 120) << "frame " << k;
+    EXPECT_EQ(delays[k], k + 1 < frames.size() ? 120 : 1000) << "frame " << k;  // the last one held
     doc->NextGeneration();
+  }
+}
+
+// No frame is shorter than 20 ms (viewers show shorter ones for about 100 ms), and the last one is
+// held for at least --hold milliseconds, 1000 by default, before the loop starts again.
+TEST_F(RenderTest, RecordFramesLastAtLeast20msAndTheLastIsHeld) {
+  const struct Row {
+    int speed;
+    std::vector<std::string> hold;
+    int frame, last;  // the delays read back, in ms
+  } rows[] = {
+      {0, {}, 20, 1000},
+      {14, {}, 20, 1000},
+      {15, {"--hold", "0"}, 20, 20},
+      {25, {"--hold", "0"}, 30, 30},
+      {120, {"--hold", "2500"}, 120, 2500},
+      {1500, {}, 1500, 1500},
+  };
+  DocumentPtr doc = NewDocument();
+  for (const Row& row : rows) {
+    doc->m_nSpeed = row.speed;
+    WriteDocument(*doc, dir.File("Life1.lif"));
+    std::vector<std::string> args = {"record", dir.File("Life1.lif"), "-o", dir.File("life.gif"), "--size",
+                                     "60x60",  "--generations",       "2"};
+    args.insert(args.end(), row.hold.begin(), row.hold.end());
+    const RunResult result = RunCli(args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::vector<int> delays;
+    GifFrames(dir.File("life.gif"), &delays);
+    EXPECT_EQ(delays, (std::vector<int>{row.frame, row.frame, row.last})) << "speed " << row.speed;
   }
 }
 
@@ -204,8 +267,9 @@ TEST_F(RenderTest, RecordOfASortIsOneFramePerPause) {
     });
     ASSERT_EQ(frames.size(), std::size_t(count.Pauses() + 1)) << quick;
     for (std::size_t k = 0; k < frames.size(); ++k) EXPECT_EQ(Difference(frames[k], expected[k]), "") << k;
+    EXPECT_EQ(pauses.back(), quick ? 50 : 30);  // the sort's closing pause, held for a second instead
+    pauses.back() = 1000;
     EXPECT_EQ(delays, pauses) << quick;
-    EXPECT_EQ(delays.back(), quick ? 50 : 30);
   }
 }
 

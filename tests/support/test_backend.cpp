@@ -86,7 +86,6 @@ class TestBackend final : public platform::Backend {
   TestBackend() : m_win32(m_qt.Win32()), m_print(m_qt.QtPrint()) {}
 
   platform::Win32Backend& Win32() override { return m_win32; }
-  afx::FilesBackend& Files() override { return m_qt.Files(); }
   afx::AppBackend& App() override { return m_qt.App(); }
   platform::FramesBackend& Frames() override { return m_qt.Frames(); }
   platform::BarsBackend& Bars() override { return m_qt.Bars(); }

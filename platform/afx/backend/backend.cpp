@@ -4,7 +4,6 @@ namespace platform {
 
 void InstallBackend(Backend& backend) {
   SetWin32Backend(&backend.Win32());
-  afx::SetFilesBackend(&backend.Files());
   afx::SetAppBackend(&backend.App());
   SetFramesBackend(&backend.Frames());
   SetBarsBackend(&backend.Bars());
@@ -18,7 +17,6 @@ void UninstallBackend() {
   SetBarsBackend(nullptr);
   SetFramesBackend(nullptr);
   afx::SetAppBackend(nullptr);
-  afx::SetFilesBackend(nullptr);
   SetWin32Backend(nullptr);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/afx/app/app_backend.h"
 #include "platform/afx/bars/bars_backend.h"
 #include "platform/afx/dialogs/dialogs_backend.h"
-#include "platform/afx/files/files_backend.h"
 #include "platform/afx/frames/frames_backend.h"
 #include "platform/afx/print/print_backend.h"
 #include "platform/win32/win32_backend.h"
@@ -18,7 +17,6 @@ class Backend {
  public:
   virtual ~Backend() = default;
   virtual Win32Backend& Win32() = 0;
-  virtual afx::FilesBackend& Files() = 0;
   virtual afx::AppBackend& App() = 0;
   virtual FramesBackend& Frames() = 0;
   virtual BarsBackend& Bars() = 0;

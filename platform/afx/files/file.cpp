@@ -5,7 +5,6 @@
 #include <cerrno>
 
 #include "platform/afx/files/file_channel.h"
-#include "platform/afx/files/files_backend.h"
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
 
@@ -41,7 +40,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
   if (access == 0 && !create) {
     m_channel = afx::OpenForReading(m_strFileName.str(), &error);
   } else if (access != 0 && create) {
-    m_channel = afx::FilesToolkit().OpenForSaving(m_strFileName.str(), &error);
+    m_channel = afx::OpenForSaving(m_strFileName.str(), (nOpenFlags & modeStreamInPlace) != 0, &error);
   } else {
     error.m_cause = CFileException::genericException;  // a combination no caller needs
   }

@@ -6,7 +6,11 @@
 // Abort(), or destroying the CFile without Close(), discards it and leaves the old file as it was.
 // Where no new file can be made beside it (a directory the user may not write) but the old file is
 // a regular file the user may write, the old file is rewritten in place instead, without that
-// protection.
+// protection. A symbolic link is followed: the file it leads to is replaced, the link stays. A
+// save never replaces anything but a regular file: a FIFO, a device, a socket fails to open with
+// the cause none (no message of its own), unless modeStreamInPlace lets a FIFO or a character
+// device be written in place, as a shell redirection writes it (a FIFO's open then waits for its
+// reader). Names are bytes, never decoded.
 // Share modes are accepted and have no effect (Linux has no mandatory share locks); typeBinary is
 // the only kind of file there is. Only these two uses exist: modeRead, and modeCreate with write.
 //
@@ -40,6 +44,8 @@ class CFile : public CObject {
     shareDenyNone = 0x0040,
     modeCreate = 0x1000,
     typeBinary = 0x8000,
+    // This platform's own: with modeCreate, write an existing FIFO or character device in place.
+    modeStreamInPlace = 0x00100000,
   };
 
   CFile();

@@ -1,6 +1,6 @@
 #pragma once
-// What CFile needs of an open file: the readers behind it, and the backend's atomic save,
-// implement this. Every call but Abort raises CFileException on failure.
+// What CFile needs of an open file: the reader and the atomic save behind it implement this.
+// Every call but Abort raises CFileException on failure.
 
 #include <memory>
 #include <string>
@@ -27,5 +27,10 @@ int OpenFailureCause(int osError, const std::string& path);
 
 // Open for reading; null with *error filled on failure.
 std::unique_ptr<FileChannel> OpenForReading(const std::string& path, CFileException* error);
+
+// Open a save that replaces path (the file its links lead to) at Close(); with streamsInPlace, a
+// FIFO or a character device is written in place instead of refused. Null with *error filled on
+// failure; a target of a kind that is never saved over fails with the cause none.
+std::unique_ptr<FileChannel> OpenForSaving(const std::string& path, bool streamsInPlace, CFileException* error);
 
 }  // namespace afx

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -40,7 +41,12 @@ bool qt::QtDialogsBackend::RunFileDialog(const FileDialogParams& params, CString
   if (!params.defaultExt.IsEmpty()) dialog.setDefaultSuffix(Q(params.defaultExt));
   if (!params.fileName.IsEmpty()) dialog.selectFile(Q(params.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  path = CString(dialog.selectedFiles().front().toStdString());
+  const QString chosen = dialog.selectedFiles().front();
+  // The dialog knows names only as text, so a proposed name that is not valid UTF-8 comes back with
+  // replacement characters; taken as proposed, it is the proposal's own bytes, so that Save As
+  // over the file a document came from writes that file and no second one.
+  const bool proposalTaken = params.fileName.str().starts_with('/') && chosen == QDir::cleanPath(Q(params.fileName));
+  path = proposalTaken ? params.fileName : CString(chosen.toStdString());
   return true;
 }
 

@@ -20,7 +20,6 @@ TEST(Backend, EveryAreaUsedWithoutABackendEndsWithAMessage) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const Use uses[] = {
       {"PostQuitMessage", [] { PostQuitMessage(0); }, "the window system"},
-      {"files", [] { afx::FilesToolkit(); }, "saving a file"},
       {"app", [] { afx::AppToolkit(); }, "the settings store or the event loop"},
       {"frames", [] { platform::FramesToolkit(); }, "the frame windows"},
       {"bars", [] { platform::BarsToolkit(); }, "the control bars"},

@@ -152,6 +152,56 @@ TEST(CFile, CompletedSaveReplacesTheOldFile) {
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.lif"});
 }
 
+// A save replaces the file its name leads to: through a link (relative, absolute, a chain, one
+// that points nowhere yet) the file behind it gets the bytes and the link stays a link; an existing
+// file keeps its permissions; nothing is left beside either.
+TEST(CFile, SaveFollowsLinksAndKeepsPermissions) {
+  const struct Row {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // name -> what it points to
+    const char* saved;                                       // the name the save is given
+    const char* written;                                     // the regular file that must get the bytes
+    mode_t mode;                                             // of the written file before; 0: none
+  } rows[] = {
+      {"plain file", {}, "a.lif", "a.lif", 0640},
+      {"relative link", {{"link.lif", "a.lif"}}, "link.lif", "a.lif", 0604},
+      {"absolute link", {{"link.lif", "@/a.lif"}}, "link.lif", "a.lif", 0600},
+      {"chain of links", {{"one.lif", "two.lif"}, {"two.lif", "sub/a.lif"}}, "one.lif", "sub/a.lif", 0644},
+      {"link to a new file", {{"link.lif", "new.lif"}}, "link.lif", "new.lif", 0},
+  };
+  for (const Row& row : rows) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "sub");
+    const std::string written = dir.File(row.written);
+    if (row.mode != 0) {
+      WriteBytes(written, {'o', 'l', 'd'});
+      ASSERT_EQ(::chmod(written.c_str(), row.mode), 0);
+    }
+    for (const auto& [name, target] : row.links)
+      std::filesystem::create_symlink(target[0] == '@' ? dir.File(target.substr(2)) : target, dir.path() / name);
+    const auto entriesBefore = [&] {
+      std::vector<std::string> names = dir.Entries();
+      if (row.mode == 0) names.push_back(row.written);
+      std::sort(names.begin(), names.end());
+      return names;
+    }();
+
+    CFile file(dir.File(row.saved).c_str(), kExclusiveSaveFlags);
+    file.Write("new", 3);
+    file.Close();
+
+    EXPECT_EQ(ReadBytes(written), (Bytes{'n', 'e', 'w'})) << row.what;
+    for (const auto& link : row.links)
+      EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / link.first)) << row.what << ": " << link.first;
+    struct stat st;
+    ASSERT_EQ(::stat(written.c_str(), &st), 0) << row.what;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(st.st_mode & 07777, row.mode != 0 ? row.mode : 0666 & ~mask) << row.what;  // a new file's as any
+    EXPECT_EQ(dir.Entries(), entriesBefore) << row.what;
+  }
+}
+
 using test_support::FileSizeLimit;
 
 TEST(CFile, SaveThatCannotBeWrittenFailsAtCloseAndKeepsTheOldFile) {
@@ -212,8 +262,8 @@ std::optional<int> WithoutWriteAccessTo(const std::filesystem::path& dir, const 
 }
 
 // A writable file in a directory that its user may not write: the save cannot be made beside it,
-// so it rewrites the file in place. A file that is new, read-only or not a regular file still
-// cannot be saved, and nothing blocks.
+// so it rewrites the file in place. A file that is new or read-only still cannot be saved, a FIFO
+// is never saved over (no cause of its own), and nothing blocks.
 TEST(CFile, SaveInADirectoryThatCannotBeWrittenRewritesAWritableFileInPlace) {
   const struct Row {
     const char* what;
@@ -225,7 +275,7 @@ TEST(CFile, SaveInADirectoryThatCannotBeWrittenRewritesAWritableFileInPlace) {
       {"writable file", 0666, false, -1, "new contents"},
       {"read-only file", 0444, false, CFileException::accessDenied, "old"},
       {"new file", 0, false, CFileException::accessDenied, nullptr},
-      {"fifo", 0666, true, CFileException::accessDenied, nullptr},
+      {"fifo", 0666, true, CFileException::none, nullptr},
   };
   for (const Row& row : rows) {
     TempDir dir;

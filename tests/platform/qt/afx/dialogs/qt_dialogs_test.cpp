@@ -124,6 +124,32 @@ TEST(QtDialogs, TheColourDialogStartsFromTheColourAndKeepsTheCustomColours) {
   custom[1] = 0x00FFFFFF;
 }
 
+// The dialog shows names as text: a proposed name that is not UTF-8, taken as it is, comes back as
+// its own bytes; a name the user chose instead comes back as chosen.
+TEST(QtDialogs, TheSaveDialogGivesBackTheBytesOfAProposalTakenAsItIs) {
+  TempDir folder;
+  const std::string proposed = folder.File("bad\xff\xfe.lif");
+  WriteBytes(proposed, {1});
+  const struct Row {
+    const char* what;
+    const char* typed;  // over the proposal; nullptr: the proposal as it is
+    std::string expected;
+  } rows[] = {
+      {"proposal taken", nullptr, proposed},
+      {"another name typed", "other.lif", folder.File("other.lif")},
+  };
+  for (const Row& row : rows) {
+    WhenModalShows([&](QDialog* dialog) {
+      if (row.typed) qobject_cast<QFileDialog*>(dialog)->selectFile(row.typed);
+      dialog->accept();
+    });
+    CString path;
+    const std::vector<CFileDialog::Filter> filters{{"Life files (*.lif)", "*.lif"}};
+    ASSERT_TRUE(QtDialogs().RunFileDialog({"Save As", filters, proposed.c_str(), "lif", FALSE, 0}, path)) << row.what;
+    EXPECT_EQ(path.str(), row.expected) << row.what;
+  }
+}
+
 // The dialogs' own state (the file dialog's history and folder, the custom colours) lands in no
 // settings file; the program's settings folder is the same before and after.
 TEST(QtDialogs, TheFileAndColourDialogsWriteNoSettingsOfTheirOwn) {
