@@ -7,13 +7,16 @@
 //   cpu_us_pass   the worker's CPU per pass (its thread's CPU clock, read from outside)
 //   cpu_us_pause  the same less the generation's own CPU (measured alone beforehand)
 //   core_pct      the worker's (or all 64 workers') CPU as a share of one core
+// and, beside them, what a bare timed sleep costs on the same machine (BM_BareTimedSleep).
 //
 //   taskset -c 2-14 build/plain/bench/worker_pacing_bench
 #include <benchmark/benchmark.h>
 #include <pthread.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -197,6 +200,43 @@ void BM_SixtyFourWorkers(benchmark::State& state) {
   for (auto _ : state) Report(state, Run(64, kDelay, 2000), kDelay);
 }
 BENCHMARK(BM_SixtyFourWorkers)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// For comparison, the least a timed wake-up costs on this machine: a plain thread that does
+// nothing but clock_nanosleep to absolute deadlines one delay apart, with the workers' timer
+// slack. cpu_us_pause of the workers above against this one's is what their pauses add.
+void BM_BareTimedSleep(benchmark::State& state) {
+  const int delay = int(state.range(0));
+  const int count = std::max(1000, 20 * delay) / delay;
+  for (auto _ : state) {
+    double cpu = 0, wall = 0;
+    std::thread([&] {
+      prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+      const double cpuBefore = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+      const auto start = Clock::now();
+      timespec deadline{};
+      clock_gettime(CLOCK_MONOTONIC, &deadline);
+      for (int i = 0; i < count; ++i) {
+        deadline.tv_nsec += long(delay) * 1000000L;
+        deadline.tv_sec += deadline.tv_nsec / 1000000000L;
+        deadline.tv_nsec %= 1000000000L;
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+        }
+      }
+      wall = std::chrono::duration<double>(Clock::now() - start).count();
+      cpu = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
+    }).join();
+    state.SetIterationTime(wall);
+    state.counters["cpu_us_pause"] = 1e6 * cpu / count;
+    state.counters["core_pct"] = 100 * cpu / wall;
+  }
+}
+BENCHMARK(BM_BareTimedSleep)
+    ->ArgName("delay_ms")
+    ->Arg(2)
+    ->Arg(20)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
