@@ -2,7 +2,6 @@
 
 #include <sys/prctl.h>
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -64,10 +63,9 @@ void ThreadRecord::Run() {
 }
 
 void ThreadRecord::Pause(DWORD milliseconds) {
-  // The deadline is fixed before anything else, on the monotonic clock, and waited for as an
+  // The start is read before anything else, on the monotonic clock, and the end waited for as an
   // absolute time, so that taking the lock or a spurious wake-up adds nothing to the pause.
-  using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  const auto now = Clock::now();
   std::unique_lock lock(m_mutex);
   if (milliseconds == INFINITE) {
     WaitFor(lock, INFINITE, [this] { return m_endAsked; });
@@ -78,20 +76,22 @@ void ThreadRecord::Pause(DWORD milliseconds) {
       lock.lock();
     }
   } else {
-    // A wake-up comes some tens of microseconds after the time asked for, which is a hundredth
-    // of a 2 ms pause: the wait ends earlier by as much as the last ones were late, and the pause
-    // then ends on time, awake, never before its deadline.
-    const auto woken_at = deadline - m_lateness;
-    if (!m_changed.wait_until(lock, woken_at, [this] { return m_endAsked; })) {
-      const auto late = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - woken_at);
-      constexpr std::chrono::nanoseconds kMostLateness = std::chrono::microseconds(200);
-      m_lateness = std::clamp(m_lateness + (late - m_lateness) / 8, std::chrono::nanoseconds(0), kMostLateness);
-      lock.unlock();
-      while (Clock::now() < deadline) std::this_thread::yield();
-      lock.lock();
-    }
+    const auto deadline = Deadline(now, std::chrono::milliseconds(milliseconds));
+    if (!m_changed.wait_until(lock, deadline, [this] { return m_endAsked; })) m_lastDeadline = deadline;
   }
   if (m_endAsked) throw ThreadExit{m_askedCode};
+}
+
+ThreadRecord::Clock::time_point ThreadRecord::Deadline(Clock::time_point now, std::chrono::milliseconds length) const {
+  // A timed wake-up comes tens of microseconds after its time (a hundredth of a 2 ms pause), and
+  // milliseconds after it on a busy machine: a pause that follows the last one closely (its late
+  // wake-up and a step in between) is measured from where the last one was due to end, so that
+  // lateness never adds up over a run of pauses, without waking early and waiting awake. Anything
+  // longer in between starts the schedule again from now.
+  const auto sinceLast = now - m_lastDeadline;
+  if (m_lastDeadline != Clock::time_point{} && sinceLast >= Clock::duration::zero() && sinceLast <= length / 2)
+    return m_lastDeadline + length;
+  return now + length;
 }
 
 DWORD ThreadRecord::Resume() {

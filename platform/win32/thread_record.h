@@ -37,8 +37,9 @@ class ThreadRecord {
   // On the new thread: waits until resumed, runs the entry, and marks the record ended with the
   // exit code (the entry's result, or the code it was unwound with).
   void Run();
-  // On the thread itself: pauses up to `milliseconds` (INFINITE: without limit); throws
-  // ThreadExit when an end has been asked for, before or during the pause.
+  // On the thread itself: pauses up to `milliseconds` (INFINITE: without limit), on the thread's
+  // schedule (sleep.h); throws ThreadExit when an end has been asked for, before or during the
+  // pause.
   void Pause(DWORD milliseconds);
 
   // From any thread.
@@ -50,6 +51,11 @@ class ThreadRecord {
   bool AskToEnd(DWORD code);
 
  private:
+  using Clock = std::chrono::steady_clock;
+
+  // When a timed pause of `length` begun at `now` ends.
+  Clock::time_point Deadline(Clock::time_point now, std::chrono::milliseconds length) const;
+
   // Waits on the lock until `done()` or until `milliseconds` have passed (INFINITE: no limit).
   template <typename Done>
   bool WaitFor(std::unique_lock<std::mutex>& lock, DWORD milliseconds, Done done);
@@ -63,9 +69,9 @@ class ThreadRecord {
   DWORD m_askedCode = 0;
   bool m_ended = false;
   DWORD m_exitCode = STILL_ACTIVE;
-  // How late this thread's timed waits end, as its recent pauses measured it: a pause waits that
-  // much less and spends what is left, if anything, awake (only the thread's own).
-  std::chrono::nanoseconds m_lateness{0};
+  // Where the thread's last timed pause that ran its full length was due to end (the epoch while
+  // none has); only the thread's own.
+  Clock::time_point m_lastDeadline{};
 };
 
 // While set, _beginthreadex starts nothing (as when the system is out of threads). Off in the

@@ -364,25 +364,58 @@ TEST(ClosedThreadLog, KeepsTheExitCodeOfEachClosedThreadHandle) {
   EXPECT_EQ(entries[1].exitCode, STILL_ACTIVE);
 }
 
-// A worker's pauses wake a little early, as late as its wake-ups have been, and end awake: none
-// may end before its time.
-std::atomic<int> g_earlyPauses{0};
-unsigned PauseOften(void*) {
-  for (int i = 0; i < 200; ++i) {
-    const auto before = std::chrono::steady_clock::now();
-    Sleep(2);
-    if (std::chrono::steady_clock::now() - before < std::chrono::milliseconds(2)) ++g_earlyPauses;
+// A worker's pauses keep a schedule: one that follows the last closely is measured from where the
+// last was due to end, so none ends before its place on the schedule, and none sooner after its
+// call than half its length; after a step longer than that it lasts its whole length from its call.
+struct TimedPauses {
+  DWORD milliseconds;
+  std::chrono::milliseconds step;  // between two pauses, off the schedule's clock
+  std::vector<std::chrono::steady_clock::time_point> calls, ends;
+};
+
+unsigned PauseOften(void* arg) {
+  auto* run = static_cast<TimedPauses*>(arg);
+  for (std::size_t i = 0; i < run->calls.size(); ++i) {
+    if (run->step.count() > 0) std::this_thread::sleep_for(run->step);
+    run->calls[i] = std::chrono::steady_clock::now();
+    Sleep(run->milliseconds);
+    run->ends[i] = std::chrono::steady_clock::now();
   }
   return 0;
 }
 
 TEST(Sleep, AWorkersPauseNeverEndsBeforeItsTime) {
-  g_earlyPauses = 0;
-  HANDLE worker = Start(PauseOften, nullptr);
-  ASSERT_NE(worker, nullptr);
-  ASSERT_EQ(WaitForSingleObject(worker, 60000), WAIT_OBJECT_0);
-  EXPECT_TRUE(CloseHandle(worker));
-  EXPECT_EQ(g_earlyPauses, 0);
+  using std::chrono::microseconds;
+  using std::chrono::milliseconds;
+  const struct Row {
+    const char* name;
+    DWORD pause;
+    milliseconds step;
+    microseconds leastAfterCall;
+    bool onOneSchedule;  // each pause ends no sooner than the first call plus its place's length
+  } rows[] = {
+      {"2 ms, back to back", 2, milliseconds(0), microseconds(1000), true},
+      {"1 ms, back to back", 1, milliseconds(0), microseconds(500), true},
+      {"20 ms, back to back", 20, milliseconds(0), microseconds(10000), true},
+      {"2 ms after steps of 3 ms", 2, milliseconds(3), microseconds(2000), false},
+      {"20 ms after steps of 12 ms", 20, milliseconds(12), microseconds(20000), false},
+  };
+  for (const Row& row : rows) {
+    TimedPauses run{row.pause, row.step, {}, {}};
+    run.calls.resize(row.pause >= 20 ? 10 : 60);
+    run.ends.resize(run.calls.size());
+    HANDLE worker = Start(PauseOften, &run);
+    ASSERT_NE(worker, nullptr);
+    ASSERT_EQ(WaitForSingleObject(worker, 60000), WAIT_OBJECT_0);
+    EXPECT_TRUE(CloseHandle(worker));
+    const milliseconds length(row.pause);
+    for (std::size_t i = 0; i < run.calls.size(); ++i) {
+      EXPECT_GE(run.ends[i] - run.calls[i], row.leastAfterCall) << row.name << ", pause " << i;
+      if (row.onOneSchedule) {
+        EXPECT_GE(run.ends[i] - run.calls[0], length * int(i + 1)) << row.name << ", pause " << i;
+      }
+    }
+  }
 }
 
 TEST(Sleep, OnAThreadOfItsOwnJustSleeps) {
