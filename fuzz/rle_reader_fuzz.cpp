@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/board_region.h"
-#include "cli/cells_format.h"
-#include "cli/cli_errors.h"
-#include "cli/pattern.h"
-#include "cli/pattern_placement.h"
-#include "cli/rle_format.h"
 #include "doc/board_size.h"
+#include "patterns/board_region.h"
+#include "patterns/cells_format.h"
+#include "patterns/pattern.h"
+#include "patterns/pattern_error.h"
+#include "patterns/pattern_placement.h"
+#include "patterns/rle_format.h"
 
 namespace {
 
