@@ -250,8 +250,7 @@ void WriteDocument(CKestruneDoc& doc, const std::string& path, const ExportOptio
   }
   const BoardRegion region = options.trim ? LiveBoundingBox(doc.m_cells) : WholeBoard();
   PatternWords words = options.words;
-  if (words.name.empty())
-    words.name = path == kStandardStream ? std::string(doc.GetTitle()) : fs::path(path).stem().string();
+  if (words.name.empty() && path != kStandardStream) words.name = fs::path(path).stem().string();
   std::string text;
   if (format == FileFormat::rle) {
     text = WriteRle(doc.m_cells, region, options.trim ? kPlainRule : kBoundedBoardRule, words);

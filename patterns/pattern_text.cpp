@@ -19,6 +19,7 @@ PatternKind PatternKindOf(std::string_view head) {
   if (startsWith("#Life 1.05")) return PatternKind::life105;
   if (startsWith("#Life 1.06")) return PatternKind::life106;
   if (startsWith("[M2]")) return PatternKind::macrocell;
+  if (startsWith("#MCell")) return PatternKind::mcell;
   if (startsWith("!")) return PatternKind::cells;
   if (text.size() >= 2 && text[0] == '#' && std::string_view("NCcOrRP").find(text[1]) != std::string_view::npos)
     return PatternKind::rle;
@@ -45,6 +46,8 @@ const char* PatternKindName(PatternKind kind) {
       return "plaintext";
     case PatternKind::macrocell:
       return "macrocell";
+    case PatternKind::mcell:
+      return "MCell";
     case PatternKind::none:
       break;
   }
@@ -63,6 +66,8 @@ Pattern ReadPatternText(std::string_view text) {
       return ReadCells(text);
     case PatternKind::macrocell:
       return ReadMacrocell(text);
+    case PatternKind::mcell:
+      throw FormatError("an MCell file, a format of multi-state rules that is not read here");
     case PatternKind::none:
       break;
   }

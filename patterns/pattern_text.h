@@ -7,10 +7,13 @@
 
 #include "patterns/pattern.h"
 
-enum class PatternKind { none, life105, life106, rle, cells, macrocell };
+// mcell: the MCell format of multi-state rules, known so that it is refused by its name rather
+// than read as a document.
+enum class PatternKind { none, life105, life106, rle, cells, macrocell, mcell };
 
 // The kind of text that starts with head (any length; a few kilobytes tell them apart). After a
-// byte order mark and blank lines: "#Life 1.05" and "#Life 1.06"; "[M2]" (macrocell); "x =" or a
+// byte order mark and blank lines: "#Life 1.05" and "#Life 1.06"; "[M2]" (macrocell); "#MCell";
+// "x =" or a
 // '#' line of RLE ("#N", "#C", "#CXRLE", "#O", "#r", …); a '!' line or a row of '.' and 'O'
 // (plaintext). A zero byte anywhere in head makes it none.
 PatternKind PatternKindOf(std::string_view head);
