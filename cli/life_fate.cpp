@@ -52,5 +52,5 @@ std::string FateText(const LifeFate& fate, int generations) {
     case LifeFate::Kind::changing:
       break;
   }
-  return "still changing after " + std::to_string(generations) + " generations";
+  return "still changing after " + std::to_string(generations) + (generations == 1 ? " generation" : " generations");
 }
