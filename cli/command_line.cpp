@@ -79,14 +79,17 @@ int RunCommandLine(int argc, char** argv, const CommandStreams& streams) {
       "Exit status: 0 on success, 1 on a usage error, 2 on bad input (a file that cannot be read, written or "
       "understood).");
 
-  CLI::App* info = app.add_subcommand("info", "The document's fields in words, and the scene its name gives");
+  CLI::App* info =
+      app.add_subcommand("info",
+                         "The document's fields in words, and the scene its name gives; a pattern's name, size, rule, "
+                         "population and fate");
   info->add_option("FILE", o.file, kInputHelp)->required();
   info->add_option("--generations", o.fateGenerations, "A pattern: how many generations its fate is looked for in")
       ->capture_default_str()
       ->check(CLI::Range(0, 100000));
 
-  CLI::App* step =
-      app.add_subcommand("step", "N Life generations on the bounded " + BoardText() + " board, written as OUT");
+  CLI::App* step = app.add_subcommand(
+      "step", "N Life generations on the bounded " + BoardText() + " board, written as OUT or counted");
   step->add_option("FILE", o.file, kInputHelp)->required();
   step->add_option("-n,--generations", o.generations, "How many generations")
       ->required()

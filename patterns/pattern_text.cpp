@@ -23,8 +23,15 @@ PatternKind PatternKindOf(std::string_view head) {
   if (startsWith("!")) return PatternKind::cells;
   if (text.size() >= 2 && text[0] == '#' && std::string_view("NCcOrRP").find(text[1]) != std::string_view::npos)
     return PatternKind::rle;
-  if (startsWith("x")) {
-    std::string_view rest = text.substr(1);
+  // Comment lines of any other kind ("# ark1 -- 16 cells"), then an RLE header.
+  std::string_view rest = text;
+  while (!rest.empty() && rest.front() == '#') {
+    const std::size_t end = rest.find('\n');
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
+  }
+  if (!rest.empty() && rest.front() == 'x') {
+    rest.remove_prefix(1);
     while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
     if (!rest.empty() && rest.front() == '=') return PatternKind::rle;
   }

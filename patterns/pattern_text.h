@@ -14,8 +14,8 @@ enum class PatternKind { none, life105, life106, rle, cells, macrocell, mcell };
 // The kind of text that starts with head (any length; a few kilobytes tell them apart). After a
 // byte order mark and blank lines: "#Life 1.05" and "#Life 1.06"; "[M2]" (macrocell); "#MCell";
 // "x =" or a
-// '#' line of RLE ("#N", "#C", "#CXRLE", "#O", "#r", …); a '!' line or a row of '.' and 'O'
-// (plaintext). A zero byte anywhere in head makes it none.
+// '#' line of RLE ("#N", "#C", "#CXRLE", "#O", "#r", …), or '#' lines of any kind before "x =";
+// a '!' line or a row of '.' and 'O' (plaintext). A zero byte anywhere in head makes it none.
 PatternKind PatternKindOf(std::string_view head);
 
 // The format's name as messages give it ("Life 1.05", "RLE", …).

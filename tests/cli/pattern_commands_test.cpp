@@ -23,6 +23,7 @@ TEST_F(CliTest, FilesAreReadByTheirContentWhateverTheirNames) {
   } rows[] = {
       {"acorn.lif", kAcorn105, "format:      Life 1.05 pattern\n"},
       {"glider.txt", kGlider, "format:      RLE pattern\n"},
+      {"ark.txt", "# a comment of no kind\n" + std::string(kGlider), "format:      RLE pattern\n"},
       {"glider.lif", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", "format:      Life 1.06 pattern\n"},
       {"glider", "!Name: glider\n.O.\n..O\nOOO\n", "format:      plaintext pattern\n"},
       {"glider.rle.bak", "[M2]\n$$$$$$*$.*$\n.......*$\n**$\n4 0 1 2 3\n", "format:      macrocell pattern\n"},

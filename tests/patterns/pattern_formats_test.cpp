@@ -145,6 +145,8 @@ TEST(PatternText, KindsAreToldByContentAlone) {
       {"#C x\n", PatternKind::rle},
       {"x=3,y=3\n", PatternKind::rle},
       {"x = 3, y = 3\n", PatternKind::rle},
+      {"# ark1 -- 16 cells\n#\nx = 32, y = 29\n", PatternKind::rle},
+      {"# a comment\n#Life 1.05\n", PatternKind::none},
       {"!Name: a\n", PatternKind::cells},
       {"..O.\n", PatternKind::cells},
       {document, PatternKind::none},
