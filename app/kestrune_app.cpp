@@ -2,8 +2,10 @@
 
 #include "app/about_dlg.h"
 #include "app/child_frame.h"
+#include "app/kestrune_doc_manager.h"
 #include "app/kestrune_doc_template.h"
 #include "app/main_frame.h"
+#include "app/pattern_files.h"
 #include "doc/kestrune_doc.h"
 #include "platform/afx/core/control_container.h"
 #include "res/resource.h"
@@ -28,6 +30,8 @@ BOOL CKestruneApp::InitInstance() {
   AfxEnableControlContainer();
   SetRegistryKey(kRegistryKey);
   LoadStdProfileSettings(kRecentFileCount);
+  // Its open dialog offers the pattern files too.
+  if (m_pDocManager == nullptr) m_pDocManager = new CKestruneDocManager;
 
   // Sort is registered first: it comes first in File New's chooser and the open dialog's filters,
   // and takes the files whose extension no template claims.
@@ -66,6 +70,12 @@ BOOL CKestruneApp::OpenDocumentOfType(const CString& name) {
     }
   }
   return FALSE;
+}
+
+CDocument* CKestruneApp::OpenDocumentFile(LPCTSTR lpszFileName) {
+  if (lpszFileName != nullptr && *lpszFileName != '\0' && IsPatternFile(lpszFileName))
+    return OpenPatternFile(lpszFileName);
+  return CWinApp::OpenDocumentFile(lpszFileName);
 }
 
 void CKestruneApp::OnOpenSort() { OpenDocumentOfType("Sort"); }

@@ -1,7 +1,9 @@
 #pragma once
 // CKestruneApp: the application. It registers the Sort and Life document types (one document,
 // frame and view class for both), makes the main frame and opens only what the command line
-// names. Its own commands open a new document of one type, and show the About box.
+// names. Its own commands open a new document of one type, and show the About box. Every way of
+// opening a file comes through OpenDocumentFile, which opens Life pattern files as new Life
+// documents (app/pattern_files.h).
 
 #include "platform/afx/app/winapp.h"
 #include "platform/afx/core/cstring.h"
@@ -20,6 +22,9 @@ class CKestruneApp : public CWinApp {
   // TRUE when such a template exists, whether or not the document could be made; FALSE, doing
   // nothing, when none does.
   BOOL OpenDocumentOfType(const CString& name);
+
+  // A Life pattern file by its content as a new Life document; any other file as a document.
+  CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
 
  protected:
   void OnAppAbout();

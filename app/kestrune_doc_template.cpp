@@ -1,7 +1,11 @@
 #include "app/kestrune_doc_template.h"
 
 #include "app/main_frame.h"
+#include "doc/kestrune_doc.h"
 #include "platform/afx/app/winapp.h"
+#include "platform/afx/dialogs/message_box.h"
+#include "platform/afx/frames/frame_wnd.h"
+#include "platform/afx/resources/framework_strings.h"
 
 IMPLEMENT_DYNAMIC(CKestruneDocTemplate, CMultiDocTemplate)
 
@@ -27,4 +31,32 @@ void CKestruneDocTemplate::AddDocument(CDocument* pDoc) {
 void CKestruneDocTemplate::RemoveDocument(CDocument* pDoc) {
   CMultiDocTemplate::RemoveDocument(pDoc);
   if (OpenDocuments() == 0) ShowCalculationButtons(FALSE);
+}
+
+CDocument* CKestruneDocTemplate::OpenNewDocumentWithBoard(const BYTE* cells, const CString& title) {
+  CDocument* pDocument = CreateNewDocument();
+  if (pDocument == nullptr) {
+    AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+    return nullptr;
+  }
+  // As for any new document: the frame's making may fail after its view came and went.
+  const BOOL bAutoDelete = pDocument->m_bAutoDelete;
+  pDocument->m_bAutoDelete = FALSE;
+  CFrameWnd* pFrame = CreateNewFrame(pDocument, nullptr);
+  pDocument->m_bAutoDelete = bAutoDelete;
+  if (pFrame == nullptr) {
+    AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+    delete pDocument;
+    return nullptr;
+  }
+  if (!pDocument->OnNewDocument()) {
+    DestroyFrameAndDocument(pFrame, pDocument);
+    return nullptr;
+  }
+  // The board and the title are in place before the view's first update, which reads the scene
+  // from the title; no worker runs yet.
+  static_cast<CKestruneDoc*>(pDocument)->SetCells(cells);
+  pDocument->SetTitle(title);
+  InitialUpdateFrame(pFrame, pDocument, TRUE);
+  return pDocument;
 }

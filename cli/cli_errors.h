@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "patterns/pattern_error.h"
+
 constexpr int kExitSuccess = 0;
 constexpr int kExitUsage = 1;
 constexpr int kExitBadInput = 2;
@@ -16,9 +18,4 @@ struct UsageError : std::runtime_error {
 
 struct InputError : std::runtime_error {
   InputError(const std::string& file, const std::string& what) : std::runtime_error(file + ": " + what) {}
-};
-
-// What a format reader finds wrong in a text, without the file's name; the caller adds it.
-struct FormatError : std::runtime_error {
-  using std::runtime_error::runtime_error;
 };

@@ -1,13 +1,17 @@
 #include "cli/commands.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 
 #include "cli/cli_errors.h"
+#include "cli/life_fate.h"
 #include "cli/png_file.h"
 #include "cli/recording.h"
+#include "doc/board_size.h"
 
 namespace {
 
@@ -50,6 +54,40 @@ Scene SceneOf(const CKestruneDoc& doc, std::optional<Scene> chosen) {
   return chosen ? *chosen : SceneOfTitle(doc.GetTitle());
 }
 
+// Reads an input as every command does; what a pattern reader read leniently is said on err.
+DocumentPtr ReadInput(const std::string& file, const CommandStreams& streams, PatternFacts* facts = nullptr,
+                      ImportOptions options = {}) {
+  options.standardInput = streams.in;
+  PatternFacts read;
+  DocumentPtr doc = ReadDocument(file, options, &read);
+  for (const std::string& note : read.pattern.notes) streams.err << "kestrune-cli: " << file << ": " << note << "\n";
+  if (facts) *facts = std::move(read);
+  return doc;
+}
+
+int Population(const BYTE* cells) {
+  int live = 0;
+  for (int i = 0; i < kCellCount; ++i) live += cells[i] != 0;
+  return live;
+}
+
+void RunPatternInfo(const std::string& file, const CKestruneDoc& doc, const PatternFacts& facts, int generations,
+                    std::ostream& out) {
+  const Pattern& pattern = facts.pattern;
+  out << "file:        " << file << "\n";
+  out << "format:      " << PatternKindName(facts.kind) << " pattern\n";
+  out << "name:        " << (pattern.words.name.empty() ? std::string("(none)") : pattern.words.name) << "\n";
+  if (!pattern.words.author.empty()) out << "author:      " << pattern.words.author << "\n";
+  out << "size:        " << pattern.width << " x " << pattern.height << "\n";
+  out << "rule:        B3/S23 on the bounded " << kGridSize << " x " << kGridSize << " board\n";
+  out << "population:  " << Population(doc.m_cells) << "\n";
+  out << "fate:        " << FateText(FateOf(doc.m_cells, generations), generations) << " (within " << generations
+      << ")\n";
+  const Scene scene = SceneOfTitle(doc.GetTitle());
+  out << "scene:       " << SceneName(scene) << " (the name " << (scene == Scene::sort ? "begins" : "does not begin")
+      << " with \"Sort\")\n";
+}
+
 }  // namespace
 
 SceneSize ParseSceneSize(const std::string& text) {
@@ -78,11 +116,24 @@ Scene ParseScene(const std::string& text) {
   throw UsageError("--scene " + text + ": expected life or sort");
 }
 
-void RunInfo(const std::string& file, std::ostream& out) {
-  DocumentPtr doc = ReadDocument(file);
+void RequirePictureExtension(const std::string& output, const char* extension, const char* what) {
+  std::string ext = std::filesystem::path(output).extension().string();
+  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (ext != extension)
+    throw UsageError(output + ": " + what + " writes " + extension + " pictures; the name's extension says \"" + ext +
+                     "\"");
+}
+
+void RunInfo(const std::string& file, int generations, const CommandStreams& streams) {
+  std::ostream& out = streams.out;
+  PatternFacts facts;
+  DocumentPtr doc = ReadInput(file, streams, &facts);
+  if (facts.kind != PatternKind::none) {
+    RunPatternInfo(file, *doc, facts, generations, out);
+    return;
+  }
   const Scene scene = SceneOfTitle(doc->GetTitle());
-  int live = 0;
-  for (BYTE cell : doc->m_cells) live += cell != 0;
+  const int live = Population(doc->m_cells);
   out << "file:        " << file << "\n";
   out << "scene:       " << SceneName(scene) << " (the name " << (scene == Scene::sort ? "begins" : "does not begin")
       << " with \"Sort\")\n";
@@ -98,18 +149,30 @@ void RunInfo(const std::string& file, std::ostream& out) {
   out << "\n";
 }
 
-void RunStep(const std::string& file, int generations, const std::string& output, const ExportOptions& exportOptions) {
-  FormatOfPath(output);  // an unknown output format is a usage error before any work
-  DocumentPtr doc = ReadDocument(file);
-  for (int i = 0; i < generations; ++i) doc->NextGeneration();
-  WriteDocument(*doc, output, exportOptions);
+void RunStep(const std::string& file, int generations, const std::string& output, const ExportOptions& exportOptions,
+             bool population, const CommandStreams& streams) {
+  ExportOptions options = exportOptions;
+  options.standardOutput = &streams.out;
+  if (!output.empty()) OutputFormat(output, options);  // an unknown output format is a usage error before any work
+  if (population && output == kStandardStream)
+    throw UsageError("step --population prints on standard output: the board cannot go there too");
+  PatternFacts facts;
+  DocumentPtr doc = ReadInput(file, streams, &facts);
+  if (population) streams.out << "0: " << Population(doc->m_cells) << "\n";
+  for (int i = 0; i < generations; ++i) {
+    doc->NextGeneration();
+    if (population) streams.out << i + 1 << ": " << Population(doc->m_cells) << "\n";
+  }
+  options.words = facts.pattern.words;
+  if (!output.empty()) WriteDocument(*doc, output, options);
 }
 
-void RunSort(const std::string& file, SortKind kind, const std::string& output, std::ostream& out) {
+void RunSort(const std::string& file, SortKind kind, const std::string& output, const CommandStreams& streams) {
   if (FormatOfPath(output) != FileFormat::document)
     throw UsageError(output + ": sort writes a document (.lif or .sor); a pattern carries no values");
-  DocumentPtr doc = ReadDocument(file);
+  DocumentPtr doc = ReadInput(file, streams);
   const SortCount count = SortDocument(*doc, kind);
+  std::ostream& out = streams.out;
   out << "values:    ";
   for (int value : doc->m_nValues) out << " " << value;
   out << "\n";
@@ -119,23 +182,28 @@ void RunSort(const std::string& file, SortKind kind, const std::string& output, 
   WriteDocument(*doc, output);
 }
 
-void RunConvert(const std::string& input, const std::string& output, const ImportOptions& importOptions,
-                const ExportOptions& exportOptions) {
-  FormatOfPath(output);
-  DocumentPtr doc = ReadDocument(input, importOptions);
+void RunConvert(const std::string& input, const std::string& output, ImportOptions importOptions,
+                ExportOptions exportOptions, const CommandStreams& streams) {
+  exportOptions.standardOutput = &streams.out;
+  OutputFormat(output, exportOptions);
+  PatternFacts facts;
+  DocumentPtr doc = ReadInput(input, streams, &facts, importOptions);
+  exportOptions.words = facts.pattern.words;
   WriteDocument(*doc, output, exportOptions);
 }
 
 void RunRender(const std::string& file, const std::string& output, SceneSize size, std::optional<Scene> scene,
-               bool grid) {
-  DocumentPtr doc = ReadDocument(file);
+               bool grid, const CommandStreams& streams) {
+  RequirePictureExtension(output, ".png", "render");
+  DocumentPtr doc = ReadInput(file, streams);
   ScenePainter painter(size.width, size.height);
   WritePicture(painter.Paint(*doc, SceneOf(*doc, scene), grid ? TRUE : doc->m_bShowGrid), output);
 }
 
 void RunRecord(const std::string& file, const std::string& output, SceneSize size, std::optional<Scene> scene,
                int generations, int holdMs, SortKind kind, const CommandStreams& streams) {
-  DocumentPtr doc = ReadDocument(file);
+  RequirePictureExtension(output, ".gif", "record");
+  DocumentPtr doc = ReadInput(file, streams);
   RecordOptions options;
   options.holdMs = holdMs;
   options.width = size.width;
@@ -151,8 +219,9 @@ void RunRecord(const std::string& file, const std::string& output, SceneSize siz
   RecordAnimation(*doc, SceneOf(*doc, scene), options, output, progress);
 }
 
-void RunThumbnail(int size, const std::string& input, const std::string& output) {
-  DocumentPtr doc = ReadDocument(input);
+// A file manager names the output as it likes: its extension is not checked.
+void RunThumbnail(int size, const std::string& input, const std::string& output, const CommandStreams& streams) {
+  DocumentPtr doc = ReadInput(input, streams);
   ScenePainter painter(size, size);
   WritePicture(painter.Paint(*doc, SceneOf(*doc, std::nullopt), doc->m_bShowGrid, LiveCells::filledWhenSmall), output);
 }

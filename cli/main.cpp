@@ -6,7 +6,7 @@
 
 namespace {
 int Run(int argc, char** argv) {
-  return RunCommandLine(argc, argv, CommandStreams{std::cout, std::cerr, AfxStandardErrorIsTerminal()});
+  return RunCommandLine(argc, argv, CommandStreams{std::cout, std::cerr, AfxStandardErrorIsTerminal(), &std::cin});
 }
 }  // namespace
 

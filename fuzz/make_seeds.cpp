@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "cli/rle_format.h"
 #include "doc/board_size.h"
+#include "patterns/rle_format.h"
 
 namespace {
 

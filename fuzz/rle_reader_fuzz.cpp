@@ -1,6 +1,7 @@
-// The outside pattern readers under arbitrary text: the same bytes as .rle and as .cells. Whatever
-// they hold, a read ends without a crash, a hang or a sanitizer report, either with a FormatError
-// or with a pattern inside its own extent. A pattern read is placed on the board (cropped, as
+// The pattern readers under arbitrary text: the same bytes as every format (.rle, .cells, Life 1.05
+// and 1.06, macrocell) and as whatever their content says. Whatever they hold, a read ends without
+// a crash, a hang or a sanitizer report, either with a FormatError or with a pattern inside its
+// own extent. A pattern read is placed on the board (cropped, as
 // convert --crop does), written back as RLE, and that text must read again to the same board.
 #include <algorithm>
 #include <cstdint>
@@ -10,13 +11,16 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/board_region.h"
-#include "cli/cells_format.h"
-#include "cli/cli_errors.h"
-#include "cli/pattern.h"
-#include "cli/pattern_placement.h"
-#include "cli/rle_format.h"
 #include "doc/board_size.h"
+#include "patterns/board_region.h"
+#include "patterns/cells_format.h"
+#include "patterns/life_text_format.h"
+#include "patterns/macrocell_format.h"
+#include "patterns/pattern.h"
+#include "patterns/pattern_error.h"
+#include "patterns/pattern_placement.h"
+#include "patterns/pattern_text.h"
+#include "patterns/rle_format.h"
 
 namespace {
 
@@ -75,5 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Read([](std::string_view t) { return ReadRle(t); }, text);
   Read([](std::string_view t) { return ReadCells(t); }, text);
+  Read([](std::string_view t) { return ReadLife105(t); }, text);
+  Read([](std::string_view t) { return ReadLife106(t); }, text);
+  Read([](std::string_view t) { return ReadMacrocell(t); }, text);
+  Read([](std::string_view t) { return ReadPatternText(t); }, text);
   return 0;
 }

@@ -22,15 +22,17 @@ struct RunResult {
   std::string err;
 };
 
-inline RunResult RunCli(std::vector<std::string> args) {
+// input is what "-" reads as standard input.
+inline RunResult RunCli(std::vector<std::string> args, const std::string& input = {}) {
   args.insert(args.begin(), "kestrune-cli");
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   std::ostringstream out, err;
+  std::istringstream in(input);
   RunResult result;
-  result.status = RunCommandLine(int(args.size()), argv.data(), CommandStreams{out, err, false});
+  result.status = RunCommandLine(int(args.size()), argv.data(), CommandStreams{out, err, false, &in});
   result.out = out.str();
   result.err = err.str();
   return result;

@@ -54,7 +54,7 @@ TEST_F(CliTest, RoundTripsThroughRleAndCellsKeepEveryCell) {
 TEST_F(CliTest, ImportedPatternsAreCentredOrPlacedOrCropped) {
   WriteText(File("glider.rle"), kGliderRle);
   WriteText(File("wide.cells"), std::string(kGridSize + 3, 'O') + "\n");
-  const int c = (kGridSize - 3) / 2;  // the glider's centred place on both axes
+  const int c = kGridSize / 2 - 3 / 2;  // the glider's centred place on both axes: the middle less half its side
   const struct Row {
     std::vector<std::string> args;
     std::vector<std::pair<int, int>> live;
@@ -71,12 +71,12 @@ TEST_F(CliTest, ImportedPatternsAreCentredOrPlacedOrCropped) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(LiveCells(ReadDocument(File("out.lif"))->m_cells), row.live) << row.args.back();
   }
-  // A row 3 cells wider than the board starts at −3 / 2, which truncates to −1: the row, at
-  // (kGridSize − 1) / 2, keeps its cells 1..kGridSize.
+  // A row 3 cells wider than the board starts at kGridSize / 2 − (kGridSize + 3) / 2 = −1: the row,
+  // at kGridSize / 2, keeps its cells 1..kGridSize.
   ASSERT_EQ(RunCli({"convert", File("wide.cells"), File("out.lif"), "--crop"}).status, 0);
   const auto live = LiveCells(ReadDocument(File("out.lif"))->m_cells);
   EXPECT_EQ(live.size(), std::size_t(kGridSize));
-  EXPECT_TRUE(std::all_of(live.begin(), live.end(), [](auto cell) { return cell.second == kLast / 2; }));
+  EXPECT_TRUE(std::all_of(live.begin(), live.end(), [](auto cell) { return cell.second == kGridSize / 2; }));
 }
 
 TEST_F(CliTest, ExportsTrimmedToTheLiveCells) {
@@ -90,9 +90,9 @@ TEST_F(CliTest, ExportsTrimmedToTheLiveCells) {
 
 // Bad input: status 2 and one line naming the file and what is wrong; never a crash.
 TEST_F(CliTest, BadPatternsAndFilesExitWithStatusTwoAndOneLine) {
-  WriteText(File("tag.rle"), "x = 3, y = 3\nbo$2bz$3o!\n");
+  WriteText(File("tag.rle"), "x = 3, y = 3\nbo$2b%$3o!\n");
   WriteText(File("overflow.rle"), "x = 3, y = 3\n184467440737095516160o!\n");
-  WriteText(File("rows.rle"), "x = 3, y = 2\nbo$2bo$3o!\n");
+  WriteText(File("rows.rle"), "x = 3, y = 3, rule = B3/S23:T3,3\nbo$2bo$3o!\n");
   WriteText(File("open.rle"), "x = 3, y = 3\nbo$2bo$3o\n");
   WriteText(File("rule.rle"), "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n");
   const std::string wide = std::to_string(kGridSize + 10);
@@ -108,14 +108,14 @@ TEST_F(CliTest, BadPatternsAndFilesExitWithStatusTwoAndOneLine) {
     std::string file;
     std::string reason;
   } rows[] = {
-      {{"convert", File("tag.rle"), File("out.lif")}, File("tag.rle"), "unknown tag 'z'"},
+      {{"convert", File("tag.rle"), File("out.lif")}, File("tag.rle"), "unknown tag '%'"},
       {{"convert", File("overflow.rle"), File("out.lif")}, File("overflow.rle"), "too large"},
-      {{"convert", File("rows.rle"), File("out.lif")}, File("rows.rle"), "past the header's height of 2"},
+      {{"convert", File("rows.rle"), File("out.lif")}, File("rows.rle"), "a torus"},
       {{"convert", File("open.rle"), File("out.lif")}, File("open.rle"), "does not end with '!'"},
       {{"convert", File("rule.rle"), File("out.lif")}, File("rule.rle"), "B36/S23"},
       {{"convert", File("large.rle"), File("out.lif")},
        File("large.rle"),
-       wide + " x 3, larger than the " + kSize + " x " + kSize + " board"},
+       "span " + wide + " x 1, more than the " + kSize + " x " + kSize + " board (--crop keeps its part)"},
       {{"convert", File("huge.rle"), File("out.lif")}, File("huge.rle"), "too large"},
       {{"convert", File("folder.rle"), File("out.lif")}, File("folder.rle"), "is a directory"},
       {{"convert", File("missing.rle"), File("out.lif")}, File("missing.rle"), "no such file"},
@@ -157,7 +157,7 @@ TEST_F(CliTest, UsageErrorsExitWithStatusOneAndHelpWithZero) {
       {"step", File("glider.rle"), "-o", File("out.lif")},
       {"step", File("glider.rle"), "-n", "-3", "-o", File("out.lif")},
       {"convert", File("glider.rle"), File("out.txt")},
-      {"convert", File("glider.txt"), File("out.lif")},
+      {"convert", File("glider.rle"), "-"},
       {"convert", File("glider.rle"), File("out.lif"), "--at", "3"},
       {"render", File("glider.rle"), "-o", File("out.png"), "--size", "0x10"},
       {"render", File("glider.rle"), "-o", File("out.png"), "--size", "wide"},
@@ -183,7 +183,7 @@ TEST_F(CliTest, UsageErrorsExitWithStatusOneAndHelpWithZero) {
 TEST_F(CliTest, StepIsTheDocumentsGeneration) {
   WriteText(File("glider.rle"), kGliderRle);
   ASSERT_EQ(RunCli({"step", File("glider.rle"), "-n", "4", "-o", File("moved.rle"), "--trim"}).status, 0);
-  EXPECT_EQ(ReadText(File("moved.rle")), "#N moved\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
+  EXPECT_EQ(ReadText(File("moved.rle")), "#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
   ASSERT_EQ(RunCli({"convert", File("moved.rle"), File("moved.lif")}).status, 0);
 
   const DocumentPtr start = SavedBoard(File("board.lif"));

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -73,6 +75,8 @@ class Display {
     return std::nullopt;
   }
   void Keys(const std::string& keys) const { Run({"xdotool", "key", "--delay", "50", keys}, Env()); }
+  // Types text into the window that has the focus.
+  void Type(const std::string& text) const { Run({"xdotool", "type", "--delay", "20", text}, Env()); }
   // Moves the pointer to (x, y) in the window: events that give the program an idle pass.
   void PointAt(const std::string& window, int x, int y) const {
     Run({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y)}, Env());
@@ -228,7 +232,8 @@ std::string ShotPath(const TempDir& dir, const std::string& name) {
 // happened.
 class EndToEnd : public ::testing::Test {
  protected:
-  void Start(std::initializer_list<const char*> moreTools = {}) {
+  // arguments: the program's command line after its name.
+  void Start(std::initializer_list<const char*> moreTools = {}, const std::vector<std::string>& arguments = {}) {
     for (const char* tool : {"Xvfb", "openbox", "xdotool", "import"})
       if (FindProgram(tool).empty()) GTEST_SKIP() << tool << " is not installed";
     for (const char* tool : moreTools)
@@ -239,7 +244,9 @@ class EndToEnd : public ::testing::Test {
     Environment env = display->Env();
     env.push_back("QT_QPA_PLATFORM=xcb");
     env.push_back("XDG_CONFIG_HOME=" + dir.File("config"));
-    program = std::make_unique<ChildProcess>(std::vector<std::string>{KESTRUNE_BINARY}, env);
+    std::vector<std::string> command{KESTRUNE_BINARY};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    program = std::make_unique<ChildProcess>(command, env);
     mainWindow = display->WaitForWindow("--classname", "kestrune");
     ASSERT_TRUE(mainWindow) << "the main window did not appear";
     display->WaitForActive(*mainWindow);
@@ -365,6 +372,44 @@ TEST_F(EndToEnd, TheFloatingToolbarHasACaptionAndDocksOnlyOnAnEdgeOfTheClientAre
   display->Drag(held, QPoint(frame->left() + 4, frame->center().y()));
   EXPECT_TRUE(waitForWindows(1)) << "the toolbar did not dock on the left";
   display->Screenshot(ShotPath(dir, "toolbar-left.png"));
+  EXPECT_TRUE(program->Running()) << "the program ended";
+}
+
+// A Life 1.05 file named on the command line opens as a new Life document showing its cells;
+// File > Save asks where, and saves a document there, the pattern file left as it was.
+TEST_F(EndToEnd, ALife105FileOpensAsALifeDocumentAndSavesElsewhere) {
+  const std::string pattern = dir.File("acorn.lif");
+  const std::string acorn = "#Life 1.05\n#D Acorn\n#N\n#P -3 -1\n.*\n...*\n**..***\n";
+  { std::ofstream(pattern, std::ios::binary) << acorn; }
+  Start({}, {pattern});
+  if (!Started()) return;
+  ASSERT_TRUE(display->WaitForWindow("--name", "acorn\\.lif")) << "no window titled by the file's name";
+  const QImage shown = WaitForColour(*display, ShotPath(dir, "acorn.png"), kLifeCells, 100);
+  const int cells = CountNear(shown, kLifeCells);
+  EXPECT_GE(cells, 100) << "the acorn's cells are not on the screen";
+  EXPECT_LT(cells, 20000) << "more than the acorn's seven cells are alive";
+
+  const std::string saved = dir.File("saved.lif");
+  ASSERT_TRUE(display->OpenWithKeys("ctrl+s", "^Save As$")) << "Save did not ask where";
+  display->Keys("ctrl+a");
+  display->Type(saved);
+  display->Keys("Return");
+  // A document: the delay and two colours, 30 values, the cells column by column, the grid flag.
+  constexpr std::size_t kCellsAt = 4 * 3 + 4 * 30, kBoard = 50, kDocument = kCellsAt + kBoard * kBoard + 4;
+  for (int i = 0; i < 100 && !(std::filesystem::exists(saved) && std::filesystem::file_size(saved) == kDocument); ++i)
+    std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(std::filesystem::exists(saved)) << "nothing was saved";
+  std::ifstream in(saved, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_EQ(bytes.size(), kDocument);
+  std::vector<std::pair<int, int>> live;
+  for (int x = 0; x < int(kBoard); ++x)
+    for (int y = 0; y < int(kBoard); ++y)
+      if (bytes[kCellsAt + std::size_t(x) * kBoard + std::size_t(y)] != 0) live.emplace_back(x, y);
+  EXPECT_EQ(live,
+            (std::vector<std::pair<int, int>>{{22, 26}, {23, 24}, {23, 26}, {25, 25}, {26, 26}, {27, 26}, {28, 26}}));
+  std::ifstream again(pattern, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), acorn) << "the pattern file changed";
   EXPECT_TRUE(program->Running()) << "the program ended";
 }
 

@@ -42,10 +42,10 @@ std::optional<std::string> IncludedPath(const std::string& line) {
 bool IsSource(const fs::path& path) { return path.extension() == ".h" || path.extension() == ".cpp"; }
 
 // The product's parts (everything but tests/, bench/, fuzz/ and build trees).
-const std::vector<const char*> kProduct = {"platform", "app", "doc", "draw", "view", "res", "cli"};
+const std::vector<const char*> kProduct = {"platform", "app", "doc", "patterns", "draw", "view", "res", "cli"};
 // Everything that may make a program: the product and what tests and measures it.
-const std::vector<const char*> kEverything = {"platform", "app", "doc",   "draw",  "view",
-                                              "res",      "cli", "tests", "bench", "fuzz"};
+const std::vector<const char*> kEverything = {"platform", "app", "doc",   "patterns", "draw", "view",
+                                              "res",      "cli", "tests", "bench",    "fuzz"};
 
 struct Source {
   std::string file;  // relative to the repository root
@@ -106,11 +106,12 @@ const std::vector<Rule> kRules = {
     {"platform", {"platform"}},
     {"platform/qt", {"platform", "platform/qt"}},
     {"doc", {"platform", "res/resource.h"}},
+    {"patterns", {"platform", "doc"}},
     {"draw", {"platform", "doc"}},
     {"view", {"platform", "doc", "draw", "res/resource.h"}},
     {"res", {"platform"}},
-    {"app", {"platform", "doc", "draw", "view", "res"}},
-    {"cli", {"platform", "doc", "draw", "view", "res"}},
+    {"app", {"platform", "doc", "patterns", "draw", "view", "res"}},
+    {"cli", {"platform", "doc", "patterns", "draw", "view", "res"}},
 };
 
 bool Allowed(const Rule& rule, const std::string& target) {

@@ -1,4 +1,4 @@
-#include "cli/board_region.h"
+#include "patterns/board_region.h"
 
 #include <algorithm>
 

@@ -1,23 +1,31 @@
-#include "cli/cells_format.h"
+#include "patterns/cells_format.h"
 
 #include <cctype>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
-#include "cli/cli_errors.h"
+#include "patterns/pattern_error.h"
+#include "patterns/pattern_words.h"
+#include "patterns/text_scan.h"
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-std::string Shown(char c) {
-  if (std::isprint(static_cast<unsigned char>(c))) return std::string("'") + c + "'";
-  return "byte " + std::to_string(int(static_cast<unsigned char>(c)));
+// A "!Key:" line's value, trimmed; nullopt when the line is not that key's.
+std::optional<std::string> KeyValue(std::string_view line, std::string_view key) {
+  if (line.substr(0, key.size()) != key) return std::nullopt;
+  std::string_view value = line.substr(key.size());
+  while (!value.empty() && IsBlank(value.front())) value.remove_prefix(1);
+  while (!value.empty() && IsBlank(value.back())) value.remove_suffix(1);
+  return std::string(value);
 }
 
 }  // namespace
 
 Pattern ReadCells(std::string_view text) {
+  text = pattern_text::WithoutByteOrderMark(text);
   constexpr std::int64_t kMaxRows = std::numeric_limits<int>::max();
   Pattern pattern;
   std::int64_t rows = 0;
@@ -29,12 +37,17 @@ Pattern ReadCells(std::string_view text) {
     pos = end + 1;
     ++lineNumber;
     if (!line.empty() && line[0] == '!') {
-      constexpr std::string_view kName = "!Name:";
-      if (pattern.name.empty() && line.substr(0, kName.size()) == kName) {
-        std::string_view name = line.substr(kName.size());
-        while (!name.empty() && IsBlank(name.front())) name.remove_prefix(1);
-        while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
-        pattern.name = name;
+      PatternWords& words = pattern.words;
+      const auto name = KeyValue(line, "!Name:");
+      const auto author = KeyValue(line, "!Author:");
+      if (name && words.name.empty()) {
+        words.name = *name;
+      } else if (author && words.author.empty()) {
+        words.author = *author;
+      } else {
+        std::string_view comment = line.substr(1);
+        while (!comment.empty() && IsBlank(comment.back())) comment.remove_suffix(1);
+        words.comments.emplace_back(comment);
       }
       continue;
     }
@@ -44,9 +57,9 @@ Pattern ReadCells(std::string_view text) {
     int runStart = -1;
     for (std::size_t x = 0; x <= line.size(); ++x) {
       const char c = x < line.size() ? line[x] : '.';
-      const bool alive = c == 'O' || c == '*';
+      const bool alive = c == 'O' || c == 'o' || c == '*';
       if (!alive && c != '.')
-        throw FormatError("unexpected " + Shown(c) + " in line " + std::to_string(lineNumber) +
+        throw FormatError("unexpected " + pattern_text::Shown(c) + " in line " + std::to_string(lineNumber) +
                           " (a row holds only '.' and 'O')");
       if (alive && runStart < 0) runStart = int(x);
       if (!alive && runStart >= 0) {
@@ -60,9 +73,8 @@ Pattern ReadCells(std::string_view text) {
   return pattern;
 }
 
-std::string WriteCells(const BYTE* cells, const BoardRegion& region, std::string_view name, bool fullRows) {
-  std::string out;
-  if (!name.empty()) out += "!Name: " + std::string(name) + "\n";
+std::string WriteCells(const BYTE* cells, const BoardRegion& region, const PatternWords& words, bool fullRows) {
+  std::string out = CellsCommentLines(words);
   for (int r = 0; r < region.height; ++r) {
     std::string row;
     for (int c = 0; c < region.width; ++c) row += BoardCellAlive(cells, region.left + c, region.top + r) ? 'O' : '.';
