@@ -16,10 +16,11 @@ struct ProgramResult {
 };
 
 ProgramResult RunProgram(const CliTest& test, const std::string& arguments) {
+  const std::string outFile = test.dir.File("stdout.txt");
   const std::string errFile = test.dir.File("stderr.txt");
   // No display: the program must not need one.
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " KESTRUNE_CLI_BINARY " " +
-                              arguments + " >/dev/null 2>" + errFile;
+                              arguments + " >" + outFile + " 2>" + errFile;
   const int raw = std::system(command.c_str());
   ProgramResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
