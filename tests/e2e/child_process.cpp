@@ -86,6 +86,21 @@ bool ChildProcess::Running() {
   return !m_reaped;
 }
 
+int ChildProcess::SignalAndWait(int signal, std::chrono::milliseconds limit) {
+  if (m_pid <= 0 || m_reaped) return -1;
+  kill(m_pid, signal);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+      m_reaped = true;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return -1;
+}
+
 RunResult Run(const std::vector<std::string>& argv, const Environment& env, std::chrono::milliseconds limit) {
   RunResult result;
   int fds[2];

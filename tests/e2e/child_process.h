@@ -26,6 +26,9 @@ class ChildProcess {
   bool Started() const { return m_pid > 0; }
   // Still running (not yet ended and reaped).
   bool Running();
+  // Sends the signal to the process alone (not its group) and waits up to `limit` for it to end:
+  // its exit status when it exited, −1 when a signal ended it or it is still running.
+  int SignalAndWait(int signal, std::chrono::milliseconds limit);
 
  private:
   pid_t m_pid = -1;

@@ -1,8 +1,8 @@
 // The lock keys. On X11 they are read from the X keyboard extension's indicators, on the X
-// display Qt already has open. Elsewhere (Wayland, where the compositor sends the keyboard's
-// modifier state, locked ones included, to the focused program, and Qt hands that state on with
-// each key event as its native modifiers) they are the state the last key event to reach one of
-// the program's windows carried: until a key arrives every lock reads off.
+// display Qt already has open. On Wayland they are the locked modifiers that the compositor last
+// sent the program's keyboard (qt_wayland_keyboard.cpp). Elsewhere, the state the last key event
+// to reach one of the program's windows carried as its native modifiers; until a key arrives every
+// lock reads off.
 #include "platform/qt/win32/qt_key_state.h"
 
 #include <QCoreApplication>
@@ -57,8 +57,9 @@ std::optional<bool> XkbIndicatorOn(int nVirtKey) {
 std::optional<bool> XkbIndicatorOn(int) { return std::nullopt; }
 #endif
 
-// The native modifiers of the last key event, read by the user-interface thread's idle pass and
-// written by its event filter; atomic all the same, since GetKeyState may be asked from any thread.
+// The last modifier state reported (the keyboard's or a key event's), read by the user-interface
+// thread's idle pass and written on that thread; atomic all the same, since GetKeyState may be
+// asked from any thread.
 std::atomic<quint32> g_lastKeyModifiers{0};
 
 // Watches every key event that reaches the application, before its receiver sees it.
@@ -104,7 +105,12 @@ bool qt::LockedInKeyboardModifiers(quint32 modifiers, int nVirtKey) {
   }
 }
 
-void qt::WatchKeyboardModifiers() { WatchKeyEvents(); }
+void qt::WatchKeyboardModifiers() {
+  static bool s_bWatching = false;
+  if (s_bWatching || QCoreApplication::instance() == nullptr) return;
+  s_bWatching = true;
+  if (!ListenToWaylandKeyboard([](quint32 locked) { g_lastKeyModifiers = locked; })) WatchKeyEvents();
+}
 
 bool qt::QtWin32Backend::IsKeyLocked(int nVirtKey) {
   if (std::optional<bool> on = XkbIndicatorOn(nVirtKey)) return *on;
