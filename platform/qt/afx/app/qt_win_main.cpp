@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QString>
+#include <QTimer>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -36,9 +37,18 @@ std::optional<std::vector<std::string>> FilesToHandOver(CWinApp& app) {
   return files;
 }
 
+// How often a request that came during a modal dialog looks again whether the dialog has ended.
+constexpr int kModalRetryMs = 200;
+
 // A later start's request in the first instance: each file opens as a document of its own, the
-// way the command line's do, and the main window comes to the front.
+// way the command line's do, and the main window comes to the front. While a modal dialog runs
+// (a message box, the open dialog, a save prompt) the user could not open a file either: the
+// request waits for the dialog to end.
 void ServeLaterStart(const std::vector<std::string>& paths) {
+  if (QApplication::activeModalWidget() != nullptr) {
+    QTimer::singleShot(kModalRetryMs, [paths] { ServeLaterStart(paths); });
+    return;
+  }
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return;
   for (const std::string& path : paths) app->OpenDocumentFile(path.c_str());
