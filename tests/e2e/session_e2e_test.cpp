@@ -229,9 +229,10 @@ TEST(Session, EndSignalsWriteTheRecentFileListAsFileExitDoes) {
   }
 }
 
-// Under one session bus, a second start hands all its files (a relative name among them) to the
-// first, which opens each as a document of its own; the second ends at once with status 0 and
-// no second main window shows. The first's recent-file list then holds both.
+// Under one session bus, a later start hands all its files (a relative name among them) to the
+// first, which opens each as a document of its own; the later start ends at once with status 0
+// and no second main window shows, with files or without. The first's recent-file list then
+// holds both files.
 TEST(Session, ASecondStartHandsItsFilesToTheFirstOnTheSessionBus) {
   std::string missing;
   if (!HaveTools({"Xvfb", "openbox", "xdotool", "dbus-run-session"}, missing))
@@ -259,9 +260,13 @@ TEST(Session, ASecondStartHandsItsFilesToTheFirstOnTheSessionBus) {
   ASSERT_GT(pid, 0);
   ASSERT_FALSE(bus.empty());
 
+  // A start without files only brings the first to the front, and ends.
+  const Environment onBus = Joined(env, {"DBUS_SESSION_BUS_ADDRESS=" + bus});
+  EXPECT_EQ(e2e::Run({KESTRUNE_BINARY}, onBus).exitCode, 0) << "a start without files did not end by itself";
+  EXPECT_EQ(x.Windows("--classname", "kestrune").size(), 1u) << "a start without files shows a window";
+
   const RunResult second =
-      e2e::Run({"sh", "-c", "cd \"$0\" && exec \"$1\" Glider.lif \"$2\"", dir.File(""), KESTRUNE_BINARY, sort},
-               Joined(env, {"DBUS_SESSION_BUS_ADDRESS=" + bus}));
+      e2e::Run({"sh", "-c", "cd \"$0\" && exec \"$1\" Glider.lif \"$2\"", dir.File(""), KESTRUNE_BINARY, sort}, onBus);
   EXPECT_EQ(second.exitCode, 0) << "the second start did not end by itself";
   // The last file opened is the active document, named in the main window's caption.
   EXPECT_TRUE(x.WaitForWindows("--name", "Sort1\\.sor", 1)) << "the first instance did not open the files";
