@@ -122,7 +122,8 @@ void WriteDocument(const std::string& path) {
   put32(20), put32(0x0050FF0A), put32(0x00500AFF);
   for (int i = 0; i < 30; ++i) put32(std::uint32_t(1 + (7 * i) % 29));
   std::string cells(2500, '\0');
-  for (auto [x, y] : {std::pair{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}) cells[std::size_t((24 + x) * 50 + 24 + y)] = 1;
+  for (auto [x, y] : {std::pair{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}})
+    cells[std::size_t(24 + x) * 50 + std::size_t(24 + y)] = 1;
   bytes += cells;
   put32(0);
   std::ofstream(path, std::ios::binary) << bytes;
@@ -246,12 +247,9 @@ TEST(Session, ASecondStartHandsItsFilesToTheFirstOnTheSessionBus) {
   const std::string config = dir.File("config"), started = dir.File("started");
   const Environment env = Joined(x.Env(), {"QT_QPA_PLATFORM=xcb", "XDG_CONFIG_HOME=" + config});
   // The first start records its process id and its bus, then becomes the program.
-  ChildProcess first(
-      {"dbus-run-session", "--", "sh", "-c",
-       "printf '%s\\n%s\\n' \"$$\" \"$DBUS_SESSION_BUS_ADDRESS\" >\"$0.part\" && mv \"$0.part\" \"$0\" && "
-       "exec \"$1\"",
-       started, KESTRUNE_BINARY},
-      env);
+  const std::string script =
+      "printf '%s\\n%s\\n' \"$$\" \"$DBUS_SESSION_BUS_ADDRESS\" >\"$0.part\" && mv \"$0.part\" \"$0\" && exec \"$1\"";
+  ChildProcess first({"dbus-run-session", "--", "sh", "-c", script, started, KESTRUNE_BINARY}, env);
   ASSERT_TRUE(x.WaitForWindows("--classname", "kestrune", 1)) << "the first start shows no window";
   std::istringstream record(ReadAll(started));
   pid_t pid = 0;

@@ -1,10 +1,12 @@
 // The platform's entry: the answers that need no window, the toolkit's application object (or
 // one line when no display opens), one instance per session, the end signals, the Qt backend,
 // then the program's application.
+#include <unistd.h>
+
 #include <QApplication>
-#include <QDir>
 #include <QString>
 #include <QTimer>
+#include <climits>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -31,9 +33,11 @@ std::optional<std::vector<std::string>> FilesToHandOver(CWinApp& app) {
   if (info.m_nShellCommand != CCommandLineInfo::FileOpen) return std::nullopt;
   std::vector<std::string> files{info.m_strFileName.str()};
   for (const CString& more : info.m_moreFileNames) files.push_back(more.str());
-  const std::string here = QDir::currentPath().toStdString();
+  // The folder as bytes, as the names are: a relative name means the same file to the first.
+  std::vector<char> here(PATH_MAX + 1, '\0');
+  if (getcwd(here.data(), here.size()) == nullptr) return std::nullopt;
   for (std::string& file : files)
-    if (file.empty() || file[0] != '/') file = here + "/" + file;
+    if (file.empty() || file[0] != '/') file.insert(0, "/").insert(0, here.data());
   return files;
 }
 

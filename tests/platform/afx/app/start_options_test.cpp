@@ -19,6 +19,7 @@ struct Answer {
 
 Answer AnswerTo(std::vector<std::string> arguments) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size());
   for (std::string& argument : arguments) argv.push_back(argument.data());
   std::ostringstream out;
   Answer answer;
