@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-constexpr int kModalRetryMs = 200;
+constexpr int kExitRetryMs = 200;
 
 int g_writeEnd = -1;
 
@@ -43,7 +43,7 @@ void EndAsFileExit() {
   if (s_bRunning || s_bWaiting) return;
   if (QApplication::activeModalWidget() != nullptr) {
     s_bWaiting = true;
-    QTimer::singleShot(kModalRetryMs, [] {
+    QTimer::singleShot(kExitRetryMs, [] {
       s_bWaiting = false;
       EndAsFileExit();
     });

@@ -42,7 +42,7 @@ std::optional<std::vector<std::string>> FilesToHandOver(CWinApp& app) {
 }
 
 // How often a request that came during a modal dialog looks again whether the dialog has ended.
-constexpr int kModalRetryMs = 200;
+constexpr int kLaterStartRetryMs = 200;
 
 // A later start's request in the first instance: each file opens as a document of its own, the
 // way the command line's do, and the main window comes to the front. While a modal dialog runs
@@ -50,7 +50,7 @@ constexpr int kModalRetryMs = 200;
 // request waits for the dialog to end.
 void ServeLaterStart(const std::vector<std::string>& paths) {
   if (QApplication::activeModalWidget() != nullptr) {
-    QTimer::singleShot(kModalRetryMs, [paths] { ServeLaterStart(paths); });
+    QTimer::singleShot(kLaterStartRetryMs, [paths] { ServeLaterStart(paths); });
     return;
   }
   CWinApp* app = AfxGetApp();
