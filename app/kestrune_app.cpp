@@ -15,7 +15,11 @@ namespace {
 // Where the settings live: a key of their own under the user's settings, then the application's name.
 constexpr char kRegistryKey[] = "Local AppWizard-Generated Applications";
 constexpr UINT kRecentFileCount = 4;
+// The desktop entry's name, the session-bus name and the Wayland app id: one for all three.
+constexpr char kAppId[] = "org.kestrune.Kestrune";
 }  // namespace
+
+CKestruneApp::CKestruneApp() { m_pszAppId = kAppId; }
 
 BEGIN_MESSAGE_MAP(CKestruneApp, CWinApp)
   ON_COMMAND(ID_APP_ABOUT, &CKestruneApp::OnAppAbout)

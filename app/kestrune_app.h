@@ -10,8 +10,9 @@
 
 class CKestruneApp : public CWinApp {
  public:
-  // The application's name comes from the string table ("Kestrune").
-  CKestruneApp() = default;
+  // The application's name comes from the string table ("Kestrune"); its id on the desktop is
+  // org.kestrune.Kestrune.
+  CKestruneApp();
 
   // Settings store, the two templates (Sort first, then Life), the main frame, then the command
   // line; a plain start opens no document. FALSE when the main frame cannot be made or the

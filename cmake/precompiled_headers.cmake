@@ -73,10 +73,12 @@ if(KESTRUNE_PCH)
             kestrune kestrune_cli kestrune-cli gdi_scene_bench life_bench sort_bench
     HEADERS ${KESTRUNE_PCH_STANDARD} [["platform/win32/types.h"]] [["platform/win32/messages.h"]])
   kestrune_pch_group(TARGETS platform_qt HEADERS ${KESTRUNE_PCH_STANDARD} ${KESTRUNE_PCH_QT})
-  kestrune_targets_in(${PROJECT_SOURCE_DIR}/tests test_targets)
-  list(REMOVE_ITEM test_targets test_support)
-  kestrune_pch_group(TARGETS test_support ${test_targets}
-                     HEADERS ${KESTRUNE_PCH_STANDARD} <filesystem> <thread> ${KESTRUNE_PCH_QT} <gtest/gtest.h>)
+  if(TARGET test_support)  # not without GoogleTest
+    kestrune_targets_in(${PROJECT_SOURCE_DIR}/tests test_targets)
+    list(REMOVE_ITEM test_targets test_support)
+    kestrune_pch_group(TARGETS test_support ${test_targets}
+                       HEADERS ${KESTRUNE_PCH_STANDARD} <filesystem> <thread> ${KESTRUNE_PCH_QT} <gtest/gtest.h>)
+  endif()
   if(TARGET qt_benchmark_main)
     kestrune_pch_group(TARGETS qt_benchmark_main draw_bench record_bench app_bench memory_bench
                        HEADERS ${KESTRUNE_PCH_STANDARD} ${KESTRUNE_PCH_QT} <benchmark/benchmark.h>)

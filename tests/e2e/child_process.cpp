@@ -29,6 +29,37 @@ std::vector<std::string> MergedEnvironment(const Environment& extra) {
   return merged;
 }
 
+// Where the children's output goes: a log of this test run's own, in a folder made for it and
+// removed when the run ends, never a device of the system's.
+class ChildLog {
+ public:
+  ChildLog() {
+    std::string folder = (std::filesystem::temp_directory_path() / "kestrune-e2e-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) return;
+    m_folder = folder;
+    m_fd = open((m_folder + "/children.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  }
+  ~ChildLog() {
+    if (m_fd >= 0) close(m_fd);
+    if (!m_folder.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(m_folder, ignored);
+    }
+  }
+  ChildLog(const ChildLog&) = delete;
+  ChildLog& operator=(const ChildLog&) = delete;
+  int Fd() const { return m_fd; }
+
+ private:
+  std::string m_folder;
+  int m_fd = -1;
+};
+
+int ChildLogFd() {
+  static ChildLog log;
+  return log.Fd();
+}
+
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
   pointers.reserve(strings.size() + 1);
@@ -37,7 +68,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Forks and execs; in the child, stdout goes to outFd (or /dev/null) and stderr to /dev/null.
+// Forks and execs; in the child, stdin is empty, stdout goes to outFd (or the children's log) and
+// stderr to the children's log.
 pid_t Spawn(const std::vector<std::string>& argv, const Environment& env, int outFd, int keepFd) {
   std::vector<std::string> args = argv;
   // Looked up before forking: between fork and exec the child only makes plain system calls.
@@ -48,12 +80,16 @@ pid_t Spawn(const std::vector<std::string>& argv, const Environment& env, int ou
   std::vector<std::string> envs = MergedEnvironment(env);
   std::vector<char*> argp = Pointers(args);
   std::vector<char*> envp = Pointers(envs);
+  const int log = ChildLogFd();
   const pid_t pid = fork();
   if (pid != 0) return pid;
-  const int devNull = open("/dev/null", O_RDWR);
-  dup2(devNull, STDIN_FILENO);
-  dup2(outFd >= 0 ? outFd : devNull, STDOUT_FILENO);
-  dup2(devNull, STDERR_FILENO);
+  int noInput[2];
+  if (pipe(noInput) == 0) {
+    close(noInput[1]);
+    dup2(noInput[0], STDIN_FILENO);
+  }
+  if (log >= 0) dup2(log, STDERR_FILENO);
+  dup2(outFd >= 0 ? outFd : STDERR_FILENO, STDOUT_FILENO);
   for (int fd = 3; fd < 1024; ++fd)
     if (fd != keepFd) close(fd);
   setpgid(0, 0);  // its own process group, so that ending it ends what it started
@@ -84,6 +120,21 @@ bool ChildProcess::Running() {
   if (m_pid <= 0 || m_reaped) return false;
   if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) m_reaped = true;
   return !m_reaped;
+}
+
+int ChildProcess::SignalAndWait(int signal, std::chrono::milliseconds limit) {
+  if (m_pid <= 0 || m_reaped) return -1;
+  kill(m_pid, signal);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+      m_reaped = true;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return -1;
 }
 
 RunResult Run(const std::vector<std::string>& argv, const Environment& env, std::chrono::milliseconds limit) {

@@ -16,7 +16,7 @@ using Environment = std::vector<std::string>;
 class ChildProcess {
  public:
   // Starts argv[0] (looked up on PATH) with the arguments. keepFd, when not −1, stays open in the
-  // child (for Xvfb's -displayfd). The output goes to /dev/null.
+  // child (for Xvfb's -displayfd). The output goes to the test run's log of its children.
   ChildProcess(const std::vector<std::string>& argv, const Environment& env, int keepFd = -1);
   // Ends the process (SIGTERM, then SIGKILL after a grace period) unless it has ended already.
   ~ChildProcess();
@@ -26,6 +26,9 @@ class ChildProcess {
   bool Started() const { return m_pid > 0; }
   // Still running (not yet ended and reaped).
   bool Running();
+  // Sends the signal to the process alone (not its group) and waits up to `limit` for it to end:
+  // its exit status when it exited, −1 when a signal ended it or it is still running.
+  int SignalAndWait(int signal, std::chrono::milliseconds limit);
 
  private:
   pid_t m_pid = -1;

@@ -244,6 +244,8 @@ class EndToEnd : public ::testing::Test {
     Environment env = display->Env();
     env.push_back("QT_QPA_PLATFORM=xcb");
     env.push_back("XDG_CONFIG_HOME=" + dir.File("config"));
+    // No session bus: a Kestrune of the developer's own session must not take over the test's start.
+    env.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir.File("no-bus"));
     std::vector<std::string> command{KESTRUNE_BINARY};
     command.insert(command.end(), arguments.begin(), arguments.end());
     program = std::make_unique<ChildProcess>(command, env);

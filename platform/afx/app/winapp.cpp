@@ -191,8 +191,12 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       // Through the map, so that the program's own File New handler is the one used.
       if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr)) OnFileNew();
       return m_pMainWnd != nullptr;
-    case CCommandLineInfo::FileOpen:
-      return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
+    case CCommandLineInfo::FileOpen: {
+      // Each file opens as a document of its own; the program goes on if any of them opened.
+      bool opened = OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
+      for (const CString& more : rCmdInfo.m_moreFileNames) opened = OpenDocumentFile(more) != nullptr || opened;
+      return opened;
+    }
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo: {
       m_nCmdShow = SW_HIDE;

@@ -40,6 +40,10 @@ class CWinApp : public CDocApp {
   LPCTSTR m_pszAppName = nullptr;
   LPCTSTR m_pszRegistryKey = nullptr;
   LPCTSTR m_pszProfileName = nullptr;
+  // The application's id on the desktop, reverse-DNS ("org.example.App"): the name of its desktop
+  // entry, its Wayland app id and its name on the session bus, where the first start of a session
+  // owns it and later starts hand their files to it. Null: no id, and every start runs alone.
+  LPCTSTR m_pszAppId = nullptr;
   // How the main window is first shown (ShowWindow).
   int m_nCmdShow;
   // The print-preview page count of the settings ("Settings", "PreviewPages"; 0 when unset).
@@ -93,7 +97,8 @@ class CWinApp : public CDocApp {
   // The command line that AfxWinInit recorded, into rCmdInfo.
   void ParseCommandLine(CCommandLineInfo& rCmdInfo);
   // FileNew: File New (nothing when the program was started embedded or for automation);
-  // FileOpen: opens the file; FilePrint and FilePrintTo: opens the file with the main window
+  // FileOpen: opens the file and then each of m_moreFileNames, FALSE only when none of them
+  // opened; FilePrint and FilePrintTo: opens the file with the main window
   // hidden, prints it on the default or the named printer (ID_FILE_PRINT_DIRECT) and returns
   // FALSE, so that the program ends; AppRegister and AppUnregister: FALSE at once (there is
   // nothing to register); FileDDE and FileNothing: nothing. FALSE when the program must end.

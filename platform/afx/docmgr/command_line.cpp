@@ -49,4 +49,6 @@ void CCommandLineInfo::ParseParamNotFlag(const char* pszParam) {
     m_strDriverName = pszParam;
   else if (m_nShellCommand == FilePrintTo && m_strPortName.IsEmpty())
     m_strPortName = pszParam;
+  else if (m_nShellCommand == FileNew || m_nShellCommand == FileOpen)
+    m_moreFileNames.emplace_back(pszParam);
 }

@@ -7,7 +7,10 @@
 // (print it on the printer named by the next three parameters and end), dde, Embedding and
 // Automation (start without a new document), Register and Regserver, Unregister and Unregserver
 // (nothing to register: end at once). Other flags are skipped. The first other parameter is the
-// file; after pt the next three are the printer, its driver and its port.
+// file; after pt the next three are the printer, its driver and its port. To open, any number of
+// files may be named (a file manager passes all those the user opens at once).
+
+#include <vector>
 
 #include "platform/afx/core/cstring.h"
 #include "platform/afx/core/object.h"
@@ -34,6 +37,8 @@ class CCommandLineInfo : public CObject {
 
   ShellCommand m_nShellCommand = FileNew;
   CString m_strFileName;
+  // The files named after the first one, in order, when the command opens files (not printing).
+  std::vector<CString> m_moreFileNames;
   CString m_strPrinterName;
   CString m_strDriverName;
   CString m_strPortName;

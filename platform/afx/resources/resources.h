@@ -49,8 +49,8 @@ const DialogTemplate* FindDialog(UINT id);
 std::span<const unsigned char> FindPicture(PictureKind kind, UINT id);
 
 namespace detail {
-// The version block registered under id, or null. It describes the program to the outside and
-// nothing in the program reads it: only the tests' seam (resources_testing.h) does.
+// The version block registered under id, or null. It describes the program to the outside: only
+// the answer to --version (start_options.h) and the tests' seam (resources_testing.h) read it.
 const VersionInfo* RegisteredVersionInfo(UINT id);
 }  // namespace detail
 

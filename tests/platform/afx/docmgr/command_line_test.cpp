@@ -35,6 +35,35 @@ TEST(CommandLine, AFileNameAsksToOpenItAndFlagsAreSkipped) {
   AfxWinInit(0, nullptr);
 }
 
+// A file manager passes every file the user opens at once: all of them are kept, in order, while a
+// printing command keeps its one file and its printer's names.
+TEST(CommandLine, EveryFileToOpenIsKeptInOrder) {
+  using C = CCommandLineInfo;
+  struct Case {
+    std::vector<std::string> arguments;
+    C::ShellCommand command;
+    const char* file;
+    std::vector<std::string> more;
+  } cases[] = {
+      {{"a.lif"}, C::FileOpen, "a.lif", {}},
+      {{"a.lif", "b.sor", "c.lif"}, C::FileOpen, "a.lif", {"b.sor", "c.lif"}},
+      {{"a.lif", "-flag", "/tmp/b.sor"}, C::FileOpen, "a.lif", {"/tmp/b.sor"}},
+      {{"/p", "a.lif", "b.sor"}, C::FilePrint, "a.lif", {}},
+      {{"/pt", "a.lif", "Office", "drv", "lpt", "b.sor"}, C::FilePrintTo, "a.lif", {}},
+  };
+  CWinApp app("Kestrune");
+  for (const Case& c : cases) {
+    CCommandLineInfo info;
+    Parse(app, c.arguments, info);
+    EXPECT_EQ(info.m_nShellCommand, c.command) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(info.m_strFileName, c.file) << testing::PrintToString(c.arguments);
+    std::vector<std::string> more;
+    for (const CString& name : info.m_moreFileNames) more.push_back(name.str());
+    EXPECT_EQ(more, c.more) << testing::PrintToString(c.arguments);
+  }
+  AfxWinInit(0, nullptr);
+}
+
 // '/' starts a flag only when a known one follows, since it also starts every absolute path.
 TEST(CommandLine, StandardFlagsChooseTheCommandWhateverTheirCaseAndPrefix) {
   using C = CCommandLineInfo;
@@ -114,6 +143,23 @@ TEST_F(ShellCommand, AFileOpensThroughItsTemplateAndAMissingOneFails) {
   EXPECT_FALSE(app.ProcessShellCommand(absent));
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{dir.File("absent.lif") + " was not found."}));
   EXPECT_EQ(app.GetOpenDocumentCount(), 1);
+  AfxWinInit(0, nullptr);
+}
+
+// Each file opens as a document of its own; one that cannot be opened is said, the others open,
+// and the program goes on while any did.
+TEST_F(ShellCommand, EveryFileNamedOpensAndTheStartFailsOnlyWhenNoneDid) {
+  CCommandLineInfo several;
+  Parse(app, {MakeFile("one.lif", {}), dir.File("absent.lif"), MakeFile("two.lif", {})}, several);
+  EXPECT_TRUE(app.ProcessShellCommand(several));
+  EXPECT_EQ(Docs(lifeTemplate).size(), 2u);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{dir.File("absent.lif") + " was not found."}));
+
+  CCommandLineInfo none;
+  Parse(app, {dir.File("absent1.lif"), dir.File("absent2.lif")}, none);
+  EXPECT_FALSE(app.ProcessShellCommand(none));
+  EXPECT_EQ(BoxTexts().size(), 3u);
+  EXPECT_EQ(app.GetOpenDocumentCount(), 2);
   AfxWinInit(0, nullptr);
 }
 

@@ -1,0 +1,374 @@
+// The real program in a desktop session: what it answers without a window, a missing display,
+// the signals that end a session, one instance per session bus, and the lock keys under a Wayland
+// compositor (weston, drawn in the test's X server, which xdotool drives).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <QLibraryInfo>
+#include <QRect>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "support/temp_dir.h"
+
+namespace e2e_session {
+namespace {
+
+using e2e::ChildProcess;
+using e2e::Environment;
+using e2e::FindProgram;
+using e2e::RunResult;
+using namespace std::chrono_literals;
+
+// An X server of its own with openbox beside it (as the other end-to-end tests start theirs).
+class XSession {
+ public:
+  XSession() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    fcntl(fds[1], F_SETFD, 0);  // Xvfb reports its display number on it
+    m_xvfb = std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
+                                                                     "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                                            Environment{}, fds[1]);
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) return;
+    m_name = ":" + number;
+    m_wm = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"}, Env());
+    for (int i = 0; i < 100 && e2e::Run({"xdotool", "get_num_desktops"}, Env()).exitCode != 0; ++i)
+      std::this_thread::sleep_for(50ms);
+  }
+  bool Ready() const { return !m_name.empty(); }
+  Environment Env() const { return {"DISPLAY=" + m_name}; }
+
+  // The ids of the visible windows whose class (how = "--classname") or title ("--name") matches.
+  std::vector<std::string> Windows(const std::string& how, const std::string& pattern) const {
+    std::vector<std::string> ids;
+    std::istringstream lines(e2e::Run({"xdotool", "search", "--onlyvisible", how, pattern}, Env()).output);
+    for (std::string id; std::getline(lines, id);) ids.push_back(id);
+    return ids;
+  }
+  // Waits up to `limit` until exactly `count` such windows show; whether they did.
+  bool WaitForWindows(const std::string& how, const std::string& pattern, std::size_t count,
+                      std::chrono::milliseconds limit = 20s) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (Windows(how, pattern).size() == count) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+  std::optional<QRect> Place(const std::string& window) const {
+    RunResult info = e2e::Run({"xwininfo", "-id", window}, Env());
+    int x = -1, y = -1, w = -1, h = -1;
+    std::istringstream lines(info.output);
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t colon = line.find(':');
+      if (colon == std::string::npos) continue;
+      const int value = std::atoi(line.c_str() + colon + 1);
+      if (line.find("Absolute upper-left X") != std::string::npos) x = value;
+      if (line.find("Absolute upper-left Y") != std::string::npos) y = value;
+      if (line.find("Width") != std::string::npos) w = value;
+      if (line.find("Height") != std::string::npos) h = value;
+    }
+    if (info.exitCode != 0 || x < 0 || y < 0 || w <= 0 || h <= 0) return std::nullopt;
+    return QRect(x, y, w, h);
+  }
+  void Keys(const std::string& keys) const { e2e::Run({"xdotool", "key", "--delay", "50", keys}, Env()); }
+  QImage Screenshot(const std::string& path) const {
+    e2e::Run({"import", "-window", "root", path}, Env());
+    return QImage(QString::fromStdString(path));
+  }
+
+ private:
+  std::string m_name;
+  std::unique_ptr<ChildProcess> m_xvfb;
+  std::unique_ptr<ChildProcess> m_wm;
+};
+
+std::string ShotFile(const TempDir& dir, const std::string& name) {
+  const char* keep = std::getenv("KESTRUNE_E2E_SHOTS");
+  return keep ? (std::filesystem::path(keep) / name).string() : dir.File(name);
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A document of the fixed layout (a glider on the Life board), written to path.
+void WriteDocument(const std::string& path) {
+  std::string bytes;
+  auto put32 = [&bytes](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes += char((v >> (8 * i)) & 0xFF);
+  };
+  put32(20), put32(0x0050FF0A), put32(0x00500AFF);
+  for (int i = 0; i < 30; ++i) put32(std::uint32_t(1 + (7 * i) % 29));
+  std::string cells(2500, '\0');
+  for (auto [x, y] : {std::pair{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}})
+    cells[std::size_t(24 + x) * 50 + std::size_t(24 + y)] = 1;
+  bytes += cells;
+  put32(0);
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The recent-file list as the program writes its settings under XDG_CONFIG_HOME.
+std::string Settings(const std::string& configHome) {
+  return ReadAll(configHome + "/Local AppWizard-Generated Applications/Kestrune.conf");
+}
+
+// Pixels in the rectangle darker than the status bar's text threshold.
+int DarkPixels(const QImage& image, const QRect& area) {
+  int count = 0;
+  const QImage img = image.convertToFormat(QImage::Format_RGB32);
+  const QRect inside = area.intersected(img.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      const QRgb p = img.pixel(x, y);
+      count += qRed(p) < 80 && qGreen(p) < 80 && qBlue(p) < 80;
+    }
+  return count;
+}
+
+// Each start in these tests sees no session bus unless it is given one: a Kestrune of the
+// developer's own session must not take the tests' files.
+Environment NoBus(const TempDir& dir) { return {"DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir.File("no-bus")}; }
+
+Environment Joined(Environment a, const Environment& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+bool HaveTools(std::initializer_list<const char*> tools, std::string& missing) {
+  for (const char* tool : tools)
+    if (FindProgram(tool).empty()) {
+      missing = tool;
+      return false;
+    }
+  return true;
+}
+
+TEST(Session, HelpVersionAndAMissingDisplayAnswerWithoutAWindow) {
+  TempDir dir;
+  struct Case {
+    std::vector<std::string> arguments;
+    Environment environment;  // after DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are removed
+    int exitCode;
+    const char* output;       // standard output, whole
+    const char* errorPrefix;  // of standard error's one line; null: standard error stays empty
+  } cases[] = {
+      {{"--version"}, {}, 0, "Kestrune 1.0.0.1\n", nullptr},
+      {{"Glider.lif", "--version"}, {}, 0, "Kestrune 1.0.0.1\n", nullptr},
+      {{}, {}, 1, "", "kestrune: cannot open a display: could not connect to display"},
+      {{"Glider.lif"},
+       {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + dir.File("no-compositor")},
+       1,
+       "",
+       "kestrune: cannot open a display: "},
+  };
+  for (const Case& c : cases) {
+    const std::string errors = dir.File("stderr");
+    std::vector<std::string> argv{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM"};
+    argv.insert(argv.end(), c.environment.begin(), c.environment.end());
+    argv.insert(argv.end(), {"sh", "-c", "exec \"$0\" \"$@\" 2>\"" + errors + "\"", KESTRUNE_BINARY});
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const RunResult result = e2e::Run(argv, NoBus(dir));
+    const std::string error = ReadAll(errors);
+    const std::string what = testing::PrintToString(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << what << ": " << error;
+    EXPECT_EQ(result.output, c.output) << what;
+    if (c.errorPrefix == nullptr) {
+      EXPECT_EQ(error, "") << what;
+    } else {
+      EXPECT_EQ(error.rfind(c.errorPrefix, 0), 0u) << what << ": " << error;
+      EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << what << ": " << error;
+    }
+  }
+  // The help names the options it answers, and the files.
+  const RunResult help = e2e::Run({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", KESTRUNE_BINARY, "--help"}, {});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.output.rfind("Usage: kestrune [FILE...]\n", 0), 0u) << help.output;
+  for (const char* option : {"--help", "--version", "/p FILE"})
+    EXPECT_NE(help.output.find(option), std::string::npos) << option;
+}
+
+// SIGTERM, SIGINT and SIGHUP end the program as File > Exit does: it exits with status 0 and its
+// recent-file list, holding the document it opened, is written.
+TEST(Session, EndSignalsWriteTheRecentFileListAsFileExitDoes) {
+  std::string missing;
+  if (!HaveTools({"Xvfb", "openbox", "xdotool"}, missing)) GTEST_SKIP() << missing << " is not installed";
+  TempDir dir;
+  XSession x;
+  ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
+  const std::string document = dir.File("Glider.lif");
+  WriteDocument(document);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    const std::string config = dir.File("config-" + std::to_string(signal));
+    ChildProcess program({KESTRUNE_BINARY, document},
+                         Joined(Joined(x.Env(), NoBus(dir)), {"QT_QPA_PLATFORM=xcb", "XDG_CONFIG_HOME=" + config}));
+    ASSERT_TRUE(x.WaitForWindows("--name", "Glider\\.lif", 1)) << "signal " << signal << ": no window";
+    EXPECT_EQ(program.SignalAndWait(signal, 15s), 0) << "signal " << signal;
+    EXPECT_NE(Settings(config).find("File1=" + document), std::string::npos)
+        << "signal " << signal << ": " << Settings(config);
+  }
+}
+
+// Under one session bus, a later start hands all its files (a relative name among them) to the
+// first, which opens each as a document of its own; the later start ends at once with status 0
+// and no second main window shows, with files or without. The first's recent-file list then
+// holds both files.
+TEST(Session, ASecondStartHandsItsFilesToTheFirstOnTheSessionBus) {
+  std::string missing;
+  if (!HaveTools({"Xvfb", "openbox", "xdotool", "dbus-run-session"}, missing))
+    GTEST_SKIP() << missing << " is not installed";
+  TempDir dir;
+  XSession x;
+  ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
+  const std::string life = dir.File("Glider.lif"), sort = dir.File("Sort1.sor");
+  WriteDocument(life);
+  WriteDocument(sort);
+  const std::string config = dir.File("config"), started = dir.File("started");
+  const Environment env = Joined(x.Env(), {"QT_QPA_PLATFORM=xcb", "XDG_CONFIG_HOME=" + config});
+  // The first start records its process id and its bus, then becomes the program.
+  const std::string script =
+      "printf '%s\\n%s\\n' \"$$\" \"$DBUS_SESSION_BUS_ADDRESS\" >\"$0.part\" && mv \"$0.part\" \"$0\" && exec \"$1\"";
+  ChildProcess first({"dbus-run-session", "--", "sh", "-c", script, started, KESTRUNE_BINARY}, env);
+  ASSERT_TRUE(x.WaitForWindows("--classname", "kestrune", 1)) << "the first start shows no window";
+  std::istringstream record(ReadAll(started));
+  pid_t pid = 0;
+  std::string bus;
+  record >> pid >> bus;
+  ASSERT_GT(pid, 0);
+  ASSERT_FALSE(bus.empty());
+
+  // A start without files only brings the first to the front, and ends.
+  const Environment onBus = Joined(env, {"DBUS_SESSION_BUS_ADDRESS=" + bus});
+  EXPECT_EQ(e2e::Run({KESTRUNE_BINARY}, onBus).exitCode, 0) << "a start without files did not end by itself";
+  EXPECT_EQ(x.Windows("--classname", "kestrune").size(), 1u) << "a start without files shows a window";
+
+  const RunResult second =
+      e2e::Run({"sh", "-c", "cd \"$0\" && exec \"$1\" Glider.lif \"$2\"", dir.File(""), KESTRUNE_BINARY, sort}, onBus);
+  EXPECT_EQ(second.exitCode, 0) << "the second start did not end by itself";
+  // The last file opened is the active document, named in the main window's caption.
+  EXPECT_TRUE(x.WaitForWindows("--name", "Sort1\\.sor", 1)) << "the first instance did not open the files";
+  EXPECT_EQ(x.Windows("--classname", "kestrune").size(), 1u) << "a second main window shows";
+  x.Screenshot(ShotFile(dir, "handed-over.png"));
+
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  for (int i = 0; i < 150 && first.Running(); ++i) std::this_thread::sleep_for(100ms);
+  const std::string settings = Settings(config);
+  EXPECT_NE(settings.find("=" + life + "\n"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("=" + sort + "\n"), std::string::npos) << settings;
+}
+
+TEST(Session, WithoutASessionBusEachStartRunsAlone) {
+  std::string missing;
+  if (!HaveTools({"Xvfb", "openbox", "xdotool"}, missing)) GTEST_SKIP() << missing << " is not installed";
+  TempDir dir;
+  XSession x;
+  ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
+  const Environment env =
+      Joined(Joined(x.Env(), NoBus(dir)), {"QT_QPA_PLATFORM=xcb", "XDG_CONFIG_HOME=" + dir.File("config")});
+  ChildProcess first({KESTRUNE_BINARY}, env);
+  ASSERT_TRUE(x.WaitForWindows("--classname", "kestrune", 1));
+  ChildProcess second({KESTRUNE_BINARY}, env);
+  EXPECT_TRUE(x.WaitForWindows("--classname", "kestrune", 2)) << "the second start did not run on its own";
+  EXPECT_TRUE(first.Running());
+  EXPECT_TRUE(second.Running());
+}
+
+// Under weston (its X11 output inside the test's X server, its kiosk shell giving the program the
+// whole output), the status bar's CAP and NUM follow the locks the compositor reports: each press
+// of Caps Lock or Num Lock changes the text in the indicators, and the last two presses bring them
+// back to blank.
+TEST(Session, UnderWestonTheLockIndicatorsFollowTheCompositor) {
+  std::string missing;
+  if (!HaveTools({"Xvfb", "openbox", "xdotool", "import", "xwininfo", "weston"}, missing))
+    GTEST_SKIP() << missing << " is not installed";
+  const std::filesystem::path plugin =
+      std::filesystem::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) / "platforms" /
+      "libqwayland-generic.so";
+  if (!std::filesystem::exists(plugin)) GTEST_SKIP() << "Qt's Wayland plugin is not installed: " << plugin;
+  TempDir dir;
+  XSession x;
+  ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
+  const std::string runtime = dir.File("runtime");
+  std::filesystem::create_directory(runtime);
+  chmod(runtime.c_str(), 0700);
+  const Environment wayland{"XDG_RUNTIME_DIR=" + runtime, "WAYLAND_DISPLAY=kestrune-e2e"};
+  ChildProcess weston({"weston", "--backend=x11-backend.so", "--shell=kiosk-shell.so", "--socket=kestrune-e2e",
+                       "--width=800", "--height=600", "--idle-time=0"},
+                      Joined(x.Env(), wayland));
+  for (int i = 0; i < 100 && !std::filesystem::exists(runtime + "/kestrune-e2e"); ++i)
+    std::this_thread::sleep_for(100ms);
+  const std::vector<std::string> output = x.Windows("--classname", "weston");
+  if (!std::filesystem::exists(runtime + "/kestrune-e2e") || output.empty()) GTEST_SKIP() << "weston cannot start";
+  const std::optional<QRect> place = x.Place(output.front());
+  ASSERT_TRUE(place);
+  e2e::Run({"xdotool", "windowactivate", "--sync", output.front()}, x.Env());
+
+  ChildProcess program({KESTRUNE_BINARY},
+                       Joined(Joined(wayland, NoBus(dir)),
+                              {"QT_QPA_PLATFORM=wayland", "DISPLAY=", "XDG_CONFIG_HOME=" + dir.File("config")}));
+  // The status bar's "Ready" at the bottom left shows the program is drawn.
+  const QRect ready(place->left(), place->bottom() - 30, 120, 30);
+  const QRect indicators(place->right() - 200, place->bottom() - 30, 200, 30);
+  QImage shot;
+  for (int i = 0; i < 100; ++i) {
+    shot = x.Screenshot(ShotFile(dir, "weston-start.png"));
+    if (!shot.isNull() && DarkPixels(shot, ready) > 20) break;
+    std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_GT(DarkPixels(shot, ready), 20) << "the program did not show under weston";
+  const int blank = DarkPixels(shot, indicators);
+
+  struct Step {
+    const char* key;
+    const char* shot;
+    int locks;  // how many of CAP and NUM show after the press
+  } steps[] = {{"Caps_Lock", "weston-caps.png", 1},
+               {"Num_Lock", "weston-caps-num.png", 2},
+               {"Caps_Lock", "weston-num.png", 1},
+               {"Num_Lock", "weston-none.png", 0}};
+  int before = blank;
+  for (const Step& step : steps) {
+    x.Keys(step.key);
+    int dark = -1;
+    for (int i = 0; i < 50; ++i) {
+      shot = x.Screenshot(ShotFile(dir, step.shot));
+      dark = shot.isNull() ? -1 : DarkPixels(shot, indicators);
+      if (step.locks == 0 ? dark == blank
+                          : (step.locks == 2 ? dark > before + 20 : dark != before && dark > blank + 20))
+        break;
+      std::this_thread::sleep_for(100ms);
+    }
+    if (step.locks == 0)
+      EXPECT_EQ(dark, blank) << step.key << ": the indicators did not go blank";
+    else if (step.locks == 2)
+      EXPECT_GT(dark, before + 20) << step.key << ": the second indicator did not show";
+    else
+      EXPECT_TRUE(dark != before && dark > blank + 20) << step.key << ": " << dark << " dark pixels";
+    before = dark;
+  }
+  EXPECT_TRUE(program.Running()) << "the program ended";
+}
+
+}  // namespace
+}  // namespace e2e_session
