@@ -86,5 +86,46 @@ TEST_F(ToolBarFloatTest, ItDocksAgainOnlyOnAnEdgeOfTheClientArea) {
   }
 }
 
+// Dragged by its grip from side to side, the bar lies along the side it lands on, and its grip
+// stays, so it can be dragged again.
+TEST_F(ToolBarFloatTest, DraggedByItsGripItLiesAlongEachSideAndKeepsItsGrip) {
+  ASSERT_TRUE(Start());
+  const struct Row {
+    const char* side;
+    DWORD align;
+    bool vertical;
+  } rows[] = {
+      {"left", CBRS_ALIGN_LEFT, true},
+      {"bottom", CBRS_ALIGN_BOTTOM, false},
+      {"right", CBRS_ALIGN_RIGHT, true},
+      {"top", CBRS_ALIGN_TOP, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.side);
+    const RECT area = platform::ToolBarDockingAreaForTesting(Bar());
+    const LONG midX = (area.left + area.right) / 2, midY = (area.top + area.bottom) / 2;
+    const POINT target = row.align == CBRS_ALIGN_LEFT     ? POINT{area.left + 4, midY}
+                         : row.align == CBRS_ALIGN_RIGHT  ? POINT{area.right - 5, midY}
+                         : row.align == CBRS_ALIGN_BOTTOM ? POINT{midX, area.bottom - 5}
+                                                          : POINT{midX, area.top + 4};
+    ASSERT_TRUE(platform::DragToolBarByGripForTesting(Bar(), target));
+    // Whatever the drop sets going has settled once the bar is docked and stays so.
+    EXPECT_TRUE(testing_support::WaitUntil([&] { return Placement().dockedSide == row.align; }));
+    testing_support::ProcessEventsFor(100);
+    const platform::ToolBarPlacement placement = Placement();
+    EXPECT_EQ(placement.dockedSide, row.align);
+    EXPECT_FALSE(placement.floating);
+    EXPECT_EQ(placement.vertical, row.vertical);
+    EXPECT_TRUE(placement.grip);
+    EXPECT_TRUE(placement.shown);
+    // Lying along a side, it takes the room of one button across, not of the whole bar.
+    const RECT docked = platform::ToolBarDockingAreaForTesting(Bar());
+    const LONG squeezed = (area.right - area.left) - (docked.right - docked.left);
+    if (row.vertical) {
+      EXPECT_LT(squeezed, 80) << "the documents lost " << squeezed << " px across";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace app_test

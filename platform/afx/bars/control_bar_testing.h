@@ -47,6 +47,8 @@ struct ToolBarPlacement {
   bool movable = false;    // the user may drag it to another side
   bool floatable = false;  // or off the frame, to float
   DWORD allowedSides = 0;  // the CBRS_ALIGN_ bits of the sides it may dock on
+  bool vertical = false;   // its buttons run from top to bottom
+  bool grip = false;       // docked, it shows the grip it is dragged by
 };
 ToolBarPlacement ToolBarPlacementForTesting(CToolBar* bar);
 // The client area of the bar's frame on the screen, where the bar docks again.
@@ -55,6 +57,9 @@ RECT ToolBarDockingAreaForTesting(CToolBar* bar);
 // (screen); moves the floating bar by its caption with the pointer ending at pointer (screen);
 // clicks the floating bar's close box. False when the bar is not in the state the action needs.
 bool FloatToolBarForTesting(CToolBar* bar, POINT topLeft);
+// Presses the docked bar's grip, moves the pointer in steps to pointer (screen) and lets go, as the
+// user drags it. False when the bar shows no grip.
+bool DragToolBarByGripForTesting(CToolBar* bar, POINT pointer);
 bool DragFloatingToolBarForTesting(CToolBar* bar, POINT pointer);
 bool CloseFloatingToolBarForTesting(CToolBar* bar);
 

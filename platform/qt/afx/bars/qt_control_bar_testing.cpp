@@ -7,7 +7,10 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -23,6 +26,22 @@ namespace platform {
 namespace {
 
 qt::QtToolBarHost* HostOf(CToolBar* bar) { return bar ? qt::QtToolBarHost::Of(bar->m_hWnd) : nullptr; }
+
+// Where the style draws the grip of a movable bar, in the bar.
+QRect GripRect(QToolBar* bar) {
+  QStyleOptionToolBar option;
+  option.initFrom(bar);
+  option.features = bar->isMovable() ? QStyleOptionToolBar::Movable : QStyleOptionToolBar::None;
+  if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+  option.rect = bar->rect();
+  return bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, bar);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
+  const QPointF local = widget->mapFromGlobal(QPointF(global));
+  QMouseEvent event(type, local, local, QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
 
 }  // namespace
 
@@ -116,6 +135,8 @@ ToolBarPlacement ToolBarPlacementForTesting(CToolBar* bar) {
   placement.movable = qbar->isMovable();
   placement.floatable = qbar->isFloatable();
   const Qt::ToolBarAreas areas = qbar->allowedAreas();
+  placement.vertical = qbar->orientation() == Qt::Vertical;
+  placement.grip = !placement.floating && qbar->isMovable() && !GripRect(qbar).isEmpty();
   placement.allowedSides =
       (areas & Qt::LeftToolBarArea ? CBRS_ALIGN_LEFT : 0) | (areas & Qt::TopToolBarArea ? CBRS_ALIGN_TOP : 0) |
       (areas & Qt::RightToolBarArea ? CBRS_ALIGN_RIGHT : 0) | (areas & Qt::BottomToolBarArea ? CBRS_ALIGN_BOTTOM : 0);
@@ -177,6 +198,24 @@ bool FloatToolBarForTesting(CToolBar* bar, POINT topLeft) {
   if (!host || !host->Bar() || host->Bar()->isWindow() || !host->Bar()->isMovable()) return false;
   host->Float(QPoint(topLeft.x, topLeft.y));
   return host->IsToolWindow();
+}
+
+bool DragToolBarByGripForTesting(CToolBar* bar, POINT pointer) {
+  qt::QtToolBarHost* host = HostOf(bar);
+  QToolBar* qbar = host ? host->Bar() : nullptr;
+  if (!qbar || qbar->isWindow() || !qbar->isMovable()) return false;
+  const QRect grip = GripRect(qbar);
+  if (grip.isEmpty()) return false;
+  const QPoint from = qbar->mapToGlobal(grip.center()), to(pointer.x, pointer.y);
+  SendMouse(qbar, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  constexpr int kSteps = 12;
+  for (int i = 1; i <= kSteps; ++i) {
+    SendMouse(qbar, QEvent::MouseMove, from + (to - from) * i / kSteps, Qt::LeftButton);
+    QCoreApplication::processEvents();
+  }
+  SendMouse(qbar, QEvent::MouseButtonRelease, to, Qt::NoButton);
+  QCoreApplication::processEvents();
+  return true;
 }
 
 bool DragFloatingToolBarForTesting(CToolBar* bar, POINT pointer) {

@@ -71,6 +71,13 @@ void QtToolBarHost::Attached(HWND hWnd, const CREATESTRUCT& cs) {
   if (cs.lpszName) m_bar->setWindowTitle(QString::fromUtf8(cs.lpszName));
 }
 
+void QtToolBarHost::PlaceIn(QMainWindow& window) {
+  // A drop docks the bar at once: an animated docking would leave the bar a window of its own
+  // for a while after the release, which then looks like a bar left floating.
+  window.setAnimated(false);
+  window.addToolBar(Qt::TopToolBarArea, m_bar);
+}
+
 void QtToolBarHost::SetDocking(DWORD alignAllowed, bool floating) {
   if (!m_bar) return;
   m_allowed = AreasOf(alignAllowed);
@@ -84,7 +91,9 @@ void QtToolBarHost::DockAt(DWORD align) {
   const bool hidden = m_bar->isHidden();
   m_placing = true;
   m_toolWindow = false;
-  m_window->addToolBar(AreaOf(align), m_bar);
+  const Qt::ToolBarArea area = AreaOf(align);
+  m_window->addToolBar(area, m_bar);
+  m_bar->setOrientation(area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea ? Qt::Vertical : Qt::Horizontal);
   m_bar->setMovable(m_allowed != Qt::ToolBarAreas());
   m_bar->setHidden(hidden);
   m_placing = false;
@@ -207,7 +216,9 @@ bool QtToolBarHost::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease && !m_toolWindow && m_bar->isMovable()) {
       // Qt's drag ends with this release; a bar it left floating becomes a tool window there.
       QTimer::singleShot(0, this, [this] {
-        if (m_bar && m_bar->isWindow() && !m_toolWindow) Float(m_bar->frameGeometry().topLeft());
+        if (m_bar && m_bar->isWindow() && !m_toolWindow && m_window &&
+            m_window->toolBarArea(m_bar) == Qt::NoToolBarArea)
+          Float(m_bar->frameGeometry().topLeft());
       });
     } else if (event->type() == QEvent::Move && m_toolWindow && !m_placing) {
       // The user moves the window by its caption, so the pointer lies on it; docking re-parents

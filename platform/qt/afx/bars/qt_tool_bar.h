@@ -52,7 +52,7 @@ class QtToolBarHost : public QObject, public QtBarHost<ToolBarHost, QToolBar> {
 
  protected:
   void Attached(HWND hWnd, const CREATESTRUCT& cs) override;
-  void PlaceIn(QMainWindow& window) override { window.addToolBar(Qt::TopToolBarArea, m_bar); }
+  void PlaceIn(QMainWindow& window) override;
   // The pointer entering or leaving a tool button: its prompt in the status bar. The bar's own
   // events: the end of Qt's drag that floated it, and the moves of the floating window.
   bool eventFilter(QObject* watched, QEvent* event) override;
