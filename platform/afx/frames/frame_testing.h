@@ -34,6 +34,9 @@ bool PressKeysForTesting(CFrameWnd* frame, const char* keys);
 bool HighlightMenuItemForTesting(CFrameWnd* frame, UINT id);
 void CloseMenusForTesting(CFrameWnd* frame);
 
+// The child window whose title bar the MDI frame's area shows active (null when none is).
+HWND MdiChildShownActiveForTesting(CFrameWnd* frame);
+
 // While set, every page a print job or print preview makes is handed to the observer as it was
 // drawn, with its page number from 1.
 using PrintedPageObserver = std::function<void(int page, const Bitmap& image)>;

@@ -10,6 +10,7 @@
 #include "platform/afx/frames/frames_backend.h"
 #include "platform/qt/afx/frames/qt_frame_host.h"
 #include "platform/qt/afx/frames/qt_frame_menu.h"
+#include "platform/qt/afx/frames/qt_mdi.h"
 
 namespace platform {
 
@@ -50,6 +51,18 @@ void CloseMenusForTesting(CFrameWnd* frame) {
   if (!host) return;
   for (QMenu* menu : host->MainWindow()->findChildren<QMenu*>())
     if (menu->isVisible()) menu->hide();
+}
+
+HWND MdiChildShownActiveForTesting(CFrameWnd* frame) {
+  qt::FrameHost* host = frame ? qt::FrameHost::Of(frame->m_hWnd) : nullptr;
+  auto* area = host ? qobject_cast<QMdiArea*>(host->MainWindow()->centralWidget()) : nullptr;
+  if (!area) {  // the area lies in the frame's client pane
+    for (QMdiArea* found :
+         host ? host->Client()->findChildren<QMdiArea*>(Qt::FindDirectChildrenOnly) : QList<QMdiArea*>())
+      area = found;
+  }
+  QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
+  return active ? qt::WidgetHost::WindowOfWidget(active->widget()) : nullptr;
 }
 
 }  // namespace platform
