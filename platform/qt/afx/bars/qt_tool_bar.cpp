@@ -216,9 +216,7 @@ bool QtToolBarHost::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease && !m_toolWindow && m_bar->isMovable()) {
       // Qt's drag ends with this release; a bar it left floating becomes a tool window there.
       QTimer::singleShot(0, this, [this] {
-        if (m_bar && m_bar->isWindow() && !m_toolWindow && m_window &&
-            m_window->toolBarArea(m_bar) == Qt::NoToolBarArea)
-          Float(m_bar->frameGeometry().topLeft());
+        if (m_bar && m_bar->isWindow() && !m_toolWindow) Float(m_bar->frameGeometry().topLeft());
       });
     } else if (event->type() == QEvent::Move && m_toolWindow && !m_placing) {
       // The user moves the window by its caption, so the pointer lies on it; docking re-parents
