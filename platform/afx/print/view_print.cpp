@@ -3,6 +3,7 @@
 
 #include "platform/afx/app/winapp.h"
 #include "platform/afx/dialogs/message_box.h"
+#include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_testing.h"
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/frames/view.h"
@@ -83,6 +84,7 @@ void CView::PrintPages(CPrintInfo& info, platform::PrintTarget& target) {
   const CRect whole(0, 0, page.width, page.height);
   info.m_rectDraw = whole;
   OnBeginPrinting(&dc, &info);
+  if (CDocument* doc = GetDocument()) target.jobName = doc->GetTitle();
   const bool started = target.Begin();
   if (!started && !info.m_bPreview) AfxMessageBox(AFX_IDP_FAILED_TO_START_PRINT, MB_ICONEXCLAMATION);
   if (started) {

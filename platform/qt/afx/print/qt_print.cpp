@@ -42,7 +42,10 @@ class PrinterTarget : public PrintTarget {
   explicit PrinterTarget(std::unique_ptr<QPrinter> printer) : m_owned(std::move(printer)), m_printer(m_owned.get()) {}
 
   SIZE PageSize() const override { return SIZE{m_printer->width(), m_printer->height()}; }
-  bool Begin() override { return m_painter.begin(m_printer); }
+  bool Begin() override {
+    m_printer->setDocName(QString::fromUtf8(LPCTSTR(jobName)));
+    return m_painter.begin(m_printer);
+  }
   bool AddPage(const Bitmap& page) override {
     if (!m_first && !m_printer->newPage()) return false;
     m_first = false;
