@@ -22,7 +22,8 @@ struct ToolBarItemState {
   bool enabled = true;
   bool checked = false;
   CString toolTip;
-  RECT rect{0, 0, 0, 0};  // in the bar, after laying it out; empty while hidden
+  CString accessibleName;  // what a screen reader reads for it
+  RECT rect{0, 0, 0, 0};   // in the bar, after laying it out; empty while hidden
 };
 // The toolbar's items left to right, the bar laid out first.
 std::vector<ToolBarItemState> ToolBarForTesting(CToolBar* bar);

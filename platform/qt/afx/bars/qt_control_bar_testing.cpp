@@ -1,5 +1,6 @@
 // What tests observe of toolbars and status bars: buttons and panes as shown, and the pointer and
 // clicks on the buttons.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -62,6 +63,11 @@ std::vector<ToolBarItemState> ToolBarForTesting(CToolBar* bar) {
     item.enabled = action->isEnabled();
     item.checked = action->isChecked();
     item.toolTip = CString(action->toolTip().toStdString());
+    if (QWidget* widget = qbar->widgetForAction(action))
+      item.accessibleName =
+          CString(QAccessible::queryAccessibleInterface(widget)
+                      ? QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString()
+                      : std::string());
     if (QWidget* widget = qbar->widgetForAction(action); widget && !item.hidden) {
       const QRect r = widget->geometry();
       item.rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};

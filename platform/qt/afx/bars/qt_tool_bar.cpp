@@ -186,6 +186,8 @@ bool QtToolBarHost::Load(const ToolBarTemplate& layout, UINT bitmapId, const std
     const HWND hWnd = m_hWnd;
     connect(action, &QAction::triggered, this, [hWnd, id] { PostMessage(GetParent(hWnd), WM_COMMAND, id, 0); });
     if (QWidget* widget = m_bar->widgetForAction(action)) {
+      // A picture alone says nothing to a screen reader: the button reads as its tooltip.
+      widget->setAccessibleName(action->toolTip());
       widget->setFixedSize(button.cx, button.cy);
       widget->setProperty(kButtonId, QVariant(id));
       widget->installEventFilter(this);

@@ -1,9 +1,11 @@
 #include "platform/qt/afx/frames/qt_frame_host.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QResizeEvent>
 
+#include "platform/afx/resources/resources.h"
 #include "platform/qt/afx/frames/qt_frame_menu.h"
 #include "platform/qt/afx/resources/qt_resource_images.h"
 #include "platform/qt/qt_backend.h"
@@ -74,7 +76,14 @@ void qt::QtFramesBackend::SetWindowCaption(HWND hWnd, const CString& caption) {
   qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
   if (!host || !host->Frame()) return;
   QString text = qt::ToQString(caption);
-  if (text.isEmpty() && host->Frame()->isWindow()) text = qt::kEmptyTitle;
+  if (text.isEmpty() && host->Frame()->isWindow()) {
+    text = qt::kEmptyTitle;
+    // A screen reader reads a window by its caption; one without a caption is the application's.
+    const std::string* name = FindString(AFX_IDS_APP_TITLE);
+    host->Frame()->setAccessibleName(name ? QString::fromStdString(*name) : QCoreApplication::applicationName());
+  } else {
+    host->Frame()->setAccessibleName(QString());
+  }
   if (host->Frame()->windowTitle() != text) host->Frame()->setWindowTitle(text);
 }
 

@@ -1,4 +1,5 @@
 // What tests observe of frames: their menu bars, captions and accelerators.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -20,6 +21,13 @@ std::vector<MenuItemState> MenuBarForTesting(CFrameWnd* frame) {
 }
 
 CString CaptionForTesting(CWnd* wnd) { return wnd ? FramesToolkit().WindowCaption(wnd->m_hWnd) : CString(); }
+
+CString AccessibleNameForTesting(CWnd* wnd) {
+  qt::WidgetHost* host = wnd ? qt::WidgetHost::Of(wnd->m_hWnd) : nullptr;
+  QAccessibleInterface* accessible =
+      host && host->Frame() ? QAccessible::queryAccessibleInterface(host->Frame()) : nullptr;
+  return accessible ? CString(accessible->text(QAccessible::Name).toStdString()) : CString();
+}
 
 bool PressKeysForTesting(CFrameWnd* frame, const char* keys) {
   qt::FrameHost* host = frame ? qt::FrameHost::Of(frame->m_hWnd) : nullptr;
