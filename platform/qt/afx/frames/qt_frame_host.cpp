@@ -2,8 +2,10 @@
 
 #include <QChildEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include "platform/afx/resources/resources.h"
 #include "platform/qt/afx/frames/qt_frame_menu.h"
@@ -28,6 +30,12 @@ class FrameWindow : public QMainWindow {
 };
 
 }  // namespace
+
+QSize FirstFrameSize(const QRect& available) {
+  if (available.isEmpty()) return kDefaultFrameSize;
+  const QSize room = (available.size() - kDecorationAllowance).expandedTo(QSize(1, 1));
+  return kDefaultFrameSize.boundedTo(room);
+}
 
 PaneWidget::PaneWidget() { setAutoFillBackground(false); }
 
@@ -55,8 +63,10 @@ void FrameHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
   CREATESTRUCT placed = cs;
   const bool defaultSize = cs.cx <= 0 || cs.cy <= 0;
   if (defaultSize) {
-    placed.cx = kDefaultFrameSize.width();
-    placed.cy = kDefaultFrameSize.height();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? FirstFrameSize(screen->availableGeometry()) : kDefaultFrameSize;
+    placed.cx = size.width();
+    placed.cy = size.height();
   }
   WidgetHost::Attach(hWnd, parent, placed);
   // Without a place of its own the window manager places the frame, as the platform would.
