@@ -36,6 +36,9 @@ bool PressKeysForTesting(CFrameWnd* frame, const char* keys);
 bool HighlightMenuItemForTesting(CFrameWnd* frame, UINT id);
 void CloseMenusForTesting(CFrameWnd* frame);
 
+// Presses a key combination of the MDI frame's document windows ("Ctrl+F4", "Ctrl+F6",
+// "Ctrl+Shift+F6"), as the user would; false when the frame's area has no such key.
+bool PressDocumentWindowKeysForTesting(CFrameWnd* frame, const char* keys);
 // The child window whose title bar the MDI frame's area shows active (null when none is).
 HWND MdiChildShownActiveForTesting(CFrameWnd* frame);
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QShortcut>
 
 #include "platform/afx/frames/frame_testing.h"
 #include "platform/afx/frames/frame_wnd.h"
@@ -59,6 +60,20 @@ void CloseMenusForTesting(CFrameWnd* frame) {
   if (!host) return;
   for (QMenu* menu : host->MainWindow()->findChildren<QMenu*>())
     if (menu->isVisible()) menu->hide();
+}
+
+bool PressDocumentWindowKeysForTesting(CFrameWnd* frame, const char* keys) {
+  qt::FrameHost* host = frame ? qt::FrameHost::Of(frame->m_hWnd) : nullptr;
+  if (!host) return false;
+  const QKeySequence sequence = QKeySequence::fromString(QString::fromUtf8(keys));
+  for (QShortcut* shortcut : host->Client()->findChildren<QShortcut*>()) {
+    auto* owner = qobject_cast<QWidget*>(shortcut->parent());
+    if (shortcut->key() == sequence && owner && owner->isVisible()) {
+      emit shortcut->activated();
+      return true;
+    }
+  }
+  return false;
 }
 
 HWND MdiChildShownActiveForTesting(CFrameWnd* frame) {
