@@ -35,6 +35,13 @@ bool PressKeysForTesting(CFrameWnd* frame, const char* keys);
 // false when the frame's menu bar has no such item. CloseMenusForTesting closes the popups again.
 bool HighlightMenuItemForTesting(CFrameWnd* frame, UINT id);
 void CloseMenusForTesting(CFrameWnd* frame);
+// Whether menu item id, in its open popup, shows the highlight (most of it in the highlight colour).
+bool MenuItemShowsHighlightForTesting(CFrameWnd* frame, UINT id);
+// Presses and lets go a key that enters the menu bar ("F10" or "Alt"), as the user would; whether
+// the menu bar is then entered (an item of it highlighted for the keyboard).
+bool PressMenuBarKeyForTesting(CFrameWnd* frame, const char* key);
+// Leaves the menu bar entered by the keyboard (Escape).
+void LeaveMenuBarForTesting(CFrameWnd* frame);
 
 // Presses a key combination of the MDI frame's document windows ("Ctrl+F4", "Ctrl+F6",
 // "Ctrl+Shift+F6"), as the user would; false when the frame's area has no such key.

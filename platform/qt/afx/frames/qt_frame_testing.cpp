@@ -2,9 +2,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QShortcut>
 
 #include "platform/afx/frames/frame_testing.h"
@@ -53,6 +57,56 @@ bool HighlightMenuItemForTesting(CFrameWnd* frame, UINT id) {
                    Qt::NoModifier);
   QApplication::sendEvent(popup, &move);
   return true;
+}
+
+bool MenuItemShowsHighlightForTesting(CFrameWnd* frame, UINT id) {
+  qt::FrameHost* host = frame ? qt::FrameHost::Of(frame->m_hWnd) : nullptr;
+  QAction* action = host && host->Menu() ? host->Menu()->FindAction(id) : nullptr;
+  QMenu* popup = nullptr;
+  for (QObject* object : action ? action->associatedObjects() : QList<QObject*>())
+    if ((popup = qobject_cast<QMenu*>(object))) break;
+  if (!popup || !popup->isVisible()) return false;
+  const QRect item = popup->actionGeometry(action);
+  const QImage image = popup->grab(item).toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb highlight = popup->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  qsizetype lit = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) lit += image.pixel(x, y) == highlight;
+  return lit * 2 > qsizetype(image.width()) * image.height();
+}
+
+bool PressMenuBarKeyForTesting(CFrameWnd* frame, const char* key) {
+  qt::FrameHost* host = frame ? qt::FrameHost::Of(frame->m_hWnd) : nullptr;
+  if (!host) return false;
+  QMainWindow* window = host->MainWindow();
+  const QKeySequence sequence = QKeySequence::fromString(QString::fromUtf8(key));
+  if (std::string(key) == "Alt") {
+    // Delivered where the keyboard is, and on up to the window, as the toolkit delivers keys.
+    QWidget* target = QApplication::focusWidget() && QApplication::focusWidget()->window() == window
+                          ? QApplication::focusWidget()
+                          : window;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+  } else {
+    bool pressed = false;
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+      if (shortcut->key() == sequence && shortcut->isEnabled()) {
+        emit shortcut->activated();
+        pressed = true;
+        break;
+      }
+    if (!pressed) return false;
+  }
+  return window->menuBar()->activeAction() != nullptr;
+}
+
+void LeaveMenuBarForTesting(CFrameWnd* frame) {
+  qt::FrameHost* host = frame ? qt::FrameHost::Of(frame->m_hWnd) : nullptr;
+  if (!host) return;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(host->MainWindow()->menuBar(), &press);
 }
 
 void CloseMenusForTesting(CFrameWnd* frame) {
