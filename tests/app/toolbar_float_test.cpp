@@ -86,6 +86,39 @@ TEST_F(ToolBarFloatTest, ItDocksAgainOnlyOnAnEdgeOfTheClientArea) {
   }
 }
 
+// A double click on the floating bar's caption docks it back on the side it floated from, however
+// it got there.
+TEST_F(ToolBarFloatTest, ADoubleClickOnTheCaptionDocksItBackWhereItWas) {
+  ASSERT_TRUE(Start());
+  const struct Row {
+    const char* side;
+    DWORD align;
+  } rows[] = {{"top", CBRS_ALIGN_TOP}, {"left", CBRS_ALIGN_LEFT}, {"bottom", CBRS_ALIGN_BOTTOM}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.side);
+    if (row.align != CBRS_ALIGN_TOP) {
+      const RECT area = platform::ToolBarDockingAreaForTesting(Bar());
+      const POINT target = row.align == CBRS_ALIGN_LEFT ? POINT{area.left + 4, (area.top + area.bottom) / 2}
+                                                        : POINT{(area.left + area.right) / 2, area.bottom - 5};
+      ASSERT_TRUE(platform::DragToolBarByGripForTesting(Bar(), target));
+      ASSERT_TRUE(testing_support::WaitUntil([&] { return Placement().dockedSide == row.align; }));
+    }
+    // Off its side by a drag of the grip, as the user floats it.
+    const RECT area = platform::ToolBarDockingAreaForTesting(Bar());
+    ASSERT_TRUE(platform::DragToolBarByGripForTesting(
+        Bar(), POINT{(area.left + area.right) / 2, (area.top + area.bottom) / 2}));
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return Placement().floating && Placement().caption; }));
+
+    ASSERT_TRUE(platform::DoubleClickFloatingToolBarCaptionForTesting(Bar()));
+    testing_support::DrainEvents();
+    const platform::ToolBarPlacement placement = Placement();
+    EXPECT_EQ(placement.dockedSide, row.align);
+    EXPECT_FALSE(placement.floating);
+    EXPECT_TRUE(placement.grip);
+    EXPECT_TRUE(placement.shown);
+  }
+}
+
 // Dragged by its grip from side to side, the bar lies along the side it lands on, and its grip
 // stays, so it can be dragged again.
 TEST_F(ToolBarFloatTest, DraggedByItsGripItLiesAlongEachSideAndKeepsItsGrip) {

@@ -63,6 +63,8 @@ bool FloatToolBarForTesting(CToolBar* bar, POINT topLeft);
 bool DragToolBarByGripForTesting(CToolBar* bar, POINT pointer);
 bool DragFloatingToolBarForTesting(CToolBar* bar, POINT pointer);
 bool CloseFloatingToolBarForTesting(CToolBar* bar);
+// Double-clicks the floating bar's caption, which the window manager answers by maximising it.
+bool DoubleClickFloatingToolBarCaptionForTesting(CToolBar* bar);
 
 // The width of the bar as laid out on the screen.
 int ControlBarWidthForTesting(CControlBar* bar);

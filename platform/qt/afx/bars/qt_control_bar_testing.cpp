@@ -233,6 +233,13 @@ bool DragFloatingToolBarForTesting(CToolBar* bar, POINT pointer) {
   return true;
 }
 
+bool DoubleClickFloatingToolBarCaptionForTesting(CToolBar* bar) {
+  qt::QtToolBarHost* host = HostOf(bar);
+  if (!host || !host->IsToolWindow()) return false;
+  host->Bar()->setWindowState(Qt::WindowMaximized);
+  return true;
+}
+
 bool CloseFloatingToolBarForTesting(CToolBar* bar) {
   qt::QtToolBarHost* host = HostOf(bar);
   if (!host || !host->IsToolWindow()) return false;

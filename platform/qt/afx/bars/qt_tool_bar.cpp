@@ -92,6 +92,7 @@ void QtToolBarHost::DockAt(DWORD align) {
   m_placing = true;
   m_toolWindow = false;
   const Qt::ToolBarArea area = AreaOf(align);
+  m_dockedSide = align;
   m_window->addToolBar(area, m_bar);
   m_bar->setOrientation(area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea ? Qt::Vertical : Qt::Horizontal);
   m_bar->setMovable(m_allowed != Qt::ToolBarAreas());
@@ -130,6 +131,15 @@ void QtToolBarHost::Float(const QPoint& topLeft) {
   m_bar->show();
   m_toolWindow = true;
   m_placing = false;
+}
+
+void QtToolBarHost::DockBack() {
+  if (!m_bar || !m_toolWindow) return;
+  // Out of the maximised state first, so the bar docks at its own size.
+  m_placing = true;
+  m_bar->setWindowState(Qt::WindowNoState);
+  m_placing = false;
+  DockAt(m_dockedSide ? m_dockedSide : CBRS_ALIGN_TOP);
 }
 
 bool QtToolBarHost::DockIfOverEdge(const QPoint& pointer) {
@@ -215,7 +225,14 @@ void QtToolBarHost::SetButtonState(UINT id, bool enabled, bool checked) {
 bool QtToolBarHost::eventFilter(QObject* watched, QEvent* event) {
   // Compared as a QObject: the bar's own events also come while it is being destroyed.
   if (watched == m_barObject) {
-    if (event->type() == QEvent::MouseButtonRelease && !m_toolWindow && m_bar->isMovable()) {
+    if (event->type() == QEvent::MouseButtonPress && !m_bar->isWindow()) {
+      // A drag by the grip may take the bar off this side (Qt's own docking does not tell).
+      if (const DWORD side = DockedSide()) m_dockedSide = side;
+    } else if (event->type() == QEvent::WindowStateChange && m_toolWindow && !m_placing &&
+               (m_bar->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+      // The double click on the caption; docking re-parents the bar, not inside its own event.
+      QTimer::singleShot(0, this, [this] { DockBack(); });
+    } else if (event->type() == QEvent::MouseButtonRelease && !m_toolWindow && m_bar->isMovable()) {
       // Qt's drag ends with this release; a bar it left floating becomes a tool window there.
       QTimer::singleShot(0, this, [this] {
         if (m_bar && m_bar->isWindow() && !m_toolWindow) Float(m_bar->frameGeometry().topLeft());

@@ -6,7 +6,10 @@
 // A bar dragged off its side floats as a small tool window of its own, with a caption and a close
 // box (which hides the bar); dragged by its caption until the pointer comes within kDockBand
 // pixels inside an edge of the frame's client area, it docks again on that side, if allowed.
-// Anywhere else (over the menu bar, outside the frame) it goes on floating.
+// Anywhere else (over the menu bar, outside the frame) it goes on floating. A double click on its
+// caption docks it back on the side it came from: the window manager (or, under Wayland, the
+// toolkit's own caption) answers that double click by maximising the window, which a toolbar never
+// is.
 
 #include <QObject>
 #include <QPointer>
@@ -39,6 +42,8 @@ class QtToolBarHost : public QObject, public QtBarHost<ToolBarHost, QToolBar> {
   // The floating bar has moved with the pointer at pointer (screen): docks it when the pointer
   // lies in a docking band of the client area. True when it docked.
   bool DockIfOverEdge(const QPoint& pointer);
+  // Docks the floating bar again on the side it floated from.
+  void DockBack();
 
   static constexpr int kDockBand = 24;
   void SetDocking(DWORD alignAllowed, bool floating) override;
@@ -66,6 +71,7 @@ class QtToolBarHost : public QObject, public QtBarHost<ToolBarHost, QToolBar> {
   Qt::ToolBarAreas m_allowed;  // none until the frame lets the bar dock
   bool m_toolWindow = false;
   bool m_placing = false;  // the bar is being floated or docked: its moves are not the user's
+  DWORD m_dockedSide = 0;  // the CBRS_ALIGN_ side it was last docked on, to dock back there
 };
 
 }  // namespace platform::qt
