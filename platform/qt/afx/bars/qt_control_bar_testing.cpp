@@ -10,8 +10,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleOptionToolBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -27,16 +25,6 @@ namespace platform {
 namespace {
 
 qt::QtToolBarHost* HostOf(CToolBar* bar) { return bar ? qt::QtToolBarHost::Of(bar->m_hWnd) : nullptr; }
-
-// Where the style draws the grip of a movable bar, in the bar.
-QRect GripRect(QToolBar* bar) {
-  QStyleOptionToolBar option;
-  option.initFrom(bar);
-  option.features = bar->isMovable() ? QStyleOptionToolBar::Movable : QStyleOptionToolBar::None;
-  if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
-  option.rect = bar->rect();
-  return bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, bar);
-}
 
 void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
   const QPointF local = widget->mapFromGlobal(QPointF(global));
@@ -142,7 +130,7 @@ ToolBarPlacement ToolBarPlacementForTesting(CToolBar* bar) {
   placement.floatable = qbar->isFloatable();
   const Qt::ToolBarAreas areas = qbar->allowedAreas();
   placement.vertical = qbar->orientation() == Qt::Vertical;
-  placement.grip = !placement.floating && qbar->isMovable() && !GripRect(qbar).isEmpty();
+  placement.grip = !placement.floating && qbar->isMovable() && !host->GripRect().isEmpty();
   placement.allowedSides =
       (areas & Qt::LeftToolBarArea ? CBRS_ALIGN_LEFT : 0) | (areas & Qt::TopToolBarArea ? CBRS_ALIGN_TOP : 0) |
       (areas & Qt::RightToolBarArea ? CBRS_ALIGN_RIGHT : 0) | (areas & Qt::BottomToolBarArea ? CBRS_ALIGN_BOTTOM : 0);
@@ -210,7 +198,7 @@ bool DragToolBarByGripForTesting(CToolBar* bar, POINT pointer) {
   qt::QtToolBarHost* host = HostOf(bar);
   QToolBar* qbar = host ? host->Bar() : nullptr;
   if (!qbar || qbar->isWindow() || !qbar->isMovable()) return false;
-  const QRect grip = GripRect(qbar);
+  const QRect grip = host->GripRect();
   if (grip.isEmpty()) return false;
   const QPoint from = qbar->mapToGlobal(grip.center()), to(pointer.x, pointer.y);
   SendMouse(qbar, QEvent::MouseButtonPress, from, Qt::LeftButton);

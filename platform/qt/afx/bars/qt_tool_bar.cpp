@@ -1,10 +1,16 @@
 #include "platform/qt/afx/bars/qt_tool_bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/afx/bars/control_bar.h"
 #include "platform/qt/afx/bars/qt_bar_widget.h"
@@ -38,6 +44,9 @@ Qt::ToolBarAreas AreasOf(DWORD align) {
   if (align & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
   return areas;
 }
+
+// Wayland tells a client neither where its windows are nor where the pointer is on the screen.
+bool PositionsKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 }  // namespace
 
@@ -133,6 +142,16 @@ void QtToolBarHost::Float(const QPoint& topLeft) {
   m_placing = false;
 }
 
+QRect QtToolBarHost::GripRect() const {
+  if (!m_bar || m_bar->isWindow() || !m_bar->isMovable()) return QRect();
+  QStyleOptionToolBar option;
+  option.initFrom(m_bar);
+  option.features = QStyleOptionToolBar::Movable;
+  if (m_bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+  option.rect = m_bar->rect();
+  return m_bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, m_bar);
+}
+
 void QtToolBarHost::DockBack() {
   if (!m_bar || !m_toolWindow) return;
   // Out of the maximised state first, so the bar docks at its own size.
@@ -222,9 +241,36 @@ void QtToolBarHost::SetButtonState(UINT id, bool enabled, bool checked) {
   if (action->isCheckable() && action->isChecked() != checked) action->setChecked(checked);
 }
 
+bool QtToolBarHost::HandOverGripDrag(QEvent* event) {
+  const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+  if (!mouse) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (mouse->button() != Qt::LeftButton || !GripRect().contains(mouse->position().toPoint())) return false;
+      if (const DWORD side = DockedSide()) m_dockedSide = side;
+      m_gripPress = mouse->position().toPoint();
+      return true;
+    case QEvent::MouseMove:
+      if (!m_gripPress) return false;
+      if ((mouse->position().toPoint() - *m_gripPress).manhattanLength() < QApplication::startDragDistance())
+        return true;
+      m_gripPress.reset();
+      Float(m_bar->mapToGlobal(QPoint(0, 0)));
+      if (QWindow* window = m_bar->windowHandle()) window->startSystemMove();
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (!m_gripPress) return false;
+      m_gripPress.reset();
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool QtToolBarHost::eventFilter(QObject* watched, QEvent* event) {
   // Compared as a QObject: the bar's own events also come while it is being destroyed.
   if (watched == m_barObject) {
+    if (!PositionsKnown() && HandOverGripDrag(event)) return true;
     if (event->type() == QEvent::MouseButtonPress && !m_bar->isWindow()) {
       // A drag by the grip may take the bar off this side (Qt's own docking does not tell).
       if (const DWORD side = DockedSide()) m_dockedSide = side;

@@ -9,12 +9,15 @@
 // Anywhere else (over the menu bar, outside the frame) it goes on floating. A double click on its
 // caption docks it back on the side it came from: the window manager (or, under Wayland, the
 // toolkit's own caption) answers that double click by maximising the window, which a toolbar never
-// is.
+// is. Where the window system tells a client nothing of where its windows are (Wayland), the bar
+// cannot follow the pointer off its side: a drag by the grip floats it at once and the compositor
+// moves it.
 
 #include <QObject>
 #include <QPointer>
 #include <QToolBar>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/afx/bars/control_bar_host.h"
@@ -44,6 +47,8 @@ class QtToolBarHost : public QObject, public QtBarHost<ToolBarHost, QToolBar> {
   bool DockIfOverEdge(const QPoint& pointer);
   // Docks the floating bar again on the side it floated from.
   void DockBack();
+  // Where the style draws the grip of the docked, movable bar (in the bar); empty without one.
+  QRect GripRect() const;
 
   static constexpr int kDockBand = 24;
   void SetDocking(DWORD alignAllowed, bool floating) override;
@@ -63,6 +68,10 @@ class QtToolBarHost : public QObject, public QtBarHost<ToolBarHost, QToolBar> {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Without known positions, a press on the grip and the drag that follows float the bar and hand
+  // it to the compositor's move; true for the events taken so.
+  bool HandOverGripDrag(QEvent* event);
+
   HWND m_hWnd = nullptr;
   const QObject* m_barObject;                // the bar, for recognising its events
   std::vector<UINT> m_items;                 // 0 for separators
@@ -70,8 +79,9 @@ class QtToolBarHost : public QObject, public QtBarHost<ToolBarHost, QToolBar> {
   std::function<void(UINT)> m_hover;
   Qt::ToolBarAreas m_allowed;  // none until the frame lets the bar dock
   bool m_toolWindow = false;
-  bool m_placing = false;  // the bar is being floated or docked: its moves are not the user's
-  DWORD m_dockedSide = 0;  // the CBRS_ALIGN_ side it was last docked on, to dock back there
+  bool m_placing = false;             // the bar is being floated or docked: its moves are not the user's
+  std::optional<QPoint> m_gripPress;  // a press on the grip that the compositor is to drag
+  DWORD m_dockedSide = 0;             // the CBRS_ALIGN_ side it was last docked on, to dock back there
 };
 
 }  // namespace platform::qt
