@@ -26,6 +26,8 @@ struct MenuItemState {
 std::vector<MenuItemState> MenuBarForTesting(CFrameWnd* frame);
 // The caption the window's title bar shows.
 CString CaptionForTesting(CWnd* wnd);
+// The sizes of the images of the icon the window system shows for the window, smallest first.
+std::vector<SIZE> WindowIconSizesForTesting(CWnd* wnd);
 // The name a screen reader reads for the window.
 CString AccessibleNameForTesting(CWnd* wnd);
 // Presses a key combination on the frame's window, as the accelerators see it: Qt key names such

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -108,6 +109,11 @@ void qt::QtFramesBackend::SetWindowIcon(HWND hWnd, UINT iconId) {
   qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
   if (!host || !host->Frame()) return;
   QIcon icon = qt::IconResource(iconId);
+  // Beside the icon's own images, its renderings for the sizes the desktop shows window icons at.
+  for (std::span<const unsigned char> png : FindIconSizes(iconId)) {
+    QPixmap size;
+    if (size.loadFromData(png.data(), uint(png.size()), "PNG")) icon.addPixmap(size);
+  }
   if (!icon.isNull()) host->Frame()->setWindowIcon(icon);
 }
 

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QShortcut>
+#include <algorithm>
 
 #include "platform/afx/frames/frame_testing.h"
 #include "platform/afx/frames/frame_wnd.h"
@@ -26,6 +27,18 @@ std::vector<MenuItemState> MenuBarForTesting(CFrameWnd* frame) {
 }
 
 CString CaptionForTesting(CWnd* wnd) { return wnd ? FramesToolkit().WindowCaption(wnd->m_hWnd) : CString(); }
+
+std::vector<SIZE> WindowIconSizesForTesting(CWnd* wnd) {
+  qt::WidgetHost* host = wnd ? qt::WidgetHost::Of(wnd->m_hWnd) : nullptr;
+  std::vector<SIZE> sizes;
+  if (!host || !host->Frame()) return sizes;
+  for (const QSize& size : host->Frame()->windowIcon().availableSizes())
+    sizes.push_back(SIZE{size.width(), size.height()});
+  std::sort(sizes.begin(), sizes.end(), [](SIZE a, SIZE b) { return a.cx * a.cy < b.cx * b.cy; });
+  sizes.erase(std::unique(sizes.begin(), sizes.end(), [](SIZE a, SIZE b) { return a.cx == b.cx && a.cy == b.cy; }),
+              sizes.end());
+  return sizes;
+}
 
 CString AccessibleNameForTesting(CWnd* wnd) {
   qt::WidgetHost* host = wnd ? qt::WidgetHost::Of(wnd->m_hWnd) : nullptr;
