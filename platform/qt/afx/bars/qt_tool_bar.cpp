@@ -140,6 +140,23 @@ void QtToolBarHost::Float(const QPoint& topLeft) {
   m_bar->show();
   m_toolWindow = true;
   m_placing = false;
+  EnsureMapped(3);
+}
+
+void QtToolBarHost::EnsureMapped(int tries) {
+  // The toolkit hid and showed the bar's window at the end of its drag just before; a window
+  // manager that is still withdrawing that window may drop the new one unmapped. A floating bar
+  // that is shown but never came on the screen is shown again once things have settled.
+  QTimer::singleShot(300, this, [this, tries] {
+    if (!m_bar || !m_toolWindow || !m_bar->isVisible()) return;
+    QWindow* window = m_bar->windowHandle();
+    if (!window || window->isExposed() || tries <= 0) return;
+    m_placing = true;
+    m_bar->hide();
+    m_bar->show();
+    m_placing = false;
+    EnsureMapped(tries - 1);
+  });
 }
 
 QRect QtToolBarHost::GripRect() const {

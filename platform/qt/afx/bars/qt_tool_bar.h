@@ -71,6 +71,8 @@ class QtToolBarHost : public QObject, public QtBarHost<ToolBarHost, QToolBar> {
   // Without known positions, a press on the grip and the drag that follows float the bar and hand
   // it to the compositor's move; true for the events taken so.
   bool HandOverGripDrag(QEvent* event);
+  // Shows the floating bar again, up to tries times, while it is shown but not on the screen.
+  void EnsureMapped(int tries);
 
   HWND m_hWnd = nullptr;
   const QObject* m_barObject;                // the bar, for recognising its events
