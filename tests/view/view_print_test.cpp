@@ -8,10 +8,23 @@
 #include "platform/afx/frames/frame_testing.h"
 #include "support/pdf_pages.h"
 #include "support/temp_dir.h"
+#include "support/test_backend.h"
 #include "view_fixture.h"
 
 namespace view_test {
 namespace {
+
+// A printer is installed while it lives, printing into a file of the folder.
+class InstalledPrinter {
+ public:
+  explicit InstalledPrinter(const TempDir& dir) {
+    testing_support::SetInstalledPrinters(
+        std::vector<testing_support::FakePrinter>{{"Default", dir.File("default.pdf").c_str()}});
+  }
+  ~InstalledPrinter() { testing_support::SetInstalledPrinters(std::nullopt); }
+  InstalledPrinter(const InstalledPrinter&) = delete;
+  InstalledPrinter& operator=(const InstalledPrinter&) = delete;
+};
 
 using Kind = platform::ModalRequest::Kind;
 
@@ -27,6 +40,7 @@ TEST_F(ViewTest, PrintingGivesOneBlankPage) {
       {"Life1", ID_FILE_PRINT_PREVIEW, {}},
   };
   TempDir dir;
+  const InstalledPrinter printer(dir);
   for (const Row& row : rows) {
     ViewHarness h(row.title);
     h.InitialUpdate();
@@ -57,6 +71,7 @@ TEST_F(ViewTest, PrintingGivesOneBlankPage) {
 // A print job is named after its document, which is the name print queues and files show.
 TEST_F(ViewTest, APrintJobIsNamedAfterItsDocument) {
   TempDir dir;
+  const InstalledPrinter printer(dir);
   for (const char* title : {"Sort1", "Life12", "glider.lif"}) {
     ViewHarness h(title);
     h.InitialUpdate();

@@ -64,6 +64,10 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
   } else if (pInfo->m_bDirect || (commandLine && commandLine->m_nShellCommand == CCommandLineInfo::FilePrint)) {
     pInfo->m_pTarget = platform::PrintToolkit().DefaultPrintTarget();
     if (!pInfo->m_pTarget) AfxMessageBox(AFX_IDP_NO_PRINTER_INSTALLED, MB_ICONEXCLAMATION);
+  } else if (!platform::PrintToolkit().CanPrint()) {
+    // As for a job printed at once: without a printer (or a file chosen in Print Setup) there is
+    // nowhere to print, and the print dialog is not offered.
+    AfxMessageBox(AFX_IDP_NO_PRINTER_INSTALLED, MB_ICONEXCLAMATION);
   } else {
     pInfo->m_pTarget = platform::PrintToolkit().ChoosePrintTarget();
   }
