@@ -68,15 +68,20 @@ class QtPrintBackend final : public PrintBackend {
   std::unique_ptr<PrintTarget> DefaultPrintTarget() override;
   std::unique_ptr<PrintTarget> NamedPrintTarget(const CString& name) override;
   std::unique_ptr<PrintTarget> ChoosePrintTarget() override;
-  void RunPrintSetupDialog() override;
+  std::vector<CString> PrinterNames() override;
+  bool CanPrint() override;
+  void RunPrintSetupDialog(const std::vector<CString>& printers) override;
   std::unique_ptr<PreviewHost> CreatePreviewHost(HWND hWndFrame, const std::vector<PreviewButton>& buttons) override;
   SIZE PreviewPageSize() override;
 
   // For a backend that puts printers of its own in place of the system's (the tests' fakes):
-  // whether Print Setup chose a file to print to, which then stands for the default printer;
+  // whether Print Setup chose a file to print to, which then stands for the default printer; the
+  // printer it chose;
   // a job printed into a PDF file at the current page settings; and going back to the system's
   // default printer, forgetting what Print Setup chose.
   bool PrintSetupChoseFile();
+  // The printer Print Setup chose (empty: the default one), installed or not.
+  CString ChosenPrinter();
   std::unique_ptr<PrintTarget> FileTarget(const CString& pdfPath);
   void ResetPrinter();
 };

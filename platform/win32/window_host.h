@@ -41,7 +41,9 @@ class WindowHost {
 void HostResized(HWND hWnd);       // the client area took a new size
 void HostStateChanged(HWND hWnd);  // minimised, maximised or restored
 void HostShown(HWND hWnd);         // became visible: everything is exposed
-void HostExposed(HWND hWnd);       // some of it came into view and is being put on the screen
+// Some of it is being put on the screen; uncovered (client coordinates, empty for none) came into
+// view from under other windows and shows what was painted there before.
+void HostExposed(HWND hWnd, const RECT& uncovered);
 void HostCloseRequested(HWND hWnd);
 
 }  // namespace platform

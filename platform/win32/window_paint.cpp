@@ -84,11 +84,18 @@ void HostShown(HWND hWnd) { InvalidateRect(hWnd, nullptr, TRUE); }
 
 void HostCloseRequested(HWND hWnd) { SendMessage(hWnd, WM_CLOSE, 0, 0); }
 
-void HostExposed(HWND hWnd) {
+void HostExposed(HWND hWnd, const RECT& uncovered) {
   WindowRecord* record = UiRecord(hWnd);
-  if (!record || !record->paintedUnseen) return;
-  record->paintedUnseen = false;
-  InvalidateRect(hWnd, nullptr, FALSE);  // painted later, from the event loop
+  if (!record) return;
+  // Painted later, from the event loop. A painter told that nothing could be seen may have left
+  // all of it as it was; elsewhere the part that came into view is painted as things are now,
+  // which may differ from what it showed when it was covered.
+  if (record->paintedUnseen) {
+    record->paintedUnseen = false;
+    InvalidateRect(hWnd, nullptr, FALSE);
+  } else if (!IsEmpty(uncovered)) {
+    InvalidateRect(hWnd, &uncovered, FALSE);
+  }
 }
 
 Bitmap* ShownImage(HWND hWnd) {

@@ -16,6 +16,9 @@ bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id);
 void ResizeWindowFrameForTesting(HWND hWnd, int width, int height);
 SIZE WindowFrameSizeForTesting(HWND hWnd);
 SIZE WindowFrameMinimumSizeForTesting(HWND hWnd);
+// The window's own frame (for a document window, its frame inside the MDI client) moves to (x, y)
+// in its parent, as when the user drags it by its caption.
+void MoveWindowFrameForTesting(HWND hWnd, int x, int y);
 // What the window's client area puts on the screen, read back from the toolkit; empty for an
 // invalid handle.
 Bitmap GrabClientForTesting(HWND hWnd);

@@ -5,7 +5,7 @@
 
 writes toolbar.bmp (bitmap 128), life.ico (icon 128), sort.ico (icon 129) and cell.cur
 (cursor 131) into OUT_DIR, and the program's icon for the desktop in the freedesktop sizes as
-kestrune-16.png ... kestrune-256.png; with --preview it also writes each picture as an enlarged
+kestrune-16.png ... kestrune-512.png (with an alpha channel) and as the drawing kestrune.svg; with --preview it also writes each picture as an enlarged
 PNG, transparent parts shown as a checkerboard, so that the drawings can be looked at.
 Only the standard library is used, so the pictures can be redrawn on any machine.
 """
@@ -309,23 +309,66 @@ def life_icon():
     return c
 
 
-DESKTOP_ICON_SIZES = (16, 32, 48, 64, 128, 256)
+DESKTOP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 96, 128, 256, 512)
 
 
-def desktop_icon(size, samples=4):
-    """The program's icon at SIZE x SIZE as rows of (red, green, blue): at 32 the icon's own
-    pixels; at other sizes the same cells scaled, their outline one icon pixel wide, with edges
-    smoothed by averaging samples x samples points in each pixel."""
-    if size == 32:
-        icon = life_icon()
-        return [[PALETTE[p] for p in row] for row in icon.pixels]
-    scale = size / 32
-    fill, outline, ground = PALETTE[COLOUR['l']], PALETTE[COLOUR['G']], PALETTE[COLOUR['K']]
+def glider_cells(scale):
+    """The glider's cells as ellipses (centre x, centre y, radius x, radius y) at SCALE times
+    the 32 x 32 icon."""
     cells = []
     for cx, cy in GLIDER:
         x0, y0, x1, y1 = glider_cell_box(cx, cy)
-        rx, ry = (x1 - x0 + 1) / 2 * scale, (y1 - y0 + 1) / 2 * scale
-        cells.append(((x0 + x1 + 1) / 2 * scale, (y0 + y1 + 1) / 2 * scale, rx, ry))
+        cells.append(((x0 + x1 + 1) / 2 * scale, (y0 + y1 + 1) / 2 * scale,
+                      (x1 - x0 + 1) / 2 * scale, (y1 - y0 + 1) / 2 * scale))
+    return cells
+
+
+def ground_corner(size):
+    """The radius of the rounded corners of the icon's black ground, which stand clear of the
+    desktop behind."""
+    return size * 3 / 32
+
+
+def ground_cover(size, x, y, samples):
+    """How much of pixel (x, y) the rounded black ground covers, 0 to 1."""
+    r = ground_corner(size)
+    near_x = x < r or x + 1 > size - r
+    near_y = y < r or y + 1 > size - r
+    if not (near_x and near_y):
+        return 1.0
+    inside = 0
+    for sy in range(samples):
+        for sx in range(samples):
+            px, py = x + (sx + 0.5) / samples, y + (sy + 0.5) / samples
+            cx = min(max(px, r), size - r)
+            cy = min(max(py, r), size - r)
+            inside += (px - cx) ** 2 + (py - cy) ** 2 <= r * r
+    return inside / (samples * samples)
+
+
+def desktop_icon(size, samples=4):
+    """The program's icon at SIZE x SIZE as rows of (red, green, blue, alpha): at 32 the icon's
+    own pixels; at other sizes the same cells scaled, their outline one icon pixel wide, with edges
+    smoothed by averaging samples x samples points in each pixel. At every size the black ground
+    has rounded corners, clear around them."""
+    if size == 32:
+        icon = life_icon()
+        rows = [[PALETTE[p] for p in row] for row in icon.pixels]
+    else:
+        rows = desktop_icon_colours(size, samples)
+    out = []
+    for y, row in enumerate(rows):
+        line = []
+        for x, rgb in enumerate(row):
+            line.append(tuple(rgb) + (int(round(255 * ground_cover(size, x, y, samples))),))
+        out.append(line)
+    return out
+
+
+def desktop_icon_colours(size, samples):
+    scale = size / 32
+    fill, outline, ground = PALETTE[COLOUR['l']], PALETTE[COLOUR['G']], PALETTE[COLOUR['K']]
+    cells = glider_cells(scale)
 
     def colour_at(px, py):
         for mx, my, rx, ry in cells:
@@ -354,6 +397,21 @@ def desktop_icon(size, samples=4):
             row.append(tuple((t + n // 2) // n for t in total))
         rows.append(row)
     return rows
+
+
+def desktop_icon_svg():
+    """The icon as a scalable drawing on the 32 x 32 grid of the icon's own pixels: the rounded
+    black ground and the five cells, each outlined one unit wide inside its ellipse."""
+    def hex_of(index):
+        return '#%02X%02X%02X' % PALETTE[index]
+    parts = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 32 32">',
+             '  <rect width="32" height="32" rx="%g" fill="%s"/>' % (ground_corner(32), hex_of(COLOUR['K']))]
+    for mx, my, rx, ry in glider_cells(1):
+        parts.append('  <ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" stroke="%s" stroke-width="1"/>'
+                     % (mx, my, rx - 0.5, ry - 0.5, hex_of(COLOUR['l']), hex_of(COLOUR['G'])))
+    parts.append('</svg>')
+    return ('\n'.join(parts) + '\n').encode('ascii')
 
 
 FONT = {  # 3 x 5 letters for the Sort page's lettering
@@ -513,9 +571,24 @@ def rgb_png(width, height, rgb):
             + chunk(b'IEND', b''))
 
 
+def rgba_png(width, height, rgba):
+    """A PNG of 8-bit RGBA pixels, rgba(x, y) giving each, compressed as rgb_png is."""
+    raw = bytearray()
+    for y in range(height):
+        raw.append(0)
+        for x in range(width):
+            raw += bytes(rgba(x, y))
+
+    def chunk(tag, data):
+        return struct.pack('>I', len(data)) + tag + data + struct.pack('>I', zlib.crc32(tag + data))
+    ihdr = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', ihdr) + chunk(b'IDAT', zlib.compress(bytes(raw), 9))
+            + chunk(b'IEND', b''))
+
+
 def desktop_icon_png(size):
     rows = desktop_icon(size)
-    return rgb_png(size, size, lambda x, y: rows[y][x])
+    return rgba_png(size, size, lambda x, y: rows[y][x])
 
 
 # ---- Previews. ---------------------------------------------------------------------------
@@ -543,6 +616,7 @@ def main(argv):
     }
     for size in DESKTOP_ICON_SIZES:
         files['kestrune-%d.png' % size] = desktop_icon_png(size)
+    files['kestrune.svg'] = desktop_icon_svg()
     for name, data in files.items():
         with open(os.path.join(out, name), 'wb') as f:
             f.write(data)

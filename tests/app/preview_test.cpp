@@ -6,6 +6,8 @@
 
 #include "app_fixture.h"
 #include "platform/afx/bars/control_bar_testing.h"
+#include "platform/afx/frames/frame_testing.h"
+#include "platform/afx/frames/mdi_child_wnd.h"
 #include "platform/afx/print/print_preview.h"
 #include "platform/afx/print/print_testing.h"
 #include "platform/afx/resources/standard_strings.h"
@@ -88,6 +90,54 @@ TEST_F(PreviewTest, OneOrTwoPagesIsKeptInTheSettingsForTheNextRun) {
   EXPECT_EQ(m_app->GetOpenDocumentCount(), 1);
   Shutdown();
   EXPECT_EQ(SavedPreviewPages(), "1");
+}
+
+// Closing the preview returns to the document window it started from, active as before, so the
+// next preview shows that document again, whichever way the preview ends.
+TEST_F(PreviewTest, ClosingReturnsToTheWindowItStartedFrom) {
+  ASSERT_TRUE(Start());
+  Command(ID_OPEN_LIFE);
+  Command(ID_OPEN_LIFE);
+  Command(ID_OPEN_SORT);
+  testing_support::DrainEvents();
+  const std::vector<CMDIChildWnd*> children = [&] {
+    std::vector<CMDIChildWnd*> found;
+    for (CKestruneDoc* doc : Documents()) found.push_back(static_cast<CMDIChildWnd*>(ViewOf(doc)->GetParentFrame()));
+    return found;
+  }();
+  ASSERT_EQ(children.size(), 3u);
+  const struct Row {
+    const char* how;
+    std::function<void()> end;
+  } rows[] = {
+      {"the Close button", [&] { Click(AFX_ID_PREVIEW_CLOSE); }},
+      {"Escape",
+       [&] {
+         ASSERT_TRUE(platform::PressPreviewKeyForTesting(MainFrame(), "Escape"));
+         testing_support::DrainEvents();
+       }},
+      {"the frame's close box", [&] { MainFrame()->SendMessage(WM_CLOSE); }},
+  };
+  for (CMDIChildWnd* start : {children[1], children[0], children[2]}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.how) + " from " + start->GetActiveDocument()->GetTitle().str());
+      MainFrame()->MDIActivate(start);
+      testing_support::DrainEvents();
+      ASSERT_EQ(MainFrame()->MDIGetActive(), start);
+      Command(ID_FILE_PRINT_PREVIEW);
+      ASSERT_TRUE(Preview().shown);
+      row.end();
+      testing_support::DrainEvents();
+      ASSERT_FALSE(Preview().shown);
+      EXPECT_EQ(MainFrame()->MDIGetActive(), start);
+      EXPECT_EQ(platform::MdiChildShownActiveForTesting(MainFrame()), start->m_hWnd) << "its title bar is not active";
+      // The next preview previews the same document.
+      Command(ID_FILE_PRINT_PREVIEW);
+      ASSERT_TRUE(Preview().shown);
+      EXPECT_EQ(MainFrame()->GetPrintPreview()->GetPrintView(), start->GetActiveView());
+      Click(AFX_ID_PREVIEW_CLOSE);
+    }
+  }
 }
 
 }  // namespace

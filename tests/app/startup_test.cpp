@@ -2,6 +2,7 @@
 
 #include "app_fixture.h"
 #include "file_bytes.h"
+#include "platform/afx/frames/frame_testing.h"
 #include "res/resource.h"
 
 namespace app_test {
@@ -30,6 +31,17 @@ TEST_F(AppTest, PlainStartShowsTheMainFrameWithNoDocument) {
     templates.emplace_back(pTemplate->GetResourceID(), name.str());
   }
   EXPECT_EQ(templates, (std::vector<std::pair<UINT, std::string>>{{IDR_SORTTYPE, "Sort"}, {IDR_LIFETYPE, "Life"}}));
+}
+
+// The main window's icon comes in every size the desktop shows window icons at.
+TEST_F(AppTest, TheMainWindowsIconComesInEverySizeOfTheIconTheme) {
+  ASSERT_TRUE(Start());
+  std::vector<LONG> sides;
+  for (SIZE size : platform::WindowIconSizesForTesting(MainFrame())) {
+    EXPECT_EQ(size.cx, size.cy);
+    sides.push_back(size.cx);
+  }
+  EXPECT_EQ(sides, (std::vector<LONG>{16, 22, 24, 32, 48, 64, 96, 128, 256, 512}));
 }
 
 TEST_F(AppTest, CommandLineLifeFileOpensThroughTheLifeTemplateAlone) {

@@ -86,5 +86,79 @@ TEST_F(ToolBarFloatTest, ItDocksAgainOnlyOnAnEdgeOfTheClientArea) {
   }
 }
 
+// A double click on the floating bar's caption docks it back on the side it floated from, however
+// it got there.
+TEST_F(ToolBarFloatTest, ADoubleClickOnTheCaptionDocksItBackWhereItWas) {
+  ASSERT_TRUE(Start());
+  const struct Row {
+    const char* side;
+    DWORD align;
+  } rows[] = {{"top", CBRS_ALIGN_TOP}, {"left", CBRS_ALIGN_LEFT}, {"bottom", CBRS_ALIGN_BOTTOM}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.side);
+    if (row.align != CBRS_ALIGN_TOP) {
+      const RECT area = platform::ToolBarDockingAreaForTesting(Bar());
+      const POINT target = row.align == CBRS_ALIGN_LEFT ? POINT{area.left + 4, (area.top + area.bottom) / 2}
+                                                        : POINT{(area.left + area.right) / 2, area.bottom - 5};
+      ASSERT_TRUE(platform::DragToolBarByGripForTesting(Bar(), target));
+      ASSERT_TRUE(testing_support::WaitUntil([&] { return Placement().dockedSide == row.align; }));
+    }
+    // Off its side by a drag of the grip, as the user floats it.
+    const RECT area = platform::ToolBarDockingAreaForTesting(Bar());
+    ASSERT_TRUE(platform::DragToolBarByGripForTesting(
+        Bar(), POINT{(area.left + area.right) / 2, (area.top + area.bottom) / 2}));
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return Placement().floating && Placement().caption; }));
+
+    ASSERT_TRUE(platform::DoubleClickFloatingToolBarCaptionForTesting(Bar()));
+    testing_support::DrainEvents();
+    const platform::ToolBarPlacement placement = Placement();
+    EXPECT_EQ(placement.dockedSide, row.align);
+    EXPECT_FALSE(placement.floating);
+    EXPECT_TRUE(placement.grip);
+    EXPECT_TRUE(placement.shown);
+  }
+}
+
+// Dragged by its grip from side to side, the bar lies along the side it lands on, and its grip
+// stays, so it can be dragged again.
+TEST_F(ToolBarFloatTest, DraggedByItsGripItLiesAlongEachSideAndKeepsItsGrip) {
+  ASSERT_TRUE(Start());
+  const struct Row {
+    const char* side;
+    DWORD align;
+    bool vertical;
+  } rows[] = {
+      {"left", CBRS_ALIGN_LEFT, true},
+      {"bottom", CBRS_ALIGN_BOTTOM, false},
+      {"right", CBRS_ALIGN_RIGHT, true},
+      {"top", CBRS_ALIGN_TOP, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.side);
+    const RECT area = platform::ToolBarDockingAreaForTesting(Bar());
+    const LONG midX = (area.left + area.right) / 2, midY = (area.top + area.bottom) / 2;
+    const POINT target = row.align == CBRS_ALIGN_LEFT     ? POINT{area.left + 4, midY}
+                         : row.align == CBRS_ALIGN_RIGHT  ? POINT{area.right - 5, midY}
+                         : row.align == CBRS_ALIGN_BOTTOM ? POINT{midX, area.bottom - 5}
+                                                          : POINT{midX, area.top + 4};
+    ASSERT_TRUE(platform::DragToolBarByGripForTesting(Bar(), target));
+    // Whatever the drop sets going has settled once the bar is docked and stays so.
+    EXPECT_TRUE(testing_support::WaitUntil([&] { return Placement().dockedSide == row.align; }));
+    testing_support::ProcessEventsFor(100);
+    const platform::ToolBarPlacement placement = Placement();
+    EXPECT_EQ(placement.dockedSide, row.align);
+    EXPECT_FALSE(placement.floating);
+    EXPECT_EQ(placement.vertical, row.vertical);
+    EXPECT_TRUE(placement.grip);
+    EXPECT_TRUE(placement.shown);
+    // Lying along a side, it takes the room of one button across, not of the whole bar.
+    const RECT docked = platform::ToolBarDockingAreaForTesting(Bar());
+    const LONG squeezed = (area.right - area.left) - (docked.right - docked.left);
+    if (row.vertical) {
+      EXPECT_LT(squeezed, 80) << "the documents lost " << squeezed << " px across";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace app_test

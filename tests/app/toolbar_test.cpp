@@ -220,12 +220,46 @@ TEST_F(ToolBarTest, EditItemsAndTheirKeysNeverDoAnything) {
     EXPECT_FALSE(platform::PressKeysForTesting(MainFrame(), keys)) << keys;
 }
 
-TEST_F(ToolBarTest, CaptionIsEmptyWithoutADocument) {
+// A screen reader reads each picture button as its tooltip.
+TEST_F(ToolBarTest, EveryButtonReadsAsItsTooltip) {
+  ASSERT_TRUE(Start());
+  Command(ID_OPEN_LIFE);
+  const std::pair<UINT, const char*> names[] = {
+      {ID_FILE_NEW, "Create a new document"},
+      {ID_FILE_OPEN, "Open an existing document with suffix *.sor(Sort)  or *.lif(Conway's Game of Life)"},
+      {ID_FILE_SAVE, "Save"},
+      {ID_OPEN_LIFE, "Open Conway's Game of Life"},
+      {ID_OPEN_SORT, "Open Sorting"},
+      {ID_RANDOM_INIT, "Random initialization"},
+      {ID_START, "Start calculation"},
+      {ID_STOP, "Stop Calculation"},
+      {ID_CLEAR_ALL, " clear all cells"},
+      {ID_SHOW_GRID, " Show/Hide Grid"},
+      {ID_SLOW_DOWN, "Slow down the calculation"},
+      {ID_SPEED_UP, "Speed up the calculation"},
+      {ID_CELL_COLOR, "Change color of cell"},
+      {ID_APP_ABOUT, "About"},
+  };
+  std::vector<platform::ToolBarItemState> buttons;
+  for (const platform::ToolBarItemState& item : Items())
+    if (item.id != 0) buttons.push_back(item);
+  ASSERT_EQ(buttons.size(), std::size(names));
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    SCOPED_TRACE(names[i].second);
+    EXPECT_EQ(buttons[i].id, names[i].first);
+    EXPECT_EQ(buttons[i].accessibleName, names[i].second);
+    EXPECT_EQ(buttons[i].accessibleName, buttons[i].toolTip);
+  }
+}
+
+TEST_F(ToolBarTest, CaptionIsEmptyWithoutADocumentAndTheWindowReadsAsTheApplication) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(platform::CaptionForTesting(MainFrame()), "");
+  EXPECT_EQ(platform::AccessibleNameForTesting(MainFrame()), "Kestrune");
   Command(ID_OPEN_LIFE);
   m_app->OnIdle(0);
   EXPECT_EQ(platform::CaptionForTesting(MainFrame()), " - Life1");
+  EXPECT_EQ(platform::AccessibleNameForTesting(MainFrame()), " - Life1");
 }
 
 TEST_F(ToolBarTest, ViewTogglesWorkWithADocumentActiveAndAreCheckedWhileTheBarShows) {

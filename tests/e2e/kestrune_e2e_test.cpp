@@ -143,6 +143,12 @@ class Display {
     Run({"xdotool", "mouseup", "1"}, Env());
   }
 
+  void DoubleClick(QPoint at) const {
+    Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y())}, Env());
+    std::this_thread::sleep_for(100ms);
+    Run({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"}, Env());
+  }
+
   // Waits up to `limit` until the window has the keyboard focus: keys sent before that go nowhere,
   // which on a loaded machine can take a moment after the window is first shown.
   bool WaitForActive(const std::string& window, std::chrono::milliseconds limit = 10s) const {
@@ -327,7 +333,7 @@ TEST_F(EndToEnd, TheCapPaneShowsWhileCapsLockIsOnAndIsBlankOtherwise) {
 
 // The toolbar dragged off the top floats as a tool window with a caption; dropped over the menu
 // bar it goes on floating, and dragged by its caption to the left edge of the client area it
-// docks there.
+// docks there; floated off again, a double click on its caption docks it back there.
 TEST_F(EndToEnd, TheFloatingToolbarHasACaptionAndDocksOnlyOnAnEdgeOfTheClientArea) {
   Start({"xprop", "xwininfo"});
   if (!Started()) return;
@@ -372,8 +378,22 @@ TEST_F(EndToEnd, TheFloatingToolbarHasACaptionAndDocksOnlyOnAnEdgeOfTheClientAre
   // Onto the left edge of the client area: docked, no window of its own any more.
   const QPoint held = floating->second.topLeft() + QPoint(40, -display->CaptionHeight(floating->first) / 2);
   display->Drag(held, QPoint(frame->left() + 4, frame->center().y()));
-  EXPECT_TRUE(waitForWindows(1)) << "the toolbar did not dock on the left";
+  ASSERT_TRUE(waitForWindows(1)) << "the toolbar did not dock on the left";
   display->Screenshot(ShotPath(dir, "toolbar-left.png"));
+
+  // Off the left side by its grip (at the top of the bar that now stands upright), then a double
+  // click on its caption: docked back on the left.
+  const QPoint leftGrip = frame->topLeft() + QPoint(19, 25);
+  floating.reset();
+  for (int attempt = 0; attempt < 5 && !floating; ++attempt) {
+    display->Drag(leftGrip, frame->center());
+    floating = waitForWindows(2);
+  }
+  ASSERT_TRUE(floating) << "the toolbar did not float off the left side";
+  const QPoint title = floating->second.topLeft() + QPoint(40, -display->CaptionHeight(floating->first) / 2);
+  display->DoubleClick(title);
+  EXPECT_TRUE(waitForWindows(1)) << "a double click on the caption did not dock the toolbar";
+  display->Screenshot(ShotPath(dir, "toolbar-docked-back.png"));
   EXPECT_TRUE(program->Running()) << "the program ended";
 }
 

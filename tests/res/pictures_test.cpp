@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -133,6 +134,30 @@ TEST(Icons, EachIdIsMadeOnceUntilItIsRegisteredAgain) {
   EXPECT_EQ(platform::IconIdentityForTesting(kTestIcon), first);
   platform::RegisterPicture(PictureKind::Icon, kTestIcon, platform::FindPicture(PictureKind::Icon, IDR_SORTTYPE));
   EXPECT_EQ(platform::IconSizesForTesting(kTestIcon).size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Each size of the main window's icon is a square PNG of its size whose rounded corners let
+// the desktop show through and whose middle is the icon's opaque ground.
+TEST(Icons, TheWindowIconsSizesArePngsWithAnAlphaChannel) {
+  const std::vector<std::span<const unsigned char>> files = platform::FindIconSizes(IDR_LIFETYPE);
+  std::vector<int> sides;
+  for (std::span<const unsigned char> file : files) {
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(file.data(), int(file.size()), "PNG"));
+    SCOPED_TRACE(image.width());
+    sides.push_back(image.width());
+    EXPECT_EQ(image.height(), image.width());
+    EXPECT_TRUE(image.hasAlphaChannel());
+    EXPECT_LT(qAlpha(image.pixel(0, 0)), 255) << "a corner";
+    EXPECT_LT(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 255) << "a corner";
+    EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2), 0xFF000000u) << "the black ground";
+  }
+  EXPECT_EQ(sides, (std::vector<int>{16, 22, 24, 32, 48, 64, 96, 128, 256, 512}));
+  EXPECT_TRUE(platform::FindIconSizes(IDR_SORTTYPE).empty());
 }
 
 }  // namespace

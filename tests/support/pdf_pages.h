@@ -17,3 +17,18 @@ inline int PdfPages(const std::string& path) {
   }
   return pages;
 }
+
+// The title in a PDF file's information, read as Qt writes it (big-endian UTF-16 of ASCII text,
+// after its byte-order mark); empty when there is none.
+inline std::string PdfTitle(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t at = text.find("/Title (\xFE\xFF");
+  if (at == std::string::npos) return std::string();
+  std::string title;
+  for (std::size_t i = at + 10; i + 1 < text.size() && text[i] != ')'; i += 2) {
+    if (text[i] != '\0') return std::string();  // not ASCII: not a title these tests give
+    title += text[i + 1];
+  }
+  return title;
+}

@@ -55,6 +55,8 @@ class TestPrint final : public platform::PrintBackend {
   std::unique_ptr<platform::PrintTarget> DefaultPrintTarget() override {
     if (!m_fakes || m_inner.PrintSetupChoseFile()) return m_inner.DefaultPrintTarget();
     if (m_fakes->empty()) return nullptr;
+    for (const FakePrinter& fake : *m_fakes)
+      if (fake.name == m_inner.ChosenPrinter()) return m_inner.FileTarget(fake.pdfPath);
     return m_inner.FileTarget(m_fakes->front().pdfPath);
   }
   std::unique_ptr<platform::PrintTarget> NamedPrintTarget(const CString& name) override {
@@ -64,7 +66,14 @@ class TestPrint final : public platform::PrintBackend {
     return nullptr;
   }
   std::unique_ptr<platform::PrintTarget> ChoosePrintTarget() override { return m_inner.ChoosePrintTarget(); }
-  void RunPrintSetupDialog() override { m_inner.RunPrintSetupDialog(); }
+  std::vector<CString> PrinterNames() override {
+    if (!m_fakes) return m_inner.PrinterNames();
+    std::vector<CString> names;
+    for (const FakePrinter& fake : *m_fakes) names.emplace_back(fake.name);
+    return names;
+  }
+  bool CanPrint() override { return m_fakes ? !m_fakes->empty() || m_inner.PrintSetupChoseFile() : m_inner.CanPrint(); }
+  void RunPrintSetupDialog(const std::vector<CString>& printers) override { m_inner.RunPrintSetupDialog(printers); }
   std::unique_ptr<platform::PreviewHost> CreatePreviewHost(
       HWND hWndFrame, const std::vector<platform::PreviewButton>& buttons) override {
     return m_inner.CreatePreviewHost(hWndFrame, buttons);

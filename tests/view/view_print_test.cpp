@@ -6,11 +6,25 @@
 
 #include "platform/afx/dialogs/modal_seam_testing.h"
 #include "platform/afx/frames/frame_testing.h"
+#include "support/pdf_pages.h"
 #include "support/temp_dir.h"
+#include "support/test_backend.h"
 #include "view_fixture.h"
 
 namespace view_test {
 namespace {
+
+// A printer is installed while it lives, printing into a file of the folder.
+class InstalledPrinter {
+ public:
+  explicit InstalledPrinter(const TempDir& dir) {
+    testing_support::SetInstalledPrinters(
+        std::vector<testing_support::FakePrinter>{{"Default", dir.File("default.pdf").c_str()}});
+  }
+  ~InstalledPrinter() { testing_support::SetInstalledPrinters(std::nullopt); }
+  InstalledPrinter(const InstalledPrinter&) = delete;
+  InstalledPrinter& operator=(const InstalledPrinter&) = delete;
+};
 
 using Kind = platform::ModalRequest::Kind;
 
@@ -26,6 +40,7 @@ TEST_F(ViewTest, PrintingGivesOneBlankPage) {
       {"Life1", ID_FILE_PRINT_PREVIEW, {}},
   };
   TempDir dir;
+  const InstalledPrinter printer(dir);
   for (const Row& row : rows) {
     ViewHarness h(row.title);
     h.InitialUpdate();
@@ -50,6 +65,26 @@ TEST_F(ViewTest, PrintingGivesOneBlankPage) {
     EXPECT_EQ(pages, 1) << row.title << " " << row.command;
     EXPECT_TRUE(blank) << row.title << " " << row.command;
     EXPECT_EQ(asked, row.asks) << row.title << " " << row.command;
+  }
+}
+
+// A print job is named after its document, which is the name print queues and files show.
+TEST_F(ViewTest, APrintJobIsNamedAfterItsDocument) {
+  TempDir dir;
+  const InstalledPrinter printer(dir);
+  for (const char* title : {"Sort1", "Life12", "glider.lif"}) {
+    ViewHarness h(title);
+    h.InitialUpdate();
+    const std::string path = dir.File(std::string(title) + ".pdf");
+    platform::SetModalHandlerForTesting([&](const platform::ModalRequest&, platform::ModalAnswer& answer) {
+      answer.result = IDOK;
+      answer.path = path.c_str();
+      return true;
+    });
+    h.View().SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+    platform::SetModalHandlerForTesting(nullptr);
+    EXPECT_EQ(PdfPages(path), 1) << title;
+    EXPECT_EQ(PdfTitle(path), title);
   }
 }
 

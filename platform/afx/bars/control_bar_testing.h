@@ -22,7 +22,8 @@ struct ToolBarItemState {
   bool enabled = true;
   bool checked = false;
   CString toolTip;
-  RECT rect{0, 0, 0, 0};  // in the bar, after laying it out; empty while hidden
+  CString accessibleName;  // what a screen reader reads for it
+  RECT rect{0, 0, 0, 0};   // in the bar, after laying it out; empty while hidden
 };
 // The toolbar's items left to right, the bar laid out first.
 std::vector<ToolBarItemState> ToolBarForTesting(CToolBar* bar);
@@ -47,6 +48,8 @@ struct ToolBarPlacement {
   bool movable = false;    // the user may drag it to another side
   bool floatable = false;  // or off the frame, to float
   DWORD allowedSides = 0;  // the CBRS_ALIGN_ bits of the sides it may dock on
+  bool vertical = false;   // its buttons run from top to bottom
+  bool grip = false;       // docked, it shows the grip it is dragged by
 };
 ToolBarPlacement ToolBarPlacementForTesting(CToolBar* bar);
 // The client area of the bar's frame on the screen, where the bar docks again.
@@ -55,8 +58,13 @@ RECT ToolBarDockingAreaForTesting(CToolBar* bar);
 // (screen); moves the floating bar by its caption with the pointer ending at pointer (screen);
 // clicks the floating bar's close box. False when the bar is not in the state the action needs.
 bool FloatToolBarForTesting(CToolBar* bar, POINT topLeft);
+// Presses the docked bar's grip, moves the pointer in steps to pointer (screen) and lets go, as the
+// user drags it. False when the bar shows no grip.
+bool DragToolBarByGripForTesting(CToolBar* bar, POINT pointer);
 bool DragFloatingToolBarForTesting(CToolBar* bar, POINT pointer);
 bool CloseFloatingToolBarForTesting(CToolBar* bar);
+// Double-clicks the floating bar's caption, which the window manager answers by maximising it.
+bool DoubleClickFloatingToolBarCaptionForTesting(CToolBar* bar);
 
 // The width of the bar as laid out on the screen.
 int ControlBarWidthForTesting(CControlBar* bar);

@@ -26,6 +26,10 @@ struct MenuItemState {
 std::vector<MenuItemState> MenuBarForTesting(CFrameWnd* frame);
 // The caption the window's title bar shows.
 CString CaptionForTesting(CWnd* wnd);
+// The sizes of the images of the icon the window system shows for the window, smallest first.
+std::vector<SIZE> WindowIconSizesForTesting(CWnd* wnd);
+// The name a screen reader reads for the window.
+CString AccessibleNameForTesting(CWnd* wnd);
 // Presses a key combination on the frame's window, as the accelerators see it: Qt key names such
 // as "Ctrl+N" or "Shift+Insert". True when an accelerator took it.
 bool PressKeysForTesting(CFrameWnd* frame, const char* keys);
@@ -33,6 +37,19 @@ bool PressKeysForTesting(CFrameWnd* frame, const char* keys);
 // false when the frame's menu bar has no such item. CloseMenusForTesting closes the popups again.
 bool HighlightMenuItemForTesting(CFrameWnd* frame, UINT id);
 void CloseMenusForTesting(CFrameWnd* frame);
+// Whether menu item id, in its open popup, shows the highlight (most of it in the highlight colour).
+bool MenuItemShowsHighlightForTesting(CFrameWnd* frame, UINT id);
+// Presses and lets go a key that enters the menu bar ("F10" or "Alt"), as the user would; whether
+// the menu bar is then entered (an item of it highlighted for the keyboard).
+bool PressMenuBarKeyForTesting(CFrameWnd* frame, const char* key);
+// Leaves the menu bar entered by the keyboard (Escape).
+void LeaveMenuBarForTesting(CFrameWnd* frame);
+
+// Presses a key combination of the MDI frame's document windows ("Ctrl+F4", "Ctrl+F6",
+// "Ctrl+Shift+F6"), as the user would; false when the frame's area has no such key.
+bool PressDocumentWindowKeysForTesting(CFrameWnd* frame, const char* keys);
+// The child window whose title bar the MDI frame's area shows active (null when none is).
+HWND MdiChildShownActiveForTesting(CFrameWnd* frame);
 
 // While set, every page a print job or print preview makes is handed to the observer as it was
 // drawn, with its page number from 1.

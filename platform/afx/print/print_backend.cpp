@@ -14,4 +14,4 @@ void SetPrintBackend(PrintBackend* backend) { g_backend.Set(backend); }
 
 }  // namespace platform
 
-void AfxRunPrintSetupDialog() { platform::PrintToolkit().RunPrintSetupDialog(); }
+void AfxRunPrintSetupDialog() { platform::PrintToolkit().RunPrintSetupDialog(platform::PrintToolkit().PrinterNames()); }

@@ -24,9 +24,15 @@ class PrintBackend {
   // The print dialog (modal seam Kind::kPrint: IDOK with a path prints to that PDF file, IDOK
   // without one on the default target). Null when the user cancelled.
   virtual std::unique_ptr<PrintTarget> ChoosePrintTarget() = 0;
-  // The Print Setup dialog, run modally (modal seam Kind::kPrintSetup); OK keeps the choice for
-  // the rest of the process, Cancel changes nothing.
-  virtual void RunPrintSetupDialog() = 0;
+  // The installed printers' names, the default one first; empty when none is installed.
+  virtual std::vector<CString> PrinterNames() = 0;
+  // Whether a job has somewhere to go: a printer is installed, or Print Setup chose a file.
+  virtual bool CanPrint() = 0;
+  // The Print Setup dialog offering these printers and a PDF file, run modally (modal seam
+  // Kind::kPrintSetup: the request's entries are the printers, the one in use selected; IDOK with
+  // a path prints later jobs into that PDF file, IDOK with an entry selected on that printer). OK
+  // keeps the choice for the rest of the process, Cancel changes nothing.
+  virtual void RunPrintSetupDialog(const std::vector<CString>& printers) = 0;
 
   // The preview bar with these buttons along the top of the frame window's client area and the
   // pages below, covering what the client area held; deleting the host gives it back.

@@ -8,6 +8,7 @@
 #include "platform/afx/frames/frame_menu.h"
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/frames/frames_backend.h"
+#include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/afx/frames/view.h"
 #include "platform/afx/print/print_backend.h"
 #include "platform/afx/print/print_preview_host.h"
@@ -75,6 +76,7 @@ CString TipOf(UINT nID) {
 CPrintPreview::CPrintPreview(CFrameWnd* pFrame, CView* pView, std::unique_ptr<CPrintInfo> pInfo)
     : m_pFrame(pFrame), m_pView(pView), m_pInfo(std::move(pInfo)) {
   m_pInfo->m_bPreview = TRUE;
+  if (CFrameWnd* own = pView->GetParentFrame(); own && own != pFrame) m_hWndViewFrame = own->m_hWnd;
   PageCollector collector(platform::PrintToolkit().PreviewPageSize(), m_pages);
   m_pView->PrintPages(*m_pInfo, collector);
   if (m_pages.empty()) {
@@ -116,6 +118,10 @@ CPrintPreview::~CPrintPreview() {
   if (platform::FrameMenu* menu = platform::FramesToolkit().FrameMenuOf(m_pFrame->m_hWnd)) menu->SetSuspended(false);
   for (HWND bar : m_hiddenBars)
     if (::IsWindow(bar)) ::ShowWindow(bar, SW_SHOW);
+  // Covering the document windows took the activation from them, and showing them again would
+  // hand it to whichever the toolkit picks: the one the preview came from takes it back.
+  if (auto* mdi = dynamic_cast<CMDIFrameWnd*>(m_pFrame); mdi && ::IsWindow(m_hWndViewFrame))
+    mdi->MDIActivate(CWnd::FromHandle(m_hWndViewFrame));
   m_pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
 }
 

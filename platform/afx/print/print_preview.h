@@ -34,7 +34,8 @@ class CPrintPreview {
   // Draws pView's pages at once, as a print job with pInfo would, and shows them in pFrame, a
   // top-level frame with a window.
   CPrintPreview(CFrameWnd* pFrame, CView* pView, std::unique_ptr<CPrintInfo> pInfo);
-  // Gives the frame back its menu, accelerators, bars and client area as they were.
+  // Gives the frame back its menu, accelerators, bars and client area as they were, the view's
+  // own frame (a document window) active again.
   ~CPrintPreview();
   CPrintPreview(const CPrintPreview&) = delete;
   CPrintPreview& operator=(const CPrintPreview&) = delete;
@@ -65,4 +66,5 @@ class CPrintPreview {
   int m_nZoom = 0;     // 0 whole pages, 1 and 2 closer
   // What the frame showed before: restored at the end.
   std::vector<HWND> m_hiddenBars;
+  HWND m_hWndViewFrame = nullptr;  // the view's own frame, active again afterwards
 };

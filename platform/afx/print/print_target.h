@@ -21,6 +21,8 @@ class PrintTarget {
   virtual bool AddPage(const Bitmap& page) = 0;
   virtual void End() = 0;
 
+  // The job's name, which print queues and the files printed to show: the document's title.
+  CString jobName;
   // The pages the user asked for; 0 and 0 for all of them.
   UINT fromPage = 0;
   UINT toPage = 0;

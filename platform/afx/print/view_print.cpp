@@ -3,6 +3,7 @@
 
 #include "platform/afx/app/winapp.h"
 #include "platform/afx/dialogs/message_box.h"
+#include "platform/afx/docmgr/document.h"
 #include "platform/afx/frames/frame_testing.h"
 #include "platform/afx/frames/frame_wnd.h"
 #include "platform/afx/frames/view.h"
@@ -63,6 +64,10 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
   } else if (pInfo->m_bDirect || (commandLine && commandLine->m_nShellCommand == CCommandLineInfo::FilePrint)) {
     pInfo->m_pTarget = platform::PrintToolkit().DefaultPrintTarget();
     if (!pInfo->m_pTarget) AfxMessageBox(AFX_IDP_NO_PRINTER_INSTALLED, MB_ICONEXCLAMATION);
+  } else if (!platform::PrintToolkit().CanPrint()) {
+    // As for a job printed at once: without a printer (or a file chosen in Print Setup) there is
+    // nowhere to print, and the print dialog is not offered.
+    AfxMessageBox(AFX_IDP_NO_PRINTER_INSTALLED, MB_ICONEXCLAMATION);
   } else {
     pInfo->m_pTarget = platform::PrintToolkit().ChoosePrintTarget();
   }
@@ -83,6 +88,7 @@ void CView::PrintPages(CPrintInfo& info, platform::PrintTarget& target) {
   const CRect whole(0, 0, page.width, page.height);
   info.m_rectDraw = whole;
   OnBeginPrinting(&dc, &info);
+  if (CDocument* doc = GetDocument()) target.jobName = doc->GetTitle();
   const bool started = target.Begin();
   if (!started && !info.m_bPreview) AfxMessageBox(AFX_IDP_FAILED_TO_START_PRINT, MB_ICONEXCLAMATION);
   if (started) {

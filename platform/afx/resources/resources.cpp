@@ -20,6 +20,7 @@ struct Store {
   std::map<UINT, DialogTemplate> dialogs;
   std::map<UINT, VersionInfo> versions;
   std::map<PictureKey, std::span<const unsigned char>> pictures;
+  std::map<UINT, std::vector<std::span<const unsigned char>>> iconSizes;
 };
 
 // Constructed on first use, so registrations from any translation unit's static objects find
@@ -50,6 +51,10 @@ void RegisterPicture(PictureKind kind, UINT id, std::span<const unsigned char> f
   TheStore().pictures[PictureKey{kind, id}] = fileBytes;
 }
 
+void RegisterIconSizes(UINT id, std::vector<std::span<const unsigned char>> pngFiles) {
+  TheStore().iconSizes[id] = std::move(pngFiles);
+}
+
 const std::string* FindString(UINT id) { return Find(TheStore().strings, id); }
 const MenuTemplate* FindMenu(UINT id) { return Find(TheStore().menus, id); }
 const AcceleratorTable* FindAccelerators(UINT id) { return Find(TheStore().accelerators, id); }
@@ -60,6 +65,11 @@ std::span<const unsigned char> FindPicture(PictureKind kind, UINT id) {
   const auto& pictures = TheStore().pictures;
   auto it = pictures.find(PictureKey{kind, id});
   return it == pictures.end() ? std::span<const unsigned char>() : it->second;
+}
+
+std::vector<std::span<const unsigned char>> FindIconSizes(UINT id) {
+  const auto* sizes = Find(TheStore().iconSizes, id);
+  return sizes ? *sizes : std::vector<std::span<const unsigned char>>();
 }
 
 }  // namespace platform

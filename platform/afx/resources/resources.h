@@ -9,6 +9,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/afx/core/cstring.h"
 #include "platform/afx/resources/framework_strings.h"
@@ -38,6 +39,10 @@ void RegisterToolBar(UINT id, ToolBarTemplate toolbar);
 void RegisterDialog(UINT id, DialogTemplate dialog);
 void RegisterVersionInfo(UINT id, VersionInfo info);
 void RegisterPicture(PictureKind kind, UINT id, std::span<const unsigned char> fileBytes);
+// Renderings of icon id in more sizes, as PNG files with an alpha channel, for where the window
+// system shows a window's icon (title bars, task switchers, at any scale). The icon itself, which
+// dialogs show, stays the picture registered above.
+void RegisterIconSizes(UINT id, std::vector<std::span<const unsigned char>> pngFiles);
 
 // Lookups give null (or empty bytes) for an id that was never registered. The results stay
 // valid until the same id is registered again.
@@ -47,6 +52,7 @@ const AcceleratorTable* FindAccelerators(UINT id);
 const ToolBarTemplate* FindToolBar(UINT id);
 const DialogTemplate* FindDialog(UINT id);
 std::span<const unsigned char> FindPicture(PictureKind kind, UINT id);
+std::vector<std::span<const unsigned char>> FindIconSizes(UINT id);
 
 namespace detail {
 // The version block registered under id, or null. It describes the program to the outside: only

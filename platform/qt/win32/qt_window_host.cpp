@@ -124,7 +124,10 @@ POINT WidgetHost::ClientOrigin() const {
 }
 
 void WidgetHost::ShownImageChanged() {
-  if (m_client) m_client->update();
+  if (auto* image = dynamic_cast<ImageWidget*>(m_client.data()))
+    image->Repaint(nullptr);
+  else if (m_client)
+    m_client->update();
 }
 
 void WidgetHost::ShownImageChanged(const RECT* changed, int count) {
@@ -132,7 +135,10 @@ void WidgetHost::ShownImageChanged(const RECT* changed, int count) {
   QRegion region;
   for (int i = 0; i < count; ++i)
     region += QRect(QPoint(changed[i].left, changed[i].top), QPoint(changed[i].right - 1, changed[i].bottom - 1));
-  m_client->update(region);
+  if (auto* image = dynamic_cast<ImageWidget*>(m_client.data()))
+    image->Repaint(&region);
+  else
+    m_client->update(region);
 }
 
 ImageWidget::ImageWidget() {
@@ -140,9 +146,19 @@ ImageWidget::ImageWidget() {
   setAutoFillBackground(false);
 }
 
+void ImageWidget::Repaint(const QRegion* region) {
+  m_requested += region ? *region : QRegion(rect());
+  region ? update(*region) : update();
+}
+
 void ImageWidget::paintEvent(QPaintEvent* event) {
-  // A window painted while no one could see it is brought up to date now that it is in view.
-  HostExposed(WidgetHost::WindowOfWidget(this));
+  const QRect uncovered = (event->region() - m_requested).boundingRect();
+  // One paint puts up every part asked for that can be seen; the toolkit drops the rest.
+  m_requested = QRegion();
+  HostExposed(WidgetHost::WindowOfWidget(this),
+              uncovered.isEmpty()
+                  ? RECT{0, 0, 0, 0}
+                  : RECT{uncovered.left(), uncovered.top(), uncovered.right() + 1, uncovered.bottom() + 1});
   QPainter painter(this);
   const Bitmap* shown = ShownPixels(WidgetHost::WindowOfWidget(this));
   if (!shown || shown->width == 0 || shown->height == 0) {

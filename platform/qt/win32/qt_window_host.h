@@ -4,6 +4,7 @@
 // messages); for a plain window they are one widget. Frames derive hosts of their own kind.
 
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/win32/window_host.h"
@@ -48,9 +49,16 @@ class WidgetHost : public WindowHost {
 class ImageWidget : public QWidget {
  public:
   ImageWidget();
+  // Puts this part of the shown image on the screen again (null: all of it).
+  void Repaint(const QRegion* region);
 
  protected:
+  // Whatever is painted beyond what Repaint asked for came into view (from under something else,
+  // or by showing or resizing) and is painted by the program as things are now.
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRegion m_requested;  // asked for by Repaint since the last paint
 };
 
 }  // namespace platform::qt

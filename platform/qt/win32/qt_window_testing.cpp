@@ -18,6 +18,10 @@ void ResizeWindowFrameForTesting(HWND hWnd, int width, int height) {
   if (QWidget* frame = FrameOf(hWnd)) frame->resize(width, height);
 }
 
+void MoveWindowFrameForTesting(HWND hWnd, int x, int y) {
+  if (QWidget* frame = FrameOf(hWnd)) frame->move(x, y);
+}
+
 SIZE WindowFrameSizeForTesting(HWND hWnd) {
   QWidget* frame = FrameOf(hWnd);
   return frame ? SIZE{frame->width(), frame->height()} : SIZE{0, 0};

@@ -72,14 +72,15 @@ TEST_F(WindowPaint, BeginPaintValidatesTheInvalidatedArea) {
     PaintingWnd painter;
     painter.painting = painting;
     ASSERT_TRUE(painter.CreateTopLevel(40, 30));
-    DrainEvents();
+    DrainEvents();  // the paints that showing it asks for
+    painter.messages.clear();
     CRect first(5, 5, 10, 10), second(20, 2, 25, 8);
     painter.InvalidateRect(first, FALSE);
     painter.InvalidateRect(second, FALSE);
     painter.UpdateWindow();
     painter.UpdateWindow();  // a validated window has nothing more to paint
     DrainEvents();
-    EXPECT_EQ(painter.Count(WM_PAINT) - 1, validate ? 1 : 3) << "painting " << int(painting);
+    EXPECT_EQ(painter.Count(WM_PAINT), validate ? 1 : 3) << "painting " << int(painting);
     if (painting == Painting::kBeginEnd) {
       EXPECT_EQ(CRect(painter.last.rcPaint), CRect(5, 2, 25, 10));
       EXPECT_FALSE(painter.last.fErase);
@@ -125,10 +126,12 @@ int ClipBoxOfPaint(CWnd& window) {
   return kind;
 }
 
-// A window wholly covered by a sibling paints unseen, and is painted again once uncovered; a
-// window partly covered, or one whose painter never asked, is not.
-TEST_F(WindowPaint, AWhollyCoveredWindowPaintsUnseenAndIsPaintedAgainWhenUncovered) {
-  MessageLogWnd below, partly, above;
+// A window wholly covered by a sibling paints unseen. Uncovered, a window is painted again where
+// it came into view, whether it was wholly or partly covered and whether its painter asked or not:
+// what it shows there may be out of date.
+TEST_F(WindowPaint, ACoveredWindowPaintsUnseenAndIsPaintedAgainWhereItIsUncovered) {
+  PaintingWnd below, partly;
+  MessageLogWnd above;
   ASSERT_TRUE(below.Create(nullptr, "below", WS_VISIBLE, CRect(5, 5, 25, 20), &wnd, 1));
   ASSERT_TRUE(partly.Create(nullptr, "partly", WS_VISIBLE, CRect(0, 22, 20, 30), &wnd, 2));
   ASSERT_TRUE(above.Create(nullptr, "above", WS_VISIBLE, CRect(0, 0, 30, 25), &wnd, 3));
@@ -136,22 +139,36 @@ TEST_F(WindowPaint, AWhollyCoveredWindowPaintsUnseenAndIsPaintedAgainWhenUncover
   EXPECT_EQ(ClipBoxOfPaint(below), NULLREGION);
   EXPECT_EQ(ClipBoxOfPaint(partly), SIMPLEREGION);
   EXPECT_EQ(ClipBoxOfPaint(above), SIMPLEREGION);
+  const struct Row {
+    const char* what;
+    bool askFirst;  // below's last paint asked what could be seen
+  } rows[] = {{"its painter asked", true}, {"its painter did not ask", false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    above.ShowWindow(SW_SHOW);
+    DrainEvents();
+    if (row.askFirst) {
+      EXPECT_EQ(ClipBoxOfPaint(below), NULLREGION);
+    } else {
+      CPaintDC dc(&below);
+    }
+    below.messages.clear();
+    partly.messages.clear();
+    above.ShowWindow(SW_HIDE);
+    DrainEvents();
+    EXPECT_EQ(below.Count(WM_PAINT), 1);
+    EXPECT_EQ(CRect(below.last.rcPaint), CRect(0, 0, 20, 15));
+    EXPECT_EQ(partly.Count(WM_PAINT), 1);
+    EXPECT_EQ(CRect(partly.last.rcPaint), CRect(0, 0, 20, 3)) << "only the part that came into view";
+    EXPECT_EQ(ClipBoxOfPaint(below), SIMPLEREGION);
+  }
+  // Nothing came into view: nothing is painted again.
   below.messages.clear();
   partly.messages.clear();
-  above.ShowWindow(SW_HIDE);
-  DrainEvents();
-  EXPECT_EQ(below.Count(WM_PAINT), 1);
-  EXPECT_EQ(partly.Count(WM_PAINT), 0);
-  EXPECT_EQ(ClipBoxOfPaint(below), SIMPLEREGION);
-
-  // Covered again, but its painter does not ask: it is not painted again when uncovered.
-  above.ShowWindow(SW_SHOW);
-  DrainEvents();
-  { CPaintDC dc(&below); }
-  below.messages.clear();
-  above.ShowWindow(SW_HIDE);
+  wnd.InvalidateRect(nullptr, FALSE);
   DrainEvents();
   EXPECT_EQ(below.Count(WM_PAINT), 0);
+  EXPECT_EQ(partly.Count(WM_PAINT), 0);
   above.DestroyWindow();
   partly.DestroyWindow();
   below.DestroyWindow();

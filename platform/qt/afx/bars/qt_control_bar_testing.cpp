@@ -1,5 +1,6 @@
 // What tests observe of toolbars and status bars: buttons and panes as shown, and the pointer and
 // clicks on the buttons.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -7,6 +8,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -23,6 +25,12 @@ namespace platform {
 namespace {
 
 qt::QtToolBarHost* HostOf(CToolBar* bar) { return bar ? qt::QtToolBarHost::Of(bar->m_hWnd) : nullptr; }
+
+void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
+  const QPointF local = widget->mapFromGlobal(QPointF(global));
+  QMouseEvent event(type, local, local, QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
 
 }  // namespace
 
@@ -43,6 +51,11 @@ std::vector<ToolBarItemState> ToolBarForTesting(CToolBar* bar) {
     item.enabled = action->isEnabled();
     item.checked = action->isChecked();
     item.toolTip = CString(action->toolTip().toStdString());
+    if (QWidget* widget = qbar->widgetForAction(action))
+      item.accessibleName =
+          CString(QAccessible::queryAccessibleInterface(widget)
+                      ? QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString()
+                      : std::string());
     if (QWidget* widget = qbar->widgetForAction(action); widget && !item.hidden) {
       const QRect r = widget->geometry();
       item.rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
@@ -116,6 +129,8 @@ ToolBarPlacement ToolBarPlacementForTesting(CToolBar* bar) {
   placement.movable = qbar->isMovable();
   placement.floatable = qbar->isFloatable();
   const Qt::ToolBarAreas areas = qbar->allowedAreas();
+  placement.vertical = qbar->orientation() == Qt::Vertical;
+  placement.grip = !placement.floating && qbar->isMovable() && !host->GripRect().isEmpty();
   placement.allowedSides =
       (areas & Qt::LeftToolBarArea ? CBRS_ALIGN_LEFT : 0) | (areas & Qt::TopToolBarArea ? CBRS_ALIGN_TOP : 0) |
       (areas & Qt::RightToolBarArea ? CBRS_ALIGN_RIGHT : 0) | (areas & Qt::BottomToolBarArea ? CBRS_ALIGN_BOTTOM : 0);
@@ -179,12 +194,37 @@ bool FloatToolBarForTesting(CToolBar* bar, POINT topLeft) {
   return host->IsToolWindow();
 }
 
+bool DragToolBarByGripForTesting(CToolBar* bar, POINT pointer) {
+  qt::QtToolBarHost* host = HostOf(bar);
+  QToolBar* qbar = host ? host->Bar() : nullptr;
+  if (!qbar || qbar->isWindow() || !qbar->isMovable()) return false;
+  const QRect grip = host->GripRect();
+  if (grip.isEmpty()) return false;
+  const QPoint from = qbar->mapToGlobal(grip.center()), to(pointer.x, pointer.y);
+  SendMouse(qbar, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  constexpr int kSteps = 12;
+  for (int i = 1; i <= kSteps; ++i) {
+    SendMouse(qbar, QEvent::MouseMove, from + (to - from) * i / kSteps, Qt::LeftButton);
+    QCoreApplication::processEvents();
+  }
+  SendMouse(qbar, QEvent::MouseButtonRelease, to, Qt::NoButton);
+  QCoreApplication::processEvents();
+  return true;
+}
+
 bool DragFloatingToolBarForTesting(CToolBar* bar, POINT pointer) {
   qt::QtToolBarHost* host = HostOf(bar);
   if (!host || !host->IsToolWindow()) return false;
   // The caption is where the pointer holds the window: just above the bar's top left.
   host->Bar()->move(pointer.x - 20, pointer.y + 10);
   host->DockIfOverEdge(QPoint(pointer.x, pointer.y));
+  return true;
+}
+
+bool DoubleClickFloatingToolBarCaptionForTesting(CToolBar* bar) {
+  qt::QtToolBarHost* host = HostOf(bar);
+  if (!host || !host->IsToolWindow()) return false;
+  host->Bar()->setWindowState(Qt::WindowMaximized);
   return true;
 }
 

@@ -1,10 +1,16 @@
 #include "platform/qt/afx/bars/qt_tool_bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/afx/bars/control_bar.h"
 #include "platform/qt/afx/bars/qt_bar_widget.h"
@@ -38,6 +44,9 @@ Qt::ToolBarAreas AreasOf(DWORD align) {
   return areas;
 }
 
+// Wayland tells a client neither where its windows are nor where the pointer is on the screen.
+bool PositionsKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 }  // namespace
 
 QtToolBarHost::QtToolBarHost() : m_barObject(m_bar.data()) {
@@ -70,6 +79,13 @@ void QtToolBarHost::Attached(HWND hWnd, const CREATESTRUCT& cs) {
   if (cs.lpszName) m_bar->setWindowTitle(QString::fromUtf8(cs.lpszName));
 }
 
+void QtToolBarHost::PlaceIn(QMainWindow& window) {
+  // A drop docks the bar at once: an animated docking would leave the bar a window of its own
+  // for a while after the release, which then looks like a bar left floating.
+  window.setAnimated(false);
+  window.addToolBar(Qt::TopToolBarArea, m_bar);
+}
+
 void QtToolBarHost::SetDocking(DWORD alignAllowed, bool floating) {
   if (!m_bar) return;
   m_allowed = AreasOf(alignAllowed);
@@ -83,7 +99,10 @@ void QtToolBarHost::DockAt(DWORD align) {
   const bool hidden = m_bar->isHidden();
   m_placing = true;
   m_toolWindow = false;
-  m_window->addToolBar(AreaOf(align), m_bar);
+  const Qt::ToolBarArea area = AreaOf(align);
+  m_dockedSide = align;
+  m_window->addToolBar(area, m_bar);
+  m_bar->setOrientation(area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea ? Qt::Vertical : Qt::Horizontal);
   m_bar->setMovable(m_allowed != Qt::ToolBarAreas());
   m_bar->setHidden(hidden);
   m_placing = false;
@@ -120,6 +139,42 @@ void QtToolBarHost::Float(const QPoint& topLeft) {
   m_bar->show();
   m_toolWindow = true;
   m_placing = false;
+  EnsureMapped(3);
+}
+
+void QtToolBarHost::EnsureMapped(int tries) {
+  // The toolkit hid and showed the bar's window at the end of its drag just before; a window
+  // manager that is still withdrawing that window may drop the new one unmapped. A floating bar
+  // that is shown but never came on the screen is shown again once things have settled.
+  QTimer::singleShot(300, this, [this, tries] {
+    if (!m_bar || !m_toolWindow || !m_bar->isVisible()) return;
+    QWindow* window = m_bar->windowHandle();
+    if (!window || window->isExposed() || tries <= 0) return;
+    m_placing = true;
+    m_bar->hide();
+    m_bar->show();
+    m_placing = false;
+    EnsureMapped(tries - 1);
+  });
+}
+
+QRect QtToolBarHost::GripRect() const {
+  if (!m_bar || m_bar->isWindow() || !m_bar->isMovable()) return QRect();
+  QStyleOptionToolBar option;
+  option.initFrom(m_bar);
+  option.features = QStyleOptionToolBar::Movable;
+  if (m_bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+  option.rect = m_bar->rect();
+  return m_bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, m_bar);
+}
+
+void QtToolBarHost::DockBack() {
+  if (!m_bar || !m_toolWindow) return;
+  // Out of the maximised state first, so the bar docks at its own size.
+  m_placing = true;
+  m_bar->setWindowState(Qt::WindowNoState);
+  m_placing = false;
+  DockAt(m_dockedSide ? m_dockedSide : CBRS_ALIGN_TOP);
 }
 
 bool QtToolBarHost::DockIfOverEdge(const QPoint& pointer) {
@@ -176,6 +231,8 @@ bool QtToolBarHost::Load(const ToolBarTemplate& layout, UINT bitmapId, const std
     const HWND hWnd = m_hWnd;
     connect(action, &QAction::triggered, this, [hWnd, id] { PostMessage(GetParent(hWnd), WM_COMMAND, id, 0); });
     if (QWidget* widget = m_bar->widgetForAction(action)) {
+      // A picture alone says nothing to a screen reader: the button reads as its tooltip.
+      widget->setAccessibleName(action->toolTip());
       widget->setFixedSize(button.cx, button.cy);
       widget->setProperty(kButtonId, QVariant(id));
       widget->installEventFilter(this);
@@ -200,10 +257,44 @@ void QtToolBarHost::SetButtonState(UINT id, bool enabled, bool checked) {
   if (action->isCheckable() && action->isChecked() != checked) action->setChecked(checked);
 }
 
+bool QtToolBarHost::HandOverGripDrag(QEvent* event) {
+  const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+  if (!mouse) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (mouse->button() != Qt::LeftButton || !GripRect().contains(mouse->position().toPoint())) return false;
+      if (const DWORD side = DockedSide()) m_dockedSide = side;
+      m_gripPress = mouse->position().toPoint();
+      return true;
+    case QEvent::MouseMove:
+      if (!m_gripPress) return false;
+      if ((mouse->position().toPoint() - *m_gripPress).manhattanLength() < QApplication::startDragDistance())
+        return true;
+      m_gripPress.reset();
+      Float(m_bar->mapToGlobal(QPoint(0, 0)));
+      if (QWindow* window = m_bar->windowHandle()) window->startSystemMove();
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (!m_gripPress) return false;
+      m_gripPress.reset();
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool QtToolBarHost::eventFilter(QObject* watched, QEvent* event) {
   // Compared as a QObject: the bar's own events also come while it is being destroyed.
   if (watched == m_barObject) {
-    if (event->type() == QEvent::MouseButtonRelease && !m_toolWindow && m_bar->isMovable()) {
+    if (!PositionsKnown() && HandOverGripDrag(event)) return true;
+    if (event->type() == QEvent::MouseButtonPress && !m_bar->isWindow()) {
+      // A drag by the grip may take the bar off this side (Qt's own docking does not tell).
+      if (const DWORD side = DockedSide()) m_dockedSide = side;
+    } else if (event->type() == QEvent::WindowStateChange && m_toolWindow && !m_placing &&
+               (m_bar->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+      // The double click on the caption; docking re-parents the bar, not inside its own event.
+      QTimer::singleShot(0, this, [this] { DockBack(); });
+    } else if (event->type() == QEvent::MouseButtonRelease && !m_toolWindow && m_bar->isMovable()) {
       // Qt's drag ends with this release; a bar it left floating becomes a tool window there.
       QTimer::singleShot(0, this, [this] {
         if (m_bar && m_bar->isWindow() && !m_toolWindow) Float(m_bar->frameGeometry().topLeft());

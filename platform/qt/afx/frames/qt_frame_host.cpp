@@ -1,9 +1,14 @@
 #include "platform/qt/afx/frames/qt_frame_host.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QPixmap>
 #include <QResizeEvent>
+#include <QScreen>
 
+#include "platform/afx/resources/resources.h"
 #include "platform/qt/afx/core/qt_cstring.h"
 #include "platform/qt/afx/frames/qt_frame_menu.h"
 #include "platform/qt/afx/resources/qt_resource_images.h"
@@ -25,6 +30,12 @@ class FrameWindow : public QMainWindow {
 };
 
 }  // namespace
+
+QSize FirstFrameSize(const QRect& available) {
+  if (available.isEmpty()) return kDefaultFrameSize;
+  const QSize room = (available.size() - kDecorationAllowance).expandedTo(QSize(1, 1));
+  return kDefaultFrameSize.boundedTo(room);
+}
 
 PaneWidget::PaneWidget() { setAutoFillBackground(false); }
 
@@ -52,8 +63,10 @@ void FrameHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
   CREATESTRUCT placed = cs;
   const bool defaultSize = cs.cx <= 0 || cs.cy <= 0;
   if (defaultSize) {
-    placed.cx = kDefaultFrameSize.width();
-    placed.cy = kDefaultFrameSize.height();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? FirstFrameSize(screen->availableGeometry()) : kDefaultFrameSize;
+    placed.cx = size.width();
+    placed.cy = size.height();
   }
   WidgetHost::Attach(hWnd, parent, placed);
   // Without a place of its own the window manager places the frame, as the platform would.
@@ -73,7 +86,14 @@ void qt::QtFramesBackend::SetWindowCaption(HWND hWnd, const CString& caption) {
   qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
   if (!host || !host->Frame()) return;
   QString text = qt::ToQString(caption);
-  if (text.isEmpty() && host->Frame()->isWindow()) text = qt::kEmptyTitle;
+  if (text.isEmpty() && host->Frame()->isWindow()) {
+    text = qt::kEmptyTitle;
+    // A screen reader reads a window by its caption; one without a caption is the application's.
+    const std::string* name = FindString(AFX_IDS_APP_TITLE);
+    host->Frame()->setAccessibleName(name ? QString::fromStdString(*name) : QCoreApplication::applicationName());
+  } else {
+    host->Frame()->setAccessibleName(QString());
+  }
   if (host->Frame()->windowTitle() != text) host->Frame()->setWindowTitle(text);
 }
 
@@ -88,6 +108,11 @@ void qt::QtFramesBackend::SetWindowIcon(HWND hWnd, UINT iconId) {
   qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
   if (!host || !host->Frame()) return;
   QIcon icon = qt::IconResource(iconId);
+  // Beside the icon's own images, its renderings for the sizes the desktop shows window icons at.
+  for (std::span<const unsigned char> png : FindIconSizes(iconId)) {
+    QPixmap size;
+    if (size.loadFromData(png.data(), uint(png.size()), "PNG")) icon.addPixmap(size);
+  }
   if (!icon.isNull()) host->Frame()->setWindowIcon(icon);
 }
 

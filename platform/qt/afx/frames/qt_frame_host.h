@@ -22,6 +22,13 @@ class PaneWidget : public QWidget {
   void childEvent(QChildEvent* event) override;
 };
 
+// The size a frame without a size of its own first takes: the default one, made smaller where it
+// and the window manager's frame around it would not fit the screen's available area (in the
+// device-independent pixels the area is given in, whatever the scale factor).
+QSize FirstFrameSize(const QRect& available);
+// Room left for the window manager's frame, which is not known before the window is shown.
+constexpr QSize kDecorationAllowance(16, 48);
+
 class FrameHost : public WidgetHost {
  public:
   FrameHost();

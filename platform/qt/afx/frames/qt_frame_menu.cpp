@@ -1,10 +1,14 @@
 #include "platform/qt/afx/frames/qt_frame_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 
 #include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/qt/afx/core/qt_cstring.h"
@@ -51,12 +55,27 @@ QKeySequence KeysOf(const ACCEL& accel) {
 
 // Menus whose disabled items can be highlighted like the others, so that the frame hears of them
 // and shows their prompts; a disabled item still cannot be chosen.
+// A highlighted disabled item shows the highlight too, its text still grayed, so that the user
+// moving through a menu by the keyboard sees where they are. A lone Alt enters the menu bar.
 class MenuStyle : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
-    if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
+    if (hint == QStyle::SH_Menu_AllowActiveAndDisabled || hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && item && (item->state & State_Selected) && !(item->state & State_Enabled) &&
+        item->menuItemType != QStyleOptionMenuItem::Separator) {
+      QStyleOptionMenuItem shown = *item;
+      shown.state &= ~State_Selected;
+      painter->fillRect(item->rect, item->palette.brush(QPalette::Active, QPalette::Highlight));
+      QProxyStyle::drawControl(element, &shown, painter, widget);
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 };
 
@@ -80,6 +99,17 @@ MenuItemState StateOf(const QAction* action) {
 
 QtFrameMenu::QtFrameMenu(HWND hWnd, QMainWindow* window) : m_hWnd(hWnd), m_window(window), m_style(new MenuStyle) {
   m_style->setParent(this);
+  if (!m_window) return;
+  m_window->menuBar()->setStyle(m_style);
+  // F10 enters the menu bar as a lone Alt does: the bar hears of it as of Alt pressed and let go.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), m_window, nullptr, nullptr, Qt::WindowShortcut);
+  connect(f10, &QShortcut::activated, this, [this] {
+    if (!m_window || m_suspended || !m_window->menuBar()->isVisible()) return;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &press);
+    QCoreApplication::sendEvent(m_window, &release);
+  });
 }
 
 QtFrameMenu::~QtFrameMenu() {

@@ -1,8 +1,11 @@
 #include "platform/qt/afx/frames/qt_mdi.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 #include <QStyle>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "platform/qt/qt_backend.h"
 #include "platform/win32/messages.h"
@@ -56,6 +59,21 @@ void MdiClientHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs
   WidgetHost::Attach(hWnd, parent, cs);
   m_connection = QObject::connect(Area(), &QMdiArea::subWindowActivated, Area(),
                                   [this](QMdiSubWindow* sub) { OnSubWindowActivated(sub); });
+  // The keys of document windows: Ctrl+F4 closes the active one, as its close box does;
+  // Ctrl+F6 and Ctrl+Shift+F6 go to the next and the previous one. Hidden with the area (during
+  // print preview), they do nothing.
+  const std::pair<QKeySequence, std::function<void()>> keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_F4),
+       [this] {
+         if (m_reported) PostMessage(m_reported, WM_CLOSE, 0, 0);
+       }},
+      {QKeySequence(Qt::CTRL | Qt::Key_F6), [this] { Area()->activateNextSubWindow(); }},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), [this] { Area()->activatePreviousSubWindow(); }},
+  };
+  for (const auto& [sequence, action] : keys) {
+    auto* shortcut = new QShortcut(sequence, Area(), nullptr, nullptr, Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, Area(), action);
+  }
 }
 
 void MdiClientHost::SetActivationHandler(std::function<void(HWND)> handler) { m_handler = std::move(handler); }

@@ -1,12 +1,19 @@
 // Printing over Qt's print support: the current printer that Print Setup configures, the print
 // dialog, the installed printers, and pages drawn onto a QPrinter.
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
 #include <QImage>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <optional>
 
 #include "platform/afx/dialogs/modal_seam.h"
@@ -30,6 +37,12 @@ QPrinter& CurrentPrinter() {
   return *printer;
 }
 
+// The printer Print Setup chose by name; empty for the system's default one.
+QString& ChosenPrinterSlot() {
+  static QString name;
+  return name;
+}
+
 // Print Setup chose a file to print to: it stands for a printer of its own.
 bool PrintsToChosenFile(const QPrinter& printer) {
   return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
@@ -42,7 +55,10 @@ class PrinterTarget : public PrintTarget {
   explicit PrinterTarget(std::unique_ptr<QPrinter> printer) : m_owned(std::move(printer)), m_printer(m_owned.get()) {}
 
   SIZE PageSize() const override { return SIZE{m_printer->width(), m_printer->height()}; }
-  bool Begin() override { return m_painter.begin(m_printer); }
+  bool Begin() override {
+    m_printer->setDocName(QString::fromUtf8(LPCTSTR(jobName)));
+    return m_painter.begin(m_printer);
+  }
   bool AddPage(const Bitmap& page) override {
     if (!m_first && !m_printer->newPage()) return false;
     m_first = false;
@@ -76,6 +92,8 @@ std::unique_ptr<PrintTarget> qt::QtPrintBackend::DefaultPrintTarget() {
   QPrinter& current = CurrentPrinter();
   if (PrintsToChosenFile(current)) return std::make_unique<PrinterTarget>(&current);
   if (QPrinterInfo::availablePrinterNames().isEmpty()) return nullptr;
+  if (const QString& chosen = ChosenPrinterSlot(); !chosen.isEmpty() && !QPrinterInfo::printerInfo(chosen).isNull())
+    current.setPrinterName(chosen);
   if (current.printerName().isEmpty()) {
     const QPrinterInfo fallback = QPrinterInfo::defaultPrinter().isNull() ? QPrinterInfo::availablePrinters().front()
                                                                           : QPrinterInfo::defaultPrinter();
@@ -121,25 +139,106 @@ std::unique_ptr<PrintTarget> qt::QtPrintBackend::FileTarget(const CString& pdfPa
 void qt::QtPrintBackend::ResetPrinter() {
   delete CurrentPrinterSlot();
   CurrentPrinterSlot() = nullptr;
+  ChosenPrinterSlot().clear();
 }
 
 SIZE qt::QtPrintBackend::PreviewPageSize() { return SIZE{CurrentPrinter().width(), CurrentPrinter().height()}; }
 
-void qt::QtPrintBackend::RunPrintSetupDialog() {
+std::vector<CString> qt::QtPrintBackend::PrinterNames() {
+  std::vector<CString> names;
+  const QString fallback = QPrinterInfo::defaultPrinterName();
+  if (!fallback.isEmpty()) names.emplace_back(fallback.toStdString());
+  for (const QString& name : QPrinterInfo::availablePrinterNames())
+    if (name != fallback) names.emplace_back(name.toStdString());
+  return names;
+}
+
+bool qt::QtPrintBackend::CanPrint() {
+  return PrintsToChosenFile(CurrentPrinter()) || !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+CString qt::QtPrintBackend::ChosenPrinter() { return CString(ChosenPrinterSlot().toStdString()); }
+
+namespace {
+
+void ChoosePrinter(const CString& name) {
+  QPrinter& printer = CurrentPrinter();
+  ChosenPrinterSlot() = QString::fromUtf8(LPCTSTR(name));
+  printer.setOutputFileName(QString());
+  printer.setOutputFormat(QPrinter::NativeFormat);
+  if (!QPrinterInfo::printerInfo(ChosenPrinterSlot()).isNull()) printer.setPrinterName(ChosenPrinterSlot());
+}
+
+void ChooseFile(const CString& path) {
+  QPrinter& printer = CurrentPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromUtf8(LPCTSTR(path)));
+}
+
+// The Print Setup dialog on the screen: the printer (or a PDF file) and the page settings.
+class PrintSetupDialog : public QDialog {
+ public:
+  explicit PrintSetupDialog(const std::vector<CString>& printers, int selected)
+      : QDialog(QApplication::activeWindow()) {
+    setWindowTitle("Print Setup");
+    auto* form = new QFormLayout;
+    m_printers = new QComboBox;
+    for (const CString& name : printers) m_printers->addItem(QString::fromUtf8(LPCTSTR(name)));
+    m_printers->addItem("PDF file");
+    m_printers->setCurrentIndex(selected >= 0 ? selected : int(printers.size()));
+    form->addRow("&Printer:", m_printers);
+    auto* page = new QPushButton("Page Set&up...");
+    connect(page, &QPushButton::clicked, this, [this] {
+      QPageSetupDialog pageDialog(&CurrentPrinter(), this);
+      pageDialog.exec();
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->addButton(page, QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(buttons);
+    m_fileEntry = int(printers.size());
+  }
+  // The printer chosen, or -1 for the PDF file.
+  int Chosen() const { return m_printers->currentIndex() == m_fileEntry ? -1 : m_printers->currentIndex(); }
+
+ private:
+  QComboBox* m_printers;
+  int m_fileEntry = 0;
+};
+
+}  // namespace
+
+void qt::QtPrintBackend::RunPrintSetupDialog(const std::vector<CString>& printers) {
+  int selected = printers.empty() ? -1 : 0;
+  for (std::size_t i = 0; i < printers.size(); ++i)
+    if (QString::fromUtf8(LPCTSTR(printers[i])) == ChosenPrinterSlot()) selected = int(i);
+  if (PrintsToChosenFile(CurrentPrinter())) selected = -1;
   ModalRequest request;
   request.kind = ModalRequest::Kind::kPrintSetup;
   request.title = "Print Setup";
+  request.entries = printers;
+  request.selected = selected;
   ModalAnswer answer;
   if (TestAnswersModal(request, answer)) {
-    if (answer.result == IDOK && !answer.path.IsEmpty()) {
-      QPrinter& printer = CurrentPrinter();
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(QString::fromUtf8(LPCTSTR(answer.path)));
-    }
+    if (answer.result != IDOK) return;
+    if (!answer.path.IsEmpty())
+      ChooseFile(answer.path);
+    else if (answer.selected >= 0 && std::size_t(answer.selected) < printers.size())
+      ChoosePrinter(printers[std::size_t(answer.selected)]);
     return;
   }
-  QPageSetupDialog dialog(&CurrentPrinter(), QApplication::activeWindow());
-  dialog.exec();
+  PrintSetupDialog dialog(printers, selected);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (const int chosen = dialog.Chosen(); chosen >= 0) {
+    ChoosePrinter(printers[std::size_t(chosen)]);
+    return;
+  }
+  const QString path =
+      QFileDialog::getSaveFileName(QApplication::activeWindow(), "Print to File", QString(), "PDF files (*.pdf)");
+  if (!path.isEmpty()) ChooseFile(CString(path.toStdString()));
 }
 
 }  // namespace platform

@@ -64,6 +64,9 @@ class PrintTest : public FramesTest {
     PrintView::s_bInk = false;
     PrintView::s_nPages = 0;
     PrintView::s_calls.clear();
+    // A printer is installed; the print dialog is answered with a file to print to.
+    testing_support::SetInstalledPrinters(
+        std::vector<testing_support::FakePrinter>{{"Default", dir.File("default.pdf").c_str()}});
     platform::SetPrintedPageObserverForTesting([this](int page, const platform::Bitmap& image) {
       pageNumbers.push_back(page);
       pages.push_back(image);
@@ -132,6 +135,75 @@ TEST_F(PrintTest, DirectPrintingAsksNothingAndUsesThePrinterOfPrintSetup) {
   EXPECT_EQ(modals[0].kind, platform::ModalRequest::Kind::kPrintSetup);
   EXPECT_EQ(PdfPages(pdf), 1);
   EXPECT_EQ(pageNumbers, std::vector<int>{1});
+}
+
+// Print Setup offers the installed printers, the one in use selected, and later jobs go to the
+// one chosen there; Cancel changes nothing.
+TEST_F(PrintTest, PrintSetupOffersTheInstalledPrintersAndJobsGoToTheChosenOne) {
+  testing_support::SetInstalledPrinters(std::vector<testing_support::FakePrinter>{
+      {"Default", dir.File("default.pdf").c_str()}, {"Office", dir.File("office.pdf").c_str()}});
+  const struct Row {
+    int result;
+    int choose;             // the printer chosen in the dialog
+    int offered;            // the one selected when it opened
+    const char* printedTo;  // where a job printed at once then goes
+  } rows[] = {
+      {IDOK, 1, 0, "office.pdf"},
+      {IDCANCEL, 0, 1, "office.pdf"},
+      {IDOK, 0, 1, "default.pdf"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.printedTo);
+    modals.clear();
+    answer = [&row](const platform::ModalRequest&, platform::ModalAnswer& reply) {
+      reply.result = row.result;
+      reply.selected = row.choose;
+    };
+    AfxRunPrintSetupDialog();
+    ASSERT_EQ(modals.size(), 1u);
+    EXPECT_EQ(modals[0].kind, platform::ModalRequest::Kind::kPrintSetup);
+    EXPECT_EQ(modals[0].entries, (std::vector<CString>{"Default", "Office"}));
+    EXPECT_EQ(modals[0].selected, row.offered);
+    mainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    EXPECT_EQ(PdfPages(dir.File(row.printedTo)), 1);
+    EXPECT_EQ(std::filesystem::exists(dir.File("default.pdf")) + std::filesystem::exists(dir.File("office.pdf")), 1);
+    std::filesystem::remove(dir.File(row.printedTo));
+  }
+}
+
+// Without a printer, printing through the dialog and printing at once both say so and print
+// nothing; once Print Setup chose a file, both print there.
+TEST_F(PrintTest, WithoutAPrinterPrintAndPrintAtOnceBehaveAlike) {
+  const std::string noPrinter =
+      "Before you can perform printer-related tasks such as page setup or printing a document, you need to "
+      "install a printer.";
+  const std::string file = dir.File("chosen.pdf");
+  for (bool chosen : {false, true}) {
+    for (UINT command : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT}) {
+      SCOPED_TRACE(std::string(chosen ? "a file chosen, " : "nothing chosen, ") + std::to_string(command));
+      testing_support::SetInstalledPrinters(std::vector<testing_support::FakePrinter>{});
+      if (chosen) {
+        PrintTo(file);
+        AfxRunPrintSetupDialog();
+      }
+      modals.clear();
+      boxes.clear();
+      pages.clear();
+      mainFrame->SendMessage(WM_COMMAND, command);
+      if (!chosen) {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, noPrinter);
+        EXPECT_TRUE(modals.empty()) << "no print dialog without a printer";
+        EXPECT_TRUE(pages.empty());
+      } else {
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(pages.size(), 1u);
+        EXPECT_EQ(PdfPages(file), 1);
+        std::filesystem::remove(file);
+      }
+      testing_support::SetInstalledPrinters(std::nullopt);
+    }
+  }
 }
 
 // The preview's bar, left to right, and which buttons it enables for a job of one page.
