@@ -33,9 +33,10 @@ struct Damage {
 // StretchCopy for areas of the same size on two different bitmaps, writing only the pixels that
 // differ and telling where they are. A frame that equals the one shown changes nothing.
 Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to);
-// The same for only these parts of the source (each clipped to `from`), when the rest of `from` is
-// known to equal what the target shows. Parts that come later in rows are merged into one damage.
-Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to,
-                   const std::vector<gdi::PixelRect>& parts);
+// The same copy when only these parts of the source (each clipped to `from`) can differ from what
+// the target shows: they are copied as they are, without comparing, and told as the damage (parts
+// out of order in rows widen the bands).
+Damage CopyParts(const Bitmap& source, const Area& from, Bitmap& target, const Area& to,
+                 const std::vector<gdi::PixelRect>& parts);
 
 }  // namespace platform::ddraw

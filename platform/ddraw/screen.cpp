@@ -39,14 +39,14 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
   }
   // Only what changed goes to the screen again; an unchanged frame costs the toolkit nothing.
   // When the window's image is what this source's last copy to the same place left there, only
-  // the parts of the source written since can differ.
+  // the parts of the source written since can differ: the drawing list has already told them
+  // apart, so they are copied without comparing again.
   const Presented& last = source.m_presented;
   const bool only_written_parts = last.window == window && last.shownVersion == version && SameArea(last.from, from) &&
                                   SameArea(last.to, dest) && last.origin.x == origin.x && last.origin.y == origin.y &&
                                   !source.m_changed.everything;
-  const Damage damage = only_written_parts
-                            ? CopyChanges(source.m_image, from, *shown, in_client, source.m_changed.parts)
-                            : CopyChanges(source.m_image, from, *shown, in_client);
+  const Damage damage = only_written_parts ? CopyParts(source.m_image, from, *shown, in_client, source.m_changed.parts)
+                                           : CopyChanges(source.m_image, from, *shown, in_client);
   source.m_changed.everything = false;  // nothing since this blit
   source.m_changed.parts.clear();
   source.m_presented = {window, ShownImageVersion(window), from, dest, origin};

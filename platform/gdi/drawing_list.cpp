@@ -17,6 +17,26 @@ std::pair<std::int64_t, std::int64_t> RowsOf(bool line, std::int32_t y0, std::in
 
 }  // namespace
 
+void MergeParts(std::vector<PixelRect>& parts, std::size_t most) {
+  most = std::max<std::size_t>(most, 1);
+  if (parts.size() <= most) return;
+  std::sort(parts.begin(), parts.end(), [](const PixelRect& a, const PixelRect& b) { return a.top < b.top; });
+  // Consecutive runs of `group` parts each become one.
+  const std::size_t group = (parts.size() + most - 1) / most;
+  std::size_t kept = 0;
+  for (std::size_t first = 0; first < parts.size(); first += group) {
+    PixelRect merged = parts[first];
+    for (std::size_t k = first + 1; k < std::min(parts.size(), first + group); ++k) {
+      merged.left = std::min(merged.left, parts[k].left);
+      merged.top = std::min(merged.top, parts[k].top);
+      merged.right = std::max(merged.right, parts[k].right);
+      merged.bottom = std::max(merged.bottom, parts[k].bottom);
+    }
+    parts[kept++] = merged;
+  }
+  parts.resize(kept);
+}
+
 bool DrawingList::Same(const Call& a, const Call& b) {
   static_assert(std::has_unique_object_representations_v<Call>, "calls are compared as bytes");
   return std::memcmp(&a, &b, sizeof(Call)) == 0;
@@ -116,7 +136,7 @@ bool DrawingList::SortByBand(Bands& bands, std::int64_t width, std::int64_t heig
   return true;
 }
 
-void DrawingList::ColumnsChanged(std::size_t band, std::int64_t& left, std::int64_t& right) const {
+PixelRect DrawingList::AreaChanged(std::size_t band) const {
   const std::uint32_t* now = m_now.in_band.data() + m_now.starts[band];
   const std::uint32_t* was = m_landed.in_band.data() + m_landed.starts[band];
   std::uint32_t n = m_now.starts[band + 1] - m_now.starts[band], m = m_landed.starts[band + 1] - m_landed.starts[band];
@@ -124,22 +144,24 @@ void DrawingList::ColumnsChanged(std::size_t band, std::int64_t& left, std::int6
   std::uint32_t first = 0;
   while (first < n && first < m && Same(m_now.calls[now[first]], m_landed.calls[was[first]])) ++first;
   while (n > first && m > first && Same(m_now.calls[now[n - 1]], m_landed.calls[was[m - 1]])) --n, --m;
-  left = std::numeric_limits<std::int64_t>::max();
-  right = std::numeric_limits<std::int64_t>::min();
-  // When most calls differ, so do most columns: not worth working out.
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  // When most calls differ, so does most of the band: not worth working out.
   if ((n - first) + (m - first) >
-      (m_now.starts[band + 1] - m_now.starts[band] + m_landed.starts[band + 1] - m_landed.starts[band]) / 2) {
-    left = std::numeric_limits<std::int64_t>::min();
-    right = std::numeric_limits<std::int64_t>::max();
-    return;
-  }
+      (m_now.starts[band + 1] - m_now.starts[band] + m_landed.starts[band + 1] - m_landed.starts[band]) / 2)
+    return {kLeast, kLeast, kMost, kMost};
+  PixelRect area{kMost, kMost, kLeast, kLeast};
   auto span = [&](const Call& call) {
-    const std::int64_t from = std::min(call.x0, call.x1), to = std::max(call.x0, call.x1);
-    left = std::min(left, from);
-    right = std::max(right, call.kind == Call::Kind::Line ? to + 1 : to);
+    const bool line = call.kind == Call::Kind::Line;
+    const auto [top, bottom] = RowsOf(line, call.y0, call.y1);
+    area.left = std::min<std::int64_t>(area.left, std::min(call.x0, call.x1));
+    area.right = std::max<std::int64_t>(area.right, std::int64_t(std::max(call.x0, call.x1)) + (line ? 1 : 0));
+    area.top = std::min(area.top, top);
+    area.bottom = std::max(area.bottom, bottom);
   };
   for (std::uint32_t k = first; k < n; ++k) span(m_now.calls[now[k]]);
   for (std::uint32_t k = first; k < m; ++k) span(m_landed.calls[was[k]]);
+  return area;
 }
 
 void DrawingList::PlayOnto(Bitmap& image) {
@@ -160,14 +182,17 @@ void DrawingList::PlayOnto(Bitmap& image) {
   const int shift = BandShift(image.width);
   const std::int64_t rows = std::int64_t(1) << shift;
   for (std::size_t b = 0; b + 1 < m_now.starts.size(); ++b) {
-    std::int64_t left = 0, right = image.width;
+    const std::int64_t band_top = std::int64_t(b) << shift;
+    std::int64_t left = 0, right = image.width, top = band_top,
+                 bottom = std::min(band_top + rows, std::int64_t(image.height));
     if (reuse) {
-      ColumnsChanged(b, left, right);
-      left = std::max<std::int64_t>(left, 0);
-      right = std::min<std::int64_t>(right, image.width);
-      if (right <= left) continue;
+      const PixelRect changed = AreaChanged(b);
+      left = std::max<std::int64_t>(left, changed.left);
+      right = std::min<std::int64_t>(right, changed.right);
+      top = std::max(top, changed.top);
+      bottom = std::min(bottom, changed.bottom);
+      if (right <= left || bottom <= top) continue;
     }
-    const std::int64_t top = std::int64_t(b) << shift, bottom = std::min(top + rows, std::int64_t(image.height));
     const raster::Canvas part(image.pixels.data() + std::size_t(top) * std::size_t(image.width) + std::size_t(left),
                               right - left, bottom - top, std::size_t(image.width));
     for (std::uint32_t k = m_now.starts[b]; k < m_now.starts[b + 1]; ++k)

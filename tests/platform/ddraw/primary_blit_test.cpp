@@ -148,6 +148,27 @@ TEST_F(PrimaryBlit, ShowsEachNewFrameOfTheSameSource) {
   EXPECT_EQ(Shown().At(12, 7), 7u);
 }
 
+// A wide surface lands a frame that grows a column at a time, many times between two blits, in
+// more parts than are kept apart: the one blit after them still shows the whole last frame.
+TEST_F(PrimaryBlit, ShowsTheLastOfManyLandingsOfAWideSurface) {
+  IDirectDrawSurface7* wide = Offscreen(3840, 30);
+  auto frame = [&](int columns) {
+    Paint(wide, [columns](CDC& dc) {
+      dc.FillSolidRect(0, 0, 3840, 30, RGB(255, 255, 255));
+      for (int x = 0; x < columns; ++x)
+        for (int y = 0; y < 30; ++y) dc.FillSolidRect(x, y, 1, 1, RGB(x, y, 1));
+    });
+  };
+  RECT dest{m_origin.x, m_origin.y, m_origin.x + 3840, m_origin.y + 30};
+  frame(0);
+  ASSERT_EQ(m_primary->Blt(&dest, wide, nullptr, DDBLT_WAIT, nullptr), DD_OK);
+  for (int columns = 1; columns <= 40; ++columns) frame(columns);
+  ASSERT_EQ(m_primary->Blt(&dest, wide, nullptr, DDBLT_WAIT, nullptr), DD_OK);
+  wide->Release();
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(Shown().At(x, y), platform::PixelFromColor(RGB(x, y, 1))) << x << "," << y;
+}
+
 TEST_F(PrimaryBlit, AGoneWindowShowsNothingAndNothingBreaks) {
   m_window.DestroyWindow();
   EXPECT_EQ(BlitAt(0, 0), DD_OK);
