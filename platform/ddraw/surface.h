@@ -35,7 +35,9 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
   HRESULT BlitToScreen(Surface& source, const Area& from, const Area* to);
   // What of m_image changed since it was last put on the screen, and where that was.
   void Changed(const gdi::Written& written);
-  static constexpr std::size_t kMostParts = 256;
+  // Parts kept apart between two blits: a tall image lands hundreds of bands, each in a few runs
+  // of columns.
+  static constexpr std::size_t kMostParts = 16384;
   void ChangedEverywhere();
 
   Bitmap m_image;  // off-screen pixels; empty for the primary

@@ -11,8 +11,8 @@
 // what is under it), so playing the same calls onto a band a second time changes nothing: a band
 // whose calls equal those it was last played with is left as it is, as long as nothing else has
 // written the image in between. Where only some calls differ, a pixel that none of them covers
-// ends as it was, so only the rectangle those calls span is played again, and only it is told as
-// written: the blit copies it to the screen without comparing.
+// ends as it was, so only the rectangles those calls cover are played again, and only they are told
+// as written: the blit copies them to the screen without comparing.
 
 #include <cstddef>
 #include <cstdint>
@@ -62,7 +62,7 @@ class DrawingList {
   bool Empty() const { return m_calls.empty(); }
   // Lands every call held, in order, on the image, and forgets them (the storage stays for the
   // next frame). Bands whose calls are those they last landed with are skipped, and in the others
-  // only the rectangle that the differing calls span is drawn.
+  // only the rectangles that the differing calls cover are drawn.
   void PlayOnto(Bitmap& image);
   // The image was, or may have been, written some other way: the next landing plays every band.
   void ForgetLanded();
@@ -92,10 +92,12 @@ class DrawingList {
   bool Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
   // False, sorting nothing, when there would be more than m_mostInBands entries.
   bool SortByBand(Bands& bands, std::int64_t width, std::int64_t height);
-  // The part of the image, unclipped, that can differ between this landing's calls in the band
-  // and the last one's: what the calls between their common first and last ones cover. Empty when
-  // they are the same calls.
-  PixelRect AreaChanged(std::size_t band) const;
+  // The parts of the image, unclipped, into m_areas, that can differ between this landing's calls
+  // in the band and the last one's: what the calls that the two do not share cover, as runs of
+  // columns. None when they are the same calls.
+  void AreasChanged(std::size_t band);
+  // The pixels a call may touch.
+  static PixelRect Bounds(const Call& call);
   static bool Same(const Call& a, const Call& b);
   static void Play(const Call& call, raster::Canvas part, std::int64_t left, std::int64_t top);
 
@@ -104,7 +106,8 @@ class DrawingList {
   std::vector<Call> m_calls;  // held since the last landing
   Bands m_now, m_landed;      // this landing's and the one before
   std::vector<std::uint32_t> m_bandEnds;
-  bool m_landedValid = false;  // the image holds what m_landed made of it
+  std::vector<PixelRect> m_areas;  // scratch of AreasChanged
+  bool m_landedValid = false;      // the image holds what m_landed made of it
   Written m_written;
 };
 
