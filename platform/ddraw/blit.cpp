@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/win32/pixel_runs.h"
 
@@ -49,6 +50,39 @@ void AddChangedRows(Damage& damage, std::int64_t y_from, std::int64_t y_to, std:
   damage.bands[damage.count++] = Area{x_from, y_from, x_to, y_to};
 }
 
+Area Joined(const Area& a, const Area& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+std::int64_t Size(const Area& a) { return a.Width() * a.Height(); }
+
+void AddChangedArea(PartsDamage& damage, const Area& area) {
+  // Parts come band by band, top to bottom, so a part's neighbours are among the last areas.
+  constexpr std::size_t kLookBack = 32;
+  constexpr std::int64_t kGap = 16;
+  std::vector<Area>& areas = damage.areas;
+  for (std::size_t k = areas.size(); k > 0 && areas.size() - k < kLookBack; --k) {
+    Area& near = areas[k - 1];
+    if (area.left <= near.right + kGap && near.left <= area.right + kGap && area.top <= near.bottom + kGap &&
+        near.top <= area.bottom + kGap) {
+      near = Joined(near, area);
+      return;
+    }
+  }
+  if (areas.size() < PartsDamage::kMost) {
+    areas.push_back(area);
+    return;
+  }
+  // Full: joined to the area it grows least.
+  std::size_t best = 0;
+  std::int64_t least = std::numeric_limits<std::int64_t>::max();
+  for (std::size_t k = 0; k < areas.size(); ++k) {
+    const std::int64_t growth = Size(Joined(areas[k], area)) - Size(areas[k]);
+    if (growth < least) least = growth, best = k;
+  }
+  areas[best] = Joined(areas[best], area);
+}
+
 }  // namespace
 
 namespace {
@@ -79,9 +113,9 @@ Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const
   return damage;
 }
 
-Damage CopyParts(const Bitmap& source, const Area& from, Bitmap& target, const Area& to,
-                 const std::vector<gdi::PixelRect>& parts) {
-  Damage damage;
+PartsDamage CopyParts(const Bitmap& source, const Area& from, Bitmap& target, const Area& to,
+                      const std::vector<gdi::PixelRect>& parts) {
+  PartsDamage damage;
   for (const gdi::PixelRect& written : parts) {
     // The part within `from`, then where it lands, clipped to the target.
     const std::int64_t left = std::max(written.left, from.left), right = std::min(written.right, from.right);
@@ -97,7 +131,7 @@ Damage CopyParts(const Bitmap& source, const Area& from, Bitmap& target, const A
                  &source.pixels[std::size_t(sy) * std::size_t(source.width) + std::size_t(from.left + x0 - to.left)],
                  std::size_t(x1 - x0));
     }
-    AddChangedRows(damage, y0, y1, x0, x1);
+    AddChangedArea(damage, Area{x0, y0, x1, y1});
   }
   return damage;
 }

@@ -18,12 +18,14 @@ using platform::ddraw::CopyParts;
 using platform::ddraw::Damage;
 using platform::ddraw::StretchCopy;
 
+bool Inside(const Area& area, int x, int y) {
+  return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+}
 bool Inside(const Damage& damage, int x, int y) {
-  for (int i = 0; i < damage.count; ++i) {
-    const Area& band = damage.bands[i];
-    if (x >= band.left && x < band.right && y >= band.top && y < band.bottom) return true;
-  }
-  return false;
+  return std::any_of(damage.bands, damage.bands + damage.count, [&](const Area& band) { return Inside(band, x, y); });
+}
+bool Inside(const platform::ddraw::PartsDamage& damage, int x, int y) {
+  return std::any_of(damage.areas.begin(), damage.areas.end(), [&](const Area& area) { return Inside(area, x, y); });
 }
 
 // A target that already shows `shown`, then gets a copy of `frame` placed at `to`.
@@ -110,7 +112,7 @@ TEST(CopyParts, GivesThePlainCopysPixelsWhereOnlyThePartsDiffer) {
           frame.At(int(x), int(y)) ^= 0x00102030;
     Bitmap plain = shown;
     StretchCopy(frame, whole, plain, c.to);
-    const Damage damage = CopyParts(frame, whole, shown, c.to, c.parts);
+    const platform::ddraw::PartsDamage damage = CopyParts(frame, whole, shown, c.to, c.parts);
     ASSERT_EQ(shown.pixels, plain.pixels) << c.to.left << "," << c.to.top;
     // Every pixel of the target that a part lands on is in the damage.
     for (int y = 0; y < 20; ++y)
@@ -126,6 +128,28 @@ TEST(CopyParts, GivesThePlainCopysPixelsWhereOnlyThePartsDiffer) {
       EXPECT_TRUE(damage.Empty());
     }
   }
+}
+
+// Parts far apart, more than the damage keeps: they end in few rectangles that still cover each,
+// and parts next to each other are told as one.
+TEST(CopyParts, JoinsManyPartsIntoFewThatCoverThem) {
+  using platform::gdi::PixelRect;
+  const Area whole{0, 0, 1000, 1000};
+  std::vector<PixelRect> far, near;
+  for (std::int64_t y = 0; y < 1000; y += 50)
+    for (std::int64_t x = 0; x < 1000; x += 50) far.push_back({x, y, x + 1, y + 1});
+  for (std::int64_t y = 0; y < 40; y += 4) near.push_back({10, y, 30, y + 4});
+  Bitmap frame(1000, 1000, 0x00000001), shown(1000, 1000, 0);
+  const platform::ddraw::PartsDamage many = CopyParts(frame, whole, shown, whole, far);
+  ASSERT_LE(many.areas.size(), platform::ddraw::PartsDamage::kMost);
+  for (const PixelRect& part : far) {
+    ASSERT_TRUE(Inside(many, int(part.left), int(part.top))) << part.left << "," << part.top;
+    ASSERT_EQ(shown.At(int(part.left), int(part.top)), 1u);
+  }
+  const platform::ddraw::PartsDamage one = CopyParts(frame, whole, shown, whole, near);
+  ASSERT_EQ(one.areas.size(), 1u);
+  EXPECT_EQ((std::vector<std::int64_t>{one.areas[0].left, one.areas[0].top, one.areas[0].right, one.areas[0].bottom}),
+            (std::vector<std::int64_t>{10, 0, 30, 40}));
 }
 
 }  // namespace
