@@ -133,6 +133,18 @@ PartsDamage CopyParts(const Bitmap& source, const Area& from, Bitmap& target, co
     }
     AddChangedArea(damage, Area{x0, y0, x1, y1});
   }
+  // Each rectangle costs the toolkit about as much as copying this many pixels more: when the
+  // rectangles waste less than that, one that holds them all is cheaper.
+  constexpr std::int64_t kPixelsPerRectangle = 16384;
+  if (damage.areas.size() > 1) {
+    Area all = damage.areas.front();
+    std::int64_t covered = 0;
+    for (const Area& area : damage.areas) {
+      all = Joined(all, area);
+      covered += Size(area);
+    }
+    if (Size(all) - covered < kPixelsPerRectangle * std::int64_t(damage.areas.size() - 1)) damage.areas.assign(1, all);
+  }
   return damage;
 }
 
