@@ -146,6 +146,10 @@ TEST(CopyParts, JoinsManyPartsIntoFewThatCoverThem) {
     ASSERT_TRUE(Inside(many, int(part.left), int(part.top))) << part.left << "," << part.top;
     ASSERT_EQ(shown.At(int(part.left), int(part.top)), 1u);
   }
+  // Two parts apart: told as one rectangle when it wastes little, else as two.
+  const std::vector<PixelRect> close{{0, 0, 100, 100}, {150, 0, 250, 100}}, apart{{0, 0, 10, 10}, {900, 900, 910, 910}};
+  EXPECT_EQ(CopyParts(frame, whole, shown, whole, close).areas.size(), 1u);
+  EXPECT_EQ(CopyParts(frame, whole, shown, whole, apart).areas.size(), 2u);
   const platform::ddraw::PartsDamage one = CopyParts(frame, whole, shown, whole, near);
   ASSERT_EQ(one.areas.size(), 1u);
   EXPECT_EQ((std::vector<std::int64_t>{one.areas[0].left, one.areas[0].top, one.areas[0].right, one.areas[0].bottom}),
