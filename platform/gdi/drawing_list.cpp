@@ -159,12 +159,16 @@ void DrawingList::AreasChanged(std::size_t band) {
   // The pairing looks a little ahead for the next call in common, as when a cell is born or dies
   // among many that stay.
   constexpr std::uint32_t kLookAhead = 32;
+  // When most calls differ, so does most of the band: not worth working out any further.
+  const std::uint32_t most_unpaired = (now_count + was_count) / 2;
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
   std::uint32_t i = first, j = first, unpaired = 0;
   auto add = [&](const Call& call) {
     m_areas.push_back(Bounds(call));
     ++unpaired;
   };
-  while (i < n && j < m) {
+  while (i < n && j < m && unpaired <= most_unpaired) {
     if (Same(now_call(i), was_call(j))) {
       ++i, ++j;
       continue;
@@ -183,15 +187,13 @@ void DrawingList::AreasChanged(std::size_t band) {
       add(was_call(j++));
     }
   }
-  while (i < n) add(now_call(i++));
-  while (j < m) add(was_call(j++));
-  // When most calls differ, so does most of the band: not worth working out.
-  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
-  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
-  if (unpaired > (now_count + was_count) / 2) {
+  unpaired += (n - i) + (m - j);
+  if (unpaired > most_unpaired) {
     m_areas.assign(1, PixelRect{kLeast, kLeast, kMost, kMost});
     return;
   }
+  while (i < n) m_areas.push_back(Bounds(now_call(i++)));
+  while (j < m) m_areas.push_back(Bounds(was_call(j++)));
   // Runs of columns, joined where they overlap or nearly meet: each is played on its own.
   constexpr std::int64_t kJoinedGap = 16;
   std::sort(m_areas.begin(), m_areas.end(), [](const PixelRect& a, const PixelRect& b) { return a.left < b.left; });
