@@ -163,6 +163,9 @@ void DrawingList::AreasChanged(std::size_t band) {
   const std::uint32_t most_unpaired = (now_count + was_count) / 2;
   constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
   constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  // Looking ahead costs comparisons: a band of many calls stops looking after a few per call and
+  // pairs the rest only where they stand.
+  std::uint32_t look_budget = 4 * ((n - first) + (m - first));
   std::uint32_t i = first, j = first, unpaired = 0;
   auto add = [&](const Call& call) {
     m_areas.push_back(Bounds(call));
@@ -174,9 +177,9 @@ void DrawingList::AreasChanged(std::size_t band) {
       continue;
     }
     std::uint32_t skip_was = 0, skip_now = 0;
-    for (std::uint32_t d = 1; d <= kLookAhead && j + d < m && skip_was == 0; ++d)
+    for (std::uint32_t d = 1; d <= kLookAhead && j + d < m && skip_was == 0 && look_budget > 0; ++d, --look_budget)
       if (Same(now_call(i), was_call(j + d))) skip_was = d;
-    for (std::uint32_t d = 1; d <= kLookAhead && i + d < n && skip_now == 0; ++d)
+    for (std::uint32_t d = 1; d <= kLookAhead && i + d < n && skip_now == 0 && look_budget > 0; ++d, --look_budget)
       if (Same(now_call(i + d), was_call(j))) skip_now = d;
     if (skip_was != 0 && (skip_now == 0 || skip_was <= skip_now)) {
       for (std::uint32_t d = 0; d < skip_was; ++d) add(was_call(j++));
