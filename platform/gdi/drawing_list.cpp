@@ -248,6 +248,16 @@ void DrawingList::PlayOnto(Bitmap& image) {
     }
     m_areas.resize(kept);
     if (m_areas.empty()) continue;
+    if (m_areas.size() == 1) {  // one run: every call of the band is played on it
+      const PixelRect& run = m_areas.front();
+      const raster::Canvas part(
+          image.pixels.data() + std::size_t(run.top) * std::size_t(image.width) + std::size_t(run.left),
+          run.right - run.left, run.bottom - run.top, std::size_t(image.width));
+      for (std::uint32_t k = m_now.starts[b]; k < m_now.starts[b + 1]; ++k)
+        Play(m_now.calls[m_now.in_band[k]], part, run.left, run.top);
+      if (!m_written.everything) m_written.parts.push_back(run);
+      continue;
+    }
     for (std::uint32_t k = m_now.starts[b]; k < m_now.starts[b + 1]; ++k) {
       const Call& call = m_now.calls[m_now.in_band[k]];
       const PixelRect bounds = Bounds(call);
