@@ -1,17 +1,30 @@
-// The whole program as the user runs it: the application's own objects and event loop, with 1, 8,
-// 16 and 32 Life views running at once for a fixed number of repaint ticks. It reports, per run,
-// each view's repaints per second, the user-interface thread's CPU share, the cost of one tick's
-// handling (its paint into the back buffer and its present) and the toolkit's paint and flush per
-// tick, both as percentiles; the generations per second that one running view's worker reaches at
-// delays from 2 to 100 ms against 1000 / delay; and the resident memory with 0, 1 and 10 documents.
+// The whole program as the user runs it: the application's own objects and event loop, with views
+// tiled over the main frame (none covers another, so every view draws every tick) for a fixed
+// number of repaint ticks. Each run reports the ticks and the frames handed to the toolkit (paint
+// events of the views' widgets) per view and second, the cost of one tick's handling (paint into the
+// back buffer and present) and the toolkit's paint and flush per tick as percentiles, and the CPU of
+// the user-interface thread, of the workers, of the toolkit's own threads (and how often its pooled
+// threads woke per frame) and of the X server, each from /proc or the threads' CPU clocks.
 //
-// It runs on whatever Qt platform the environment names: offscreen by default, or a real X server:
+// The parts:
+//   full    one 620 x 540 view whose frame changes every tick: two full boards in turn (every cell
+//           alive, then every other one), then the blinker field (100 blinkers over the board with
+//           grid lines, one generation per tick, so every band of rows changes every tick)
+//   4k      one 3840 x 2160 view: a few blinkers changing, then the blinker field
+//   1, 8, 32, 64   that many tiled running views (delay 20), each over the blinker field
+//   memory  resident memory with 0, 1 and 10 documents
+//   pacing  the generations per second of one running view at delays from 2 to 100 ms
+//
+// It runs on whatever Qt platform the environment names: offscreen by default, or a real X server.
+// The X server's CPU is reported when KESTRUNE_BENCH_X_PID names its process, e.g. under an Xvfb of
+// its own with a window manager (a screen of at least 4096 x 2560 for the 4K part):
 //   QT_QPA_PLATFORM=offscreen build/plain/bench/app_bench
-//   DISPLAY=:N QT_QPA_PLATFORM=xcb build/plain/bench/app_bench
+//   Xvfb :63 -screen 0 4096x2560x24 & DISPLAY=:63 openbox &
+//   DISPLAY=:63 QT_QPA_PLATFORM=xcb KESTRUNE_BENCH_X_PID=$(pgrep -n Xvfb) build/plain/bench/app_bench
 // Optional arguments: the number of ticks per run (default 250, five seconds at 50 Hz), then the
-// parts to run, when not all of them: any of memory, full, 1, 8, 16, 32 and pacing, e.g.
-//   build/plain/bench/app_bench 250 1 8      # only one and eight running views, as when profiling
-#include <sys/resource.h>
+// parts to run, when not all of them, e.g.
+//   build/plain/bench/app_bench 250 full 64   # the changing frame and 64 tiled views only
+#include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -24,8 +37,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -40,6 +55,7 @@
 #include "platform/afx/dialogs/modal_seam_testing.h"
 #include "platform/afx/docmgr/doc_template.h"
 #include "platform/afx/frames/frame_wnd.h"
+#include "platform/afx/frames/mdi_frame_wnd.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/messages.h"
@@ -53,19 +69,74 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-double ThreadCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_THREAD, &usage);
-  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-}
-
 double ResidentMegabytes() {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
     if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
   return 0;
+}
+
+// The CPU every thread of this process has used so far, by kind, from /proc: the user-interface
+// thread (the process's first), the program's own threads (named as the process: the workers),
+// the toolkit's pooled threads and its other threads; and how often the pooled ones were woken.
+struct ThreadCpu {
+  double ui = 0, own = 0, pooled = 0, toolkit = 0;  // seconds
+  long pooledWakeups = 0;
+
+  static ThreadCpu Now() {
+    ThreadCpu cpu;
+    const std::string self = Read("/proc/self/comm");
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+      const std::string dir = task.path().string();
+      const std::string comm = Read(dir + "/comm");
+      // The first field of schedstat is the time the thread ran, in nanoseconds.
+      const double ran = 1e-9 * std::atof(Read(dir + "/schedstat").c_str());
+      if (task.path().filename() == std::to_string(getpid()))
+        cpu.ui += ran;
+      else if (comm == self)
+        cpu.own += ran;
+      else if (comm.rfind("Thread (pooled)", 0) == 0) {
+        cpu.pooled += ran;
+        cpu.pooledWakeups += Switches(dir + "/status");
+      } else
+        cpu.toolkit += ran;
+    }
+    return cpu;
+  }
+  ThreadCpu operator-(const ThreadCpu& o) const {
+    return {ui - o.ui, own - o.own, pooled - o.pooled, toolkit - o.toolkit, pooledWakeups - o.pooledWakeups};
+  }
+
+ private:
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+  }
+  static long Switches(const std::string& status) {
+    std::ifstream in(status);
+    std::string line;
+    long count = 0;
+    while (std::getline(in, line))
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+        count += std::atol(line.c_str() + line.find(':') + 1);
+    return count;
+  }
+};
+
+// The CPU seconds of the X server named by KESTRUNE_BENCH_X_PID (all its threads), or a negative
+// number when none is named or it cannot be read.
+double XServerCpuSeconds() {
+  static const pid_t pid = [] {
+    const char* named = std::getenv("KESTRUNE_BENCH_X_PID");
+    return named ? pid_t(std::atol(named)) : pid_t(0);
+  }();
+  clockid_t clock{};
+  timespec ts{};
+  if (pid <= 0 || clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &ts) != 0) return -1;
+  return double(ts.tv_sec) + 1e-9 * double(ts.tv_nsec);
 }
 
 double Percentile(std::vector<double> values, double p) {
@@ -83,6 +154,9 @@ class TimedApplication : public QApplication {
   using QApplication::QApplication;
 
   bool notify(QObject* receiver, QEvent* event) override {
+    // A frame handed to the toolkit: a view's widget asked to paint, at whatever depth.
+    if (m_recording && event->type() == QEvent::Paint && dynamic_cast<platform::qt::ImageWidget*>(receiver))
+      ++m_frames[receiver];
     if (!m_recording || m_depth != m_recordDepth) {
       ++m_depth;
       const bool handled = QApplication::notify(receiver, event);
@@ -95,6 +169,7 @@ class TimedApplication : public QApplication {
     const bool tick = type == QEvent::Timer && !qobject_cast<QTimer*>(receiver) && !receiver->isWidgetType() &&
                       receiver->parent() == QCoreApplication::instance();
     const int timerId = tick ? static_cast<QTimerEvent*>(event)->timerId() : 0;
+    if (timerId != 0 && m_beforeTick) m_beforeTick();
     const auto start = Clock::now();
     ++m_depth;
     const bool handled = QApplication::notify(receiver, event);
@@ -111,6 +186,7 @@ class TimedApplication : public QApplication {
 
   void StartRecording() {
     m_ticks.clear();
+    m_frames.clear();
     m_tickCosts.clear();
     m_toolkitCost = 0;
     // The loop that is about to run is nested in the handling of the event running it.
@@ -124,8 +200,13 @@ class TimedApplication : public QApplication {
     m_quitLoop = loop;
   }
 
+  // Called before each tick is handled, untimed: how a part changes the board between frames.
+  void BeforeEachTick(std::function<void()> change) { m_beforeTick = std::move(change); }
+
   // Ticks per Qt timer: the timers of the running views, plus any other timer that fired.
   const std::unordered_map<int, int>& Ticks() const { return m_ticks; }
+  // Paint events per view widget.
+  const std::unordered_map<const QObject*, int>& Frames() const { return m_frames; }
   const std::vector<double>& TickCosts() const { return m_tickCosts; }
   double ToolkitCost() const { return m_toolkitCost; }
 
@@ -134,6 +215,8 @@ class TimedApplication : public QApplication {
   int m_recordDepth = 0;
   bool m_recording = false;
   std::unordered_map<int, int> m_ticks;
+  std::unordered_map<const QObject*, int> m_frames;
+  std::function<void()> m_beforeTick;
   std::vector<double> m_tickCosts;
   double m_toolkitCost = 0;
   int m_quitAfter = 0;
@@ -219,8 +302,9 @@ class Bench {
     QTimer::singleShot(0, [this] {
       Settle(500);
       if (Runs("memory")) Memory();
-      if (Runs("full")) OneFullFrame();
-      for (int views : {1, 8, 16, 32})
+      if (Runs("full")) ChangingFullFrames();
+      if (Runs("4k")) TallView();
+      for (int views : {1, 8, 32, 64})
         if (Runs(std::to_string(views))) Running(views);
       if (Runs("pacing")) Pacing();
       CloseAll();
@@ -242,38 +326,54 @@ class Bench {
     Settle(300);
   }
 
+  // Views tiled over a main frame of 1920 x 1080, none covering another, each running the blinker
+  // field at a delay of 20 ms.
   void Running(int views) {
     OpenLife(views);
+    ResizeMainFrame(1920, 1080);
+    if (auto* main = dynamic_cast<CMDIFrameWnd*>(m_app.m_pMainWnd)) main->MDITile();
     Settle(300);
+    const std::vector<BYTE> field = BlinkerField();
+    for (CKestruneDoc* doc : m_docs) doc->SetCells(field.data());
     for (CKestruneView* view : m_views) view->SendMessage(WM_COMMAND, ID_START, 0);
     Settle(200);  // the timers and workers settle in
-    std::printf("%d running views", views);
+    std::printf("%d tiled running views, the blinker field", views);
     Measure();
     CloseAll();
     Settle(300);
   }
 
-  // One view with a 620 x 540 client area, every cell alive, the grid shown and generations off:
-  // the repaint timer still ticks, and each tick draws the dearest Life frame.
-  void OneFullFrame() {
-    OpenLife(1);
-    Settle(300);
-    CKestruneView* view = m_views.front();
-    if (QWidget* frame = platform::qt::WidgetHost::Of(view->GetParentFrame()->m_hWnd)->Frame()) {
-      RECT client{0, 0, 0, 0};
-      view->GetClientRect(&client);
-      frame->resize(frame->size() + QSize(620 - int(client.right), 540 - int(client.bottom)));
-    }
-    Settle(300);
-    CKestruneDoc* doc = m_docs.front();
-    const std::vector<BYTE> alive(sizeof(doc->m_cells), 1);
-    doc->SetCells(alive.data());
-    doc->m_bShowGrid = TRUE;
-    view->SendMessage(WM_COMMAND, ID_START, 0);
-    view->SendMessage(WM_COMMAND, ID_STOP, 0);
-    Settle(200);
-    std::printf("one full Life frame, generations off");
+  // One view of 620 x 540 whose every frame differs from the one before, with generations off: the
+  // benchmark changes the board before each tick.
+  void ChangingFullFrames() {
+    OneStoppedView(620, 540, AllAlive());
+    const std::vector<BYTE> all = AllAlive(), half = EveryOtherAlive();
+    bool full = false;
+    m_qt.BeforeEachTick([&] {
+      full = !full;
+      SetCellsLocked(*m_docs.front(), full ? all : half);
+    });
+    std::printf("one full Life frame, two full boards in turn");
     Measure();
+    SetCellsLocked(*m_docs.front(), BlinkerField());
+    StepEachTick();
+    std::printf("one full Life frame, the blinker field");
+    Measure();
+    m_qt.BeforeEachTick(nullptr);
+    CloseAll();
+    Settle(300);
+  }
+
+  // One view of 3840 x 2160, a few blinkers changing, then every band of rows.
+  void TallView() {
+    OneStoppedView(3840, 2160, FewBlinkers());
+    StepEachTick();
+    std::printf("one 3840 x 2160 view, four blinkers");
+    Measure();
+    SetCellsLocked(*m_docs.front(), BlinkerField());
+    std::printf("one 3840 x 2160 view, the blinker field");
+    Measure();
+    m_qt.BeforeEachTick(nullptr);
     CloseAll();
     Settle(300);
   }
@@ -283,7 +383,8 @@ class Bench {
     m_qt.StartRecording();
     const long idleStart = m_app.m_nIdlePasses;
     const double idleTimeStart = m_app.m_idleSeconds;
-    const double cpuStart = ThreadCpuSeconds();
+    const ThreadCpu cpuStart = ThreadCpu::Now();
+    const double xStart = XServerCpuSeconds();
     const auto start = Clock::now();
     // A fixed number of ticks of the first view that ticks, or at most twice the time they take.
     // The loop ends from the tick that reaches the count, so that no timer of the benchmark's own
@@ -296,14 +397,26 @@ class Bench {
     const double wall = Seconds(Clock::now() - start);
     const long idlePasses = m_app.m_nIdlePasses - idleStart;
     const double idleTime = m_app.m_idleSeconds - idleTimeStart;
-    const double cpu = ThreadCpuSeconds() - cpuStart;
+    const ThreadCpu cpu = ThreadCpu::Now() - cpuStart;
+    const double xEnd = XServerCpuSeconds();
+    const double x = xStart >= 0 && xEnd >= 0 ? xEnd - xStart : -1;
     m_qt.StopRecording();
     const auto gens = generations.Take();
 
-    std::vector<double> rates;
-    rates.reserve(m_qt.Ticks().size());
-    for (const auto& [id, count] : m_qt.Ticks()) rates.push_back(double(count) / wall);
+    std::vector<double> rates, frameRates;
+    long ticks = 0, frames = 0;
+    for (const auto& [id, count] : m_qt.Ticks()) {
+      rates.push_back(double(count) / wall);
+      ticks += count;
+    }
+    for (const auto& [widget, count] : m_qt.Frames()) {
+      frameRates.push_back(double(count) / wall);
+      frames += count;
+    }
+    // A view that was never painted counts as none.
+    frameRates.resize(std::max(frameRates.size(), m_views.size()), 0.0);
     std::sort(rates.begin(), rates.end());
+    std::sort(frameRates.begin(), frameRates.end());
     const std::vector<double>& costs = m_qt.TickCosts();
     std::vector<double> genRates;
     genRates.reserve(gens.size());
@@ -312,15 +425,33 @@ class Bench {
     const int delay = m_views.empty() ? 0 : int(m_views.front()->m_nDelay);
     RECT client{0, 0, 0, 0};
     if (!m_views.empty()) m_views.front()->GetClientRect(&client);
+    auto low = [](const std::vector<double>& v) { return v.empty() ? 0 : v.front(); };
+    auto high = [](const std::vector<double>& v) { return v.empty() ? 0 : v.back(); };
+    auto share = [wall](double seconds) { return 100 * seconds / wall; };
+    auto perFrame = [frames](double seconds) { return frames > 0 ? 1e3 * seconds / double(frames) : 0.0; };
     std::printf(" (client %ld x %ld), %.2f s\n", long(client.right), long(client.bottom), wall);
-    std::printf("  repaints per second per view: median %.1f, min %.1f, max %.1f (timers seen %zu)\n",
-                Percentile(rates, 0.5), rates.empty() ? 0 : rates.front(), rates.empty() ? 0 : rates.back(),
-                rates.size());
-    std::printf("  user-interface thread CPU: %.1f %% of a core\n", 100 * cpu / wall);
+    std::printf("  ticks per second per view: median %.1f, min %.1f, max %.1f (timers seen %zu)\n",
+                Percentile(rates, 0.5), low(rates), high(rates), rates.size());
+    std::printf(
+        "  frames handed to the toolkit per second per view: median %.1f, min %.1f, max %.1f (%ld for %ld ticks)\n",
+        Percentile(frameRates, 0.5), low(frameRates), high(frameRates), frames, ticks);
     std::printf("  one tick (paint + present): p50 %.3f ms, p99 %.3f ms\n", 1e3 * Percentile(costs, 0.5),
                 1e3 * Percentile(costs, 0.99));
     std::printf("  toolkit paint + flush: %.3f ms per tick\n",
                 costs.empty() ? 0 : 1e3 * m_qt.ToolkitCost() / double(costs.size()));
+    std::printf("  CPU, %% of a core: user-interface thread %.1f, workers %.1f, toolkit threads %.1f (pooled %.1f)",
+                share(cpu.ui), share(cpu.own), share(cpu.toolkit + cpu.pooled), share(cpu.pooled));
+    if (x >= 0)
+      std::printf(", X server %.1f; toolkit threads + X server %.1f\n", share(x), share(cpu.toolkit + cpu.pooled + x));
+    else
+      std::printf(", X server not measured (KESTRUNE_BENCH_X_PID)\n");
+    std::printf("  per frame handed to the toolkit: user-interface thread %.3f ms, with the toolkit's threads",
+                perFrame(cpu.ui));
+    if (x >= 0)
+      std::printf(" and the X server %.3f ms", perFrame(cpu.ui + cpu.toolkit + cpu.pooled + x));
+    else
+      std::printf(" %.3f ms", perFrame(cpu.ui + cpu.toolkit + cpu.pooled));
+    std::printf("; pooled threads woken %.2f\n", frames > 0 ? double(cpu.pooledWakeups) / double(frames) : 0.0);
     std::printf("  worker pauses (one per generation) per second per view: median %.1f at delay %d (1000/delay %.1f)\n",
                 Percentile(genRates, 0.5), delay, delay > 0 ? 1000.0 / delay : 0.0);
     std::printf("  idle passes per second: %.1f, %.1f %% of a core\n", double(idlePasses) / wall,
@@ -358,6 +489,70 @@ class Bench {
 
  private:
   static void Settle(int milliseconds) { RunLoopFor(milliseconds); }
+
+  static std::vector<BYTE> AllAlive() { return std::vector<BYTE>(CKestruneDoc::CELL_COUNT, 1); }
+  static std::vector<BYTE> EveryOtherAlive() {
+    std::vector<BYTE> cells(CKestruneDoc::CELL_COUNT, 0);
+    for (std::size_t i = 0; i < cells.size(); i += 2) cells[i] = 1;
+    return cells;
+  }
+  // Blinkers, each three cells in a row, centred on the given cells.
+  static std::vector<BYTE> Blinkers(const std::vector<std::pair<int, int>>& centres) {
+    std::vector<BYTE> cells(CKestruneDoc::CELL_COUNT, 0);
+    for (const auto& [x, y] : centres)
+      for (int dx = -1; dx <= 1; ++dx) cells[std::size_t(CKestruneDoc::CellIndex(x + dx, y))] = 1;
+    return cells;
+  }
+  // 100 blinkers, ten by ten, five cells apart: every band of rows of the scene changes at every
+  // generation.
+  static std::vector<BYTE> BlinkerField() {
+    std::vector<std::pair<int, int>> centres;
+    for (int i = 0; i < 10; ++i)
+      for (int j = 0; j < 10; ++j) centres.emplace_back(2 + 5 * i, 2 + 5 * j);
+    return Blinkers(centres);
+  }
+  static std::vector<BYTE> FewBlinkers() { return Blinkers({{10, 10}, {40, 12}, {12, 38}, {37, 40}}); }
+
+  static void SetCellsLocked(CKestruneDoc& doc, const std::vector<BYTE>& cells) {
+    EnterCriticalSection(&doc.m_csLock);
+    doc.SetCells(cells.data());
+    LeaveCriticalSection(&doc.m_csLock);
+  }
+  // One generation of the first document before each tick.
+  void StepEachTick() {
+    m_qt.BeforeEachTick([doc = m_docs.front()] { doc->NextGeneration(); });
+  }
+
+  void ResizeMainFrame(int width, int height) {
+    if (!m_app.m_pMainWnd) return;
+    if (QWidget* frame = platform::qt::WidgetHost::Of(m_app.m_pMainWnd->m_hWnd)->Frame()) {
+      frame->showNormal();
+      frame->resize(width, height);
+    }
+    Settle(200);
+  }
+
+  // One view whose client area is width x height, showing the cells with grid lines, its repaint
+  // timer ticking with generations off.
+  void OneStoppedView(int width, int height, const std::vector<BYTE>& cells) {
+    ResizeMainFrame(width + 200, height + 300);
+    OpenLife(1);
+    Settle(300);
+    CKestruneView* view = m_views.front();
+    if (QWidget* frame = platform::qt::WidgetHost::Of(view->GetParentFrame()->m_hWnd)->Frame()) {
+      frame->move(0, 0);
+      RECT client{0, 0, 0, 0};
+      view->GetClientRect(&client);
+      frame->resize(frame->size() + QSize(width - int(client.right), height - int(client.bottom)));
+    }
+    Settle(300);
+    CKestruneDoc* doc = m_docs.front();
+    SetCellsLocked(*doc, cells);
+    doc->m_bShowGrid = TRUE;
+    view->SendMessage(WM_COMMAND, ID_START, 0);
+    view->SendMessage(WM_COMMAND, ID_STOP, 0);
+    Settle(200);
+  }
 
   void OpenLife(int count) {
     for (int i = 0; i < count; ++i) {

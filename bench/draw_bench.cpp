@@ -1,10 +1,14 @@
 // The cost of one repaint frame of a view in a hot loop: painting a scene into the back buffer,
-// then the blit onto the window, at 620 x 540 and 1600 x 1200, each also as a multiple of one bare
-// copy of a client-sized image measured in the same run ("copies"). A frame equal to the one
-// before costs far less than one that differs (what was drawn and shown last is kept), so each
-// scene is timed unchanged, changing in one cell and changing everywhere.
+// then the blit onto the window, at 620 x 540, 1600 x 1200 and 3840 x 2160, each also as a multiple
+// of one bare copy of a client-sized image measured in the same run ("copies"). A frame equal to
+// the one before costs far less than one that differs (what was drawn and shown last is kept), so
+// each scene is timed unchanged, changing in one cell, changing everywhere (two full boards in
+// turn) and as the blinker field (100 blinkers over the board with grid lines, one generation per
+// frame: every band of rows changes). The "...ThenShow" ones also let the toolkit paint and flush
+// what the present handed it, on the Qt platform the environment names (offscreen by default).
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -12,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "doc/life_step.h"
 #include "draw/directx_draw.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/window.h"
@@ -93,14 +98,16 @@ const std::vector<BYTE> kAllAlive(2500, 1);
 
 // Times one frame per iteration on a client of the benchmark's size: `draw` paints the scene into
 // the back buffer (told how many frames came before), then the frame is presented or not.
-void TimeFrames(benchmark::State& state, bool present,
-                const std::function<void(CDirectXDraw&, const RECT*, long)>& draw) {
+enum class Then { kKeep, kPresent, kShow };
+void TimeFrames(benchmark::State& state, Then then, const std::function<void(CDirectXDraw&, const RECT*, long)>& draw) {
   Frame frame(int(state.range(0)), int(state.range(1)));
   if (!frame.ready()) return state.SkipWithError("presenter not ready");
+  QCoreApplication::processEvents();
   long frames = 0;
   for (auto _ : state) {
     draw(frame.draw(), frame.rect(), frames++);
-    if (present) frame.draw().Present();
+    if (then != Then::kKeep) frame.draw().Present();
+    if (then == Then::kShow) QCoreApplication::processEvents();
   }
   ReportAgainstCopy(state, int(state.range(0)), int(state.range(1)));
 }
@@ -108,8 +115,11 @@ void TimeFrames(benchmark::State& state, bool present,
 void DrawFullGrid(CDirectXDraw& draw, const RECT* rect, long) {
   draw.DrawLife(kAllAlive.data(), RGB(0, 192, 64), rect, TRUE);
 }
-void BM_DrawLifeFullGridThenPresent(benchmark::State& state) { TimeFrames(state, true, DrawFullGrid); }
-void BM_DrawLifeFullGrid(benchmark::State& state) { TimeFrames(state, false, DrawFullGrid); }
+// The same full grid every frame: nothing changes after the first.
+void BM_DrawLifeFullGridUnchangedThenPresent(benchmark::State& state) {
+  TimeFrames(state, Then::kPresent, DrawFullGrid);
+}
+void BM_DrawLifeFullGridUnchanged(benchmark::State& state) { TimeFrames(state, Then::kKeep, DrawFullGrid); }
 
 // Every cell alive and every other cell alive in turn, so that each frame differs from the one
 // before in every row of cells: nothing of the last frame can be kept.
@@ -122,15 +132,38 @@ void DrawChangingEverywhere(CDirectXDraw& draw, const RECT* rect, long frame) {
   draw.DrawLife(frame % 2 == 0 ? kAllAlive.data() : half.data(), RGB(0, 192, 64), rect, TRUE);
 }
 void BM_DrawLifeChangingEverywhereThenPresent(benchmark::State& state) {
-  TimeFrames(state, true, DrawChangingEverywhere);
+  TimeFrames(state, Then::kPresent, DrawChangingEverywhere);
 }
-void BM_DrawLifeChangingEverywhere(benchmark::State& state) { TimeFrames(state, false, DrawChangingEverywhere); }
+void BM_DrawLifeChangingEverywhereThenShow(benchmark::State& state) {
+  TimeFrames(state, Then::kShow, DrawChangingEverywhere);
+}
+void BM_DrawLifeChangingEverywhere(benchmark::State& state) { TimeFrames(state, Then::kKeep, DrawChangingEverywhere); }
+
+// 100 blinkers, ten by ten and five cells apart, one generation per frame.
+std::vector<BYTE> BlinkerField() {
+  std::vector<BYTE> cells(2500, 0);
+  for (int i = 0; i < 10; ++i)
+    for (int j = 0; j < 10; ++j)
+      for (int d = -1; d <= 1; ++d) cells[std::size_t((2 + 5 * i + d) * 50 + 2 + 5 * j)] = 1;
+  return cells;
+}
+void TimeBlinkerField(benchmark::State& state, Then then) {
+  std::vector<BYTE> cells = BlinkerField(), next(cells.size());
+  TimeFrames(state, then, [&](CDirectXDraw& draw, const RECT* rect, long) {
+    life::ComputeNextGeneration(cells.data(), next.data());
+    cells.swap(next);
+    draw.DrawLife(cells.data(), RGB(0, 192, 64), rect, TRUE);
+  });
+}
+void BM_DrawLifeBlinkerFieldThenShow(benchmark::State& state) { TimeBlinkerField(state, Then::kShow); }
+void BM_DrawLifeBlinkerFieldThenPresent(benchmark::State& state) { TimeBlinkerField(state, Then::kPresent); }
+void BM_DrawLifeBlinkerField(benchmark::State& state) { TimeBlinkerField(state, Then::kKeep); }
 
 // One cell in the middle of a full grid turns on and off: the common case of a Life generation,
 // where changes are local.
 void BM_DrawLifeOneCellChangingThenPresent(benchmark::State& state) {
   std::vector<BYTE> cells = kAllAlive;
-  TimeFrames(state, true, [&cells](CDirectXDraw& draw, const RECT* rect, long) {
+  TimeFrames(state, Then::kPresent, [&cells](CDirectXDraw& draw, const RECT* rect, long) {
     cells[25 * 50 + 25] ^= 1;
     draw.DrawLife(cells.data(), RGB(0, 192, 64), rect, TRUE);
   });
@@ -169,18 +202,27 @@ void DrawSortScene(CDirectXDraw& draw, const RECT* rect, long) {
   }();
   draw.DrawSort(values.data(), RGB(0, 0, 255), rect);
 }
-void BM_DrawSortThenPresent(benchmark::State& state) { TimeFrames(state, true, DrawSortScene); }
-void BM_DrawSort(benchmark::State& state) { TimeFrames(state, false, DrawSortScene); }
+void BM_DrawSortThenPresent(benchmark::State& state) { TimeFrames(state, Then::kPresent, DrawSortScene); }
+void BM_DrawSort(benchmark::State& state) { TimeFrames(state, Then::kKeep, DrawSortScene); }
 
 // Repetitions give the median; the machine may be shared.
 void Sizes(benchmark::internal::Benchmark* b) {
-  b->Args({620, 540})->Args({1600, 1200})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+  b->Args({620, 540})
+      ->Args({1600, 1200})
+      ->Args({3840, 2160})
+      ->Unit(benchmark::kMicrosecond)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
 }
 BENCHMARK(BM_ClientCopy)->Apply(Sizes);
-BENCHMARK(BM_DrawLifeFullGridThenPresent)->Apply(Sizes);
-BENCHMARK(BM_DrawLifeFullGrid)->Apply(Sizes);
+BENCHMARK(BM_DrawLifeFullGridUnchangedThenPresent)->Apply(Sizes);
+BENCHMARK(BM_DrawLifeFullGridUnchanged)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeChangingEverywhereThenPresent)->Apply(Sizes);
+BENCHMARK(BM_DrawLifeChangingEverywhereThenShow)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeChangingEverywhere)->Apply(Sizes);
+BENCHMARK(BM_DrawLifeBlinkerFieldThenShow)->Apply(Sizes);
+BENCHMARK(BM_DrawLifeBlinkerFieldThenPresent)->Apply(Sizes);
+BENCHMARK(BM_DrawLifeBlinkerField)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeOneCellChangingThenPresent)->Apply(Sizes);
 BENCHMARK(BM_Present)->Apply(Sizes);
 BENCHMARK(BM_PresentChanging)->Apply(Sizes);

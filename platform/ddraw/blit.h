@@ -33,9 +33,18 @@ struct Damage {
 // StretchCopy for areas of the same size on two different bitmaps, writing only the pixels that
 // differ and telling where they are. A frame that equals the one shown changes nothing.
 Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to);
-// The same for only these parts of the source (each clipped to `from`), when the rest of `from` is
-// known to equal what the target shows. Parts that come later in rows are merged into one damage.
-Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const Area& to,
-                   const std::vector<gdi::PixelRect>& parts);
+// What a copy of written parts changed: rectangles of the target, each part joined to one that it
+// touches or nearly touches, at most kMost of them, so that the screen is asked for little more
+// than what changed, in few rectangles.
+struct PartsDamage {
+  static constexpr std::size_t kMost = 64;
+  std::vector<Area> areas;
+  bool Empty() const { return areas.empty(); }
+};
+
+// The same copy when only these parts of the source (each clipped to `from`) can differ from what
+// the target shows: they are copied as they are, without comparing, and told as the damage.
+PartsDamage CopyParts(const Bitmap& source, const Area& from, Bitmap& target, const Area& to,
+                      const std::vector<gdi::PixelRect>& parts);
 
 }  // namespace platform::ddraw

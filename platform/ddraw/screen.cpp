@@ -1,6 +1,7 @@
 // The display model behind the primary surface: screen coordinates, the clipper's window and
 // what that window shows.
 #include <algorithm>
+#include <vector>
 
 #include "platform/ddraw/surface.h"
 #include "platform/win32/win32_backend.h"
@@ -39,23 +40,27 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
   }
   // Only what changed goes to the screen again; an unchanged frame costs the toolkit nothing.
   // When the window's image is what this source's last copy to the same place left there, only
-  // the parts of the source written since can differ.
+  // the parts of the source written since can differ: the drawing list has already told them
+  // apart, so they are copied without comparing again.
   const Presented& last = source.m_presented;
   const bool only_written_parts = last.window == window && last.shownVersion == version && SameArea(last.from, from) &&
                                   SameArea(last.to, dest) && last.origin.x == origin.x && last.origin.y == origin.y &&
                                   !source.m_changed.everything;
-  const Damage damage = only_written_parts
-                            ? CopyChanges(source.m_image, from, *shown, in_client, source.m_changed.parts)
-                            : CopyChanges(source.m_image, from, *shown, in_client);
+  std::vector<RECT> changed;
+  auto tell = [&changed](const Area& area) {
+    changed.push_back(RECT{LONG(area.left), LONG(area.top), LONG(area.right), LONG(area.bottom)});
+  };
+  if (only_written_parts) {
+    for (const Area& area : CopyParts(source.m_image, from, *shown, in_client, source.m_changed.parts).areas)
+      tell(area);
+  } else {
+    const Damage damage = CopyChanges(source.m_image, from, *shown, in_client);
+    for (int i = 0; i < damage.count; ++i) tell(damage.bands[i]);
+  }
   source.m_changed.everything = false;  // nothing since this blit
   source.m_changed.parts.clear();
   source.m_presented = {window, ShownImageVersion(window), from, dest, origin};
-  RECT changed[Damage::kMaxBands];
-  for (int i = 0; i < damage.count; ++i) {
-    const Area& band = damage.bands[i];
-    changed[i] = RECT{LONG(band.left), LONG(band.top), LONG(band.right), LONG(band.bottom)};
-  }
-  if (!damage.Empty()) ShownImageChanged(window, changed, damage.count);
+  if (!changed.empty()) ShownImageChanged(window, changed.data(), int(changed.size()));
   return DD_OK;
 }
 

@@ -81,14 +81,17 @@ HRESULT Surface::Restore() {
 }
 
 void Surface::Changed(const gdi::Written& written) {
-  // Parts of many landings between two blits are not worth keeping apart.
-  constexpr std::size_t kMostParts = 256;
   if (m_changed.everything) return;
-  if (written.everything || m_changed.parts.size() + written.parts.size() > kMostParts) {
-    ChangedEverywhere();
+  // The drawing list already forgot its landing when it wrote everything.
+  if (written.everything) {
+    m_changed.everything = true;
+    m_changed.parts.clear();
     return;
   }
   m_changed.parts.insert(m_changed.parts.end(), written.parts.begin(), written.parts.end());
+  // Parts of many landings between two blits, or of one tall landing, are not worth keeping apart;
+  // merged, they still cover every pixel written, and the landing is still what the surface holds.
+  if (m_changed.parts.size() > kMostParts) gdi::MergeParts(m_changed.parts, kMostParts / 2);
 }
 
 void Surface::ChangedEverywhere() {

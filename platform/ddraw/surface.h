@@ -3,6 +3,7 @@
 // Internal to the platform.
 
 #include <atomic>
+#include <cstddef>
 
 #include "platform/ddraw/blit.h"
 #include "platform/ddraw/clipper.h"
@@ -34,6 +35,9 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
   HRESULT BlitToScreen(Surface& source, const Area& from, const Area* to);
   // What of m_image changed since it was last put on the screen, and where that was.
   void Changed(const gdi::Written& written);
+  // Parts kept apart between two blits: a tall image lands hundreds of bands, each in a few runs
+  // of columns.
+  static constexpr std::size_t kMostParts = 16384;
   void ChangedEverywhere();
 
   Bitmap m_image;  // off-screen pixels; empty for the primary

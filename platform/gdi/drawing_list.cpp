@@ -17,6 +17,26 @@ std::pair<std::int64_t, std::int64_t> RowsOf(bool line, std::int32_t y0, std::in
 
 }  // namespace
 
+void MergeParts(std::vector<PixelRect>& parts, std::size_t most) {
+  most = std::max<std::size_t>(most, 1);
+  if (parts.size() <= most) return;
+  std::sort(parts.begin(), parts.end(), [](const PixelRect& a, const PixelRect& b) { return a.top < b.top; });
+  // Consecutive runs of `group` parts each become one.
+  const std::size_t group = (parts.size() + most - 1) / most;
+  std::size_t kept = 0;
+  for (std::size_t first = 0; first < parts.size(); first += group) {
+    PixelRect merged = parts[first];
+    for (std::size_t k = first + 1; k < std::min(parts.size(), first + group); ++k) {
+      merged.left = std::min(merged.left, parts[k].left);
+      merged.top = std::min(merged.top, parts[k].top);
+      merged.right = std::max(merged.right, parts[k].right);
+      merged.bottom = std::max(merged.bottom, parts[k].bottom);
+    }
+    parts[kept++] = merged;
+  }
+  parts.resize(kept);
+}
+
 bool DrawingList::Same(const Call& a, const Call& b) {
   static_assert(std::has_unique_object_representations_v<Call>, "calls are compared as bytes");
   return std::memcmp(&a, &b, sizeof(Call)) == 0;
@@ -116,30 +136,82 @@ bool DrawingList::SortByBand(Bands& bands, std::int64_t width, std::int64_t heig
   return true;
 }
 
-void DrawingList::ColumnsChanged(std::size_t band, std::int64_t& left, std::int64_t& right) const {
+PixelRect DrawingList::Bounds(const Call& call) {
+  const bool line = call.kind == Call::Kind::Line;
+  const auto [top, bottom] = RowsOf(line, call.y0, call.y1);
+  return {std::min(call.x0, call.x1), top, std::int64_t(std::max(call.x0, call.x1)) + (line ? 1 : 0), bottom};
+}
+
+void DrawingList::AreasChanged(std::size_t band) {
+  m_areas.clear();
   const std::uint32_t* now = m_now.in_band.data() + m_now.starts[band];
   const std::uint32_t* was = m_landed.in_band.data() + m_landed.starts[band];
-  std::uint32_t n = m_now.starts[band + 1] - m_now.starts[band], m = m_landed.starts[band + 1] - m_landed.starts[band];
+  const std::uint32_t now_count = m_now.starts[band + 1] - m_now.starts[band];
+  const std::uint32_t was_count = m_landed.starts[band + 1] - m_landed.starts[band];
+  auto now_call = [&](std::uint32_t k) -> const Call& { return m_now.calls[now[k]]; };
+  auto was_call = [&](std::uint32_t k) -> const Call& { return m_landed.calls[was[k]]; };
   // The calls both have in common at the start and at the end are left out.
-  std::uint32_t first = 0;
-  while (first < n && first < m && Same(m_now.calls[now[first]], m_landed.calls[was[first]])) ++first;
-  while (n > first && m > first && Same(m_now.calls[now[n - 1]], m_landed.calls[was[m - 1]])) --n, --m;
-  left = std::numeric_limits<std::int64_t>::max();
-  right = std::numeric_limits<std::int64_t>::min();
-  // When most calls differ, so do most columns: not worth working out.
-  if ((n - first) + (m - first) >
-      (m_now.starts[band + 1] - m_now.starts[band] + m_landed.starts[band + 1] - m_landed.starts[band]) / 2) {
-    left = std::numeric_limits<std::int64_t>::min();
-    right = std::numeric_limits<std::int64_t>::max();
+  std::uint32_t n = now_count, m = was_count, first = 0;
+  while (first < n && first < m && Same(now_call(first), was_call(first))) ++first;
+  while (n > first && m > first && Same(now_call(n - 1), was_call(m - 1))) --n, --m;
+  // Between them, calls are paired off in order where they are the same; a pixel that no unpaired
+  // call covers receives the same calls in the same order in both landings, so it ends as it was.
+  // The pairing looks a little ahead for the next call in common, as when a cell is born or dies
+  // among many that stay.
+  constexpr std::uint32_t kLookAhead = 32;
+  // When most calls differ, so does most of the band: not worth working out any further.
+  const std::uint32_t most_unpaired = (now_count + was_count) / 2;
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  // Looking ahead costs comparisons: a band of many calls stops looking after a few per call and
+  // pairs the rest only where they stand.
+  std::uint32_t look_budget = 4 * ((n - first) + (m - first));
+  std::uint32_t i = first, j = first, unpaired = 0;
+  auto add = [&](const Call& call) {
+    m_areas.push_back(Bounds(call));
+    ++unpaired;
+  };
+  while (i < n && j < m && unpaired <= most_unpaired) {
+    if (Same(now_call(i), was_call(j))) {
+      ++i, ++j;
+      continue;
+    }
+    std::uint32_t skip_was = 0, skip_now = 0;
+    for (std::uint32_t d = 1; d <= kLookAhead && j + d < m && skip_was == 0 && look_budget > 0; ++d, --look_budget)
+      if (Same(now_call(i), was_call(j + d))) skip_was = d;
+    for (std::uint32_t d = 1; d <= kLookAhead && i + d < n && skip_now == 0 && look_budget > 0; ++d, --look_budget)
+      if (Same(now_call(i + d), was_call(j))) skip_now = d;
+    if (skip_was != 0 && (skip_now == 0 || skip_was <= skip_now)) {
+      for (std::uint32_t d = 0; d < skip_was; ++d) add(was_call(j++));
+    } else if (skip_now != 0) {
+      for (std::uint32_t d = 0; d < skip_now; ++d) add(now_call(i++));
+    } else {
+      add(now_call(i++));
+      add(was_call(j++));
+    }
+  }
+  unpaired += (n - i) + (m - j);
+  if (unpaired > most_unpaired) {
+    m_areas.assign(1, PixelRect{kLeast, kLeast, kMost, kMost});
     return;
   }
-  auto span = [&](const Call& call) {
-    const std::int64_t from = std::min(call.x0, call.x1), to = std::max(call.x0, call.x1);
-    left = std::min(left, from);
-    right = std::max(right, call.kind == Call::Kind::Line ? to + 1 : to);
-  };
-  for (std::uint32_t k = first; k < n; ++k) span(m_now.calls[now[k]]);
-  for (std::uint32_t k = first; k < m; ++k) span(m_landed.calls[was[k]]);
+  while (i < n) m_areas.push_back(Bounds(now_call(i++)));
+  while (j < m) m_areas.push_back(Bounds(was_call(j++)));
+  // Runs of columns, joined where they overlap or nearly meet: each is played on its own.
+  constexpr std::int64_t kJoinedGap = 16;
+  std::sort(m_areas.begin(), m_areas.end(), [](const PixelRect& a, const PixelRect& b) { return a.left < b.left; });
+  std::size_t kept = 0;
+  for (const PixelRect& area : m_areas) {
+    if (kept > 0 && area.left <= m_areas[kept - 1].right + kJoinedGap) {
+      PixelRect& run = m_areas[kept - 1];
+      run.right = std::max(run.right, area.right);
+      run.top = std::min(run.top, area.top);
+      run.bottom = std::max(run.bottom, area.bottom);
+      continue;
+    }
+    m_areas[kept++] = area;
+  }
+  m_areas.resize(kept);
 }
 
 void DrawingList::PlayOnto(Bitmap& image) {
@@ -160,19 +232,46 @@ void DrawingList::PlayOnto(Bitmap& image) {
   const int shift = BandShift(image.width);
   const std::int64_t rows = std::int64_t(1) << shift;
   for (std::size_t b = 0; b + 1 < m_now.starts.size(); ++b) {
-    std::int64_t left = 0, right = image.width;
-    if (reuse) {
-      ColumnsChanged(b, left, right);
-      left = std::max<std::int64_t>(left, 0);
-      right = std::min<std::int64_t>(right, image.width);
-      if (right <= left) continue;
+    const std::int64_t band_top = std::int64_t(b) << shift;
+    const PixelRect band{0, band_top, image.width, std::min(band_top + rows, std::int64_t(image.height))};
+    if (reuse)
+      AreasChanged(b);
+    else
+      m_areas.assign(1, band);
+    // The runs, clipped to the band, stay apart and in order of columns; each call is played on
+    // the runs it reaches, in the order the calls were made.
+    std::size_t kept = 0;
+    for (const PixelRect& area : m_areas) {
+      const PixelRect run{std::max(band.left, area.left), std::max(band.top, area.top),
+                          std::min(band.right, area.right), std::min(band.bottom, area.bottom)};
+      if (run.right > run.left && run.bottom > run.top) m_areas[kept++] = run;
     }
-    const std::int64_t top = std::int64_t(b) << shift, bottom = std::min(top + rows, std::int64_t(image.height));
-    const raster::Canvas part(image.pixels.data() + std::size_t(top) * std::size_t(image.width) + std::size_t(left),
-                              right - left, bottom - top, std::size_t(image.width));
-    for (std::uint32_t k = m_now.starts[b]; k < m_now.starts[b + 1]; ++k)
-      Play(m_now.calls[m_now.in_band[k]], part, left, top);
-    if (!m_written.everything) m_written.parts.push_back({left, top, right, bottom});
+    m_areas.resize(kept);
+    if (m_areas.empty()) continue;
+    if (m_areas.size() == 1) {  // one run: every call of the band is played on it
+      const PixelRect& run = m_areas.front();
+      const raster::Canvas part(
+          image.pixels.data() + std::size_t(run.top) * std::size_t(image.width) + std::size_t(run.left),
+          run.right - run.left, run.bottom - run.top, std::size_t(image.width));
+      for (std::uint32_t k = m_now.starts[b]; k < m_now.starts[b + 1]; ++k)
+        Play(m_now.calls[m_now.in_band[k]], part, run.left, run.top);
+      if (!m_written.everything) m_written.parts.push_back(run);
+      continue;
+    }
+    for (std::uint32_t k = m_now.starts[b]; k < m_now.starts[b + 1]; ++k) {
+      const Call& call = m_now.calls[m_now.in_band[k]];
+      const PixelRect bounds = Bounds(call);
+      auto run = std::upper_bound(m_areas.begin(), m_areas.end(), bounds.left,
+                                  [](std::int64_t x, const PixelRect& r) { return x < r.right; });
+      for (; run != m_areas.end() && run->left < bounds.right; ++run) {
+        if (bounds.bottom <= run->top || bounds.top >= run->bottom) continue;
+        const raster::Canvas part(
+            image.pixels.data() + std::size_t(run->top) * std::size_t(image.width) + std::size_t(run->left),
+            run->right - run->left, run->bottom - run->top, std::size_t(image.width));
+        Play(call, part, run->left, run->top);
+      }
+    }
+    if (!m_written.everything) m_written.parts.insert(m_written.parts.end(), m_areas.begin(), m_areas.end());
   }
   std::swap(m_now, m_landed);
   m_landedValid = true;

@@ -11,7 +11,8 @@
 // what is under it), so playing the same calls onto a band a second time changes nothing: a band
 // whose calls equal those it was last played with is left as it is, as long as nothing else has
 // written the image in between. Where only some calls differ, a pixel that none of them covers
-// ends as it was, so only the columns those calls span are played again.
+// ends as it was, so only the rectangles those calls cover are played again, and only they are told
+// as written: the blit copies them to the screen without comparing.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,10 @@ struct Written {
   bool Empty() const { return !everything && parts.empty(); }
 };
 
+// Merges parts, top to bottom, into at most `most` (at least one) by joining neighbours into the
+// rectangle that holds both, so that every pixel of the parts stays covered.
+void MergeParts(std::vector<PixelRect>& parts, std::size_t most);
+
 class DrawingList {
  public:
   // Bounds on what is held, so that a painter that never gives its device context back, or draws
@@ -57,7 +62,7 @@ class DrawingList {
   bool Empty() const { return m_calls.empty(); }
   // Lands every call held, in order, on the image, and forgets them (the storage stays for the
   // next frame). Bands whose calls are those they last landed with are skipped, and in the others
-  // only the columns that the differing calls span are drawn.
+  // only the rectangles that the differing calls cover are drawn.
   void PlayOnto(Bitmap& image);
   // The image was, or may have been, written some other way: the next landing plays every band.
   void ForgetLanded();
@@ -87,9 +92,12 @@ class DrawingList {
   bool Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
   // False, sorting nothing, when there would be more than m_mostInBands entries.
   bool SortByBand(Bands& bands, std::int64_t width, std::int64_t height);
-  // The columns, left..right−1, that differ between this landing's calls in the band and the
-  // last one's; none (right <= left) when they are the same calls.
-  void ColumnsChanged(std::size_t band, std::int64_t& left, std::int64_t& right) const;
+  // The parts of the image, unclipped, into m_areas, that can differ between this landing's calls
+  // in the band and the last one's: what the calls that the two do not share cover, as runs of
+  // columns. None when they are the same calls.
+  void AreasChanged(std::size_t band);
+  // The pixels a call may touch.
+  static PixelRect Bounds(const Call& call);
   static bool Same(const Call& a, const Call& b);
   static void Play(const Call& call, raster::Canvas part, std::int64_t left, std::int64_t top);
 
@@ -98,7 +106,8 @@ class DrawingList {
   std::vector<Call> m_calls;  // held since the last landing
   Bands m_now, m_landed;      // this landing's and the one before
   std::vector<std::uint32_t> m_bandEnds;
-  bool m_landedValid = false;  // the image holds what m_landed made of it
+  std::vector<PixelRect> m_areas;  // scratch of AreasChanged
+  bool m_landedValid = false;      // the image holds what m_landed made of it
   Written m_written;
 };
 

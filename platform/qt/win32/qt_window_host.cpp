@@ -169,9 +169,16 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   QImage image(reinterpret_cast<const uchar*>(shown->pixels.data()), shown->width, shown->height,
                qsizetype(shown->width) * 4, QImage::Format_RGB32);
   if (shown->width < width() || shown->height < height()) painter.fillRect(rect(), Qt::white);
-  // Only the part being repainted: the rest of the widget on the screen is up to date.
-  const QRect area = event->rect() & QRect(0, 0, shown->width, shown->height);
-  if (!area.isEmpty()) painter.drawImage(area.topLeft(), image, area);
+  // Only the parts being repainted: the rest of the widget on the screen is up to date. Each is
+  // drawn under a clip of its own rectangle: under the whole region, which is no rectangle when
+  // there are several, Qt copies span by span and hands the spans to its pooled threads.
+  const QRect image_rect(0, 0, shown->width, shown->height);
+  for (const QRect& part : event->region()) {
+    const QRect area = part & image_rect;
+    if (area.isEmpty()) continue;
+    painter.setClipRect(area);
+    painter.drawImage(area.topLeft(), image, area);
+  }
 }
 
 }  // namespace platform::qt

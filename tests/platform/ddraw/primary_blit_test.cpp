@@ -148,6 +148,40 @@ TEST_F(PrimaryBlit, ShowsEachNewFrameOfTheSameSource) {
   EXPECT_EQ(Shown().At(12, 7), 7u);
 }
 
+// A wide surface lands a frame that grows a column at a time in each of its 96 blocks of 40
+// columns, many times between two blits, in more parts than a surface keeps apart: the one blit
+// after them still shows the whole last frame.
+TEST_F(PrimaryBlit, ShowsTheLastOfManyLandingsOfAWideSurface) {
+  CWnd window;
+  ASSERT_TRUE(window.CreateEx(0, nullptr, "wide", WS_VISIBLE, CRect(0, 0, 3840, 30), nullptr, 0));
+  ASSERT_EQ(m_clipper->SetHWnd(0, window.m_hWnd), DD_OK);
+  POINT origin{0, 0};
+  ::ClientToScreen(window.m_hWnd, &origin);
+  IDirectDrawSurface7* wide = Offscreen(3840, 30);
+  auto frame = [&](int columns) {
+    Paint(wide, [columns](CDC& dc) {
+      dc.FillSolidRect(0, 0, 3840, 30, RGB(255, 255, 255));
+      for (int block = 0; block < 3840; block += 40)
+        for (int x = 0; x < columns; ++x)
+          for (int y = 0; y < 30; ++y) dc.FillSolidRect(block + x, y, 1, 1, RGB(x, y, block / 40));
+    });
+  };
+  RECT dest{origin.x, origin.y, origin.x + 3840, origin.y + 30};
+  frame(0);
+  ASSERT_EQ(m_primary->Blt(&dest, wide, nullptr, DDBLT_WAIT, nullptr), DD_OK);
+  for (int columns = 1; columns <= 30; ++columns) frame(columns);
+  ASSERT_EQ(m_primary->Blt(&dest, wide, nullptr, DDBLT_WAIT, nullptr), DD_OK);
+  wide->Release();
+  const platform::Bitmap& shown = *platform::ShownImage(window.m_hWnd);
+  ASSERT_EQ(shown.width, 3840);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 3840; ++x) {
+      const COLORREF color = x % 40 < 30 ? RGB(x % 40, y, x / 40) : RGB(255, 255, 255);
+      ASSERT_EQ(shown.At(x, y), platform::PixelFromColor(color)) << x << "," << y;
+    }
+  window.DestroyWindow();
+}
+
 TEST_F(PrimaryBlit, AGoneWindowShowsNothingAndNothingBreaks) {
   m_window.DestroyWindow();
   EXPECT_EQ(BlitAt(0, 0), DD_OK);

@@ -2,6 +2,7 @@
 // after frame, whatever is kept from the frame before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -156,6 +157,37 @@ TEST_P(HeldBackDrawing, EndsEveryFrameWithThePixelsOfDrawingAtOnce) {
   }
 }
 
+bool InsideWritten(const platform::gdi::Written& written, std::int64_t x, std::int64_t y) {
+  if (written.everything) return true;
+  for (const platform::gdi::PixelRect& part : written.parts)
+    if (x >= part.left && x < part.right && y >= part.top && y < part.bottom) return true;
+  return false;
+}
+
+// What a landing tells as written is all that the screen needs again: every pixel it changed lies
+// inside it.
+TEST_P(HeldBackDrawing, TellsEveryPixelALandingChangedAsWritten) {
+  const Size size = GetParam();
+  std::mt19937 random(size.width * 17 + size.height);
+  Palette palette;
+  platform::Bitmap held(size.width, size.height, kStart);
+  platform::gdi::DrawingList list(size.most_held, size.most_in_bands);
+  std::vector<HeldStep> scene = RandomScene(random, size.width, size.height);
+  for (int frame = 0; frame < 8; ++frame) {
+    if (frame % 2 == 1) Mutate(random, scene);
+    const platform::Bitmap before = held;
+    HDC later = platform::gdi::CreateHeldBackDC(&held, &list);
+    Apply(later, palette, scene);
+    platform::DeleteBitmapDC(later);
+    const platform::gdi::Written written = list.TakeWritten();
+    for (int y = 0; y < size.height; ++y)
+      for (int x = 0; x < size.width; ++x)
+        if (held.At(x, y) != before.At(x, y)) {
+          ASSERT_TRUE(InsideWritten(written, x, y)) << frame << ": " << x << "," << y;
+        }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, HeldBackDrawing,
                          testing::Values(Size{40, 32},         // one band
                                          Size{620, 540},       // a view: bands of whole rows of cells and parts
@@ -203,6 +235,46 @@ TEST(HeldBackDrawingList, AForgottenLandingPlaysEveryBandAgain) {
   frame();
   EXPECT_EQ(image.At(5, 500), 0x00FFFFFFu);
   EXPECT_TRUE(list.TakeWritten().everything);
+}
+
+// Parts merged down to a number still cover every pixel of every part, and fewer are left alone.
+TEST(MergeParts, KeepsEveryPixelCoveredInAtMostTheNumberAsked) {
+  using platform::gdi::PixelRect;
+  const std::vector<PixelRect> bands = [] {
+    std::vector<PixelRect> parts;
+    for (std::int64_t k = 0; k < 540; ++k) parts.push_back({(k * 37) % 300, 4 * k, (k * 37) % 300 + 20, 4 * k + 4});
+    return parts;
+  }();
+  const struct {
+    std::vector<PixelRect> parts;
+    std::size_t most;
+  } cases[] = {
+      {bands, 128},                                         // one tall landing's bands
+      {bands, 1000},                                        // few enough: left as they were
+      {bands, 0},                                           // at least one is kept
+      {{{5, 50, 9, 60}, {0, 0, 3, 2}, {7, 20, 8, 21}}, 2},  // out of order, as landings add them
+  };
+  auto corners = [](const std::vector<PixelRect>& parts) {
+    std::vector<std::int64_t> values;
+    for (const PixelRect& p : parts) values.insert(values.end(), {p.left, p.top, p.right, p.bottom});
+    return values;
+  };
+  for (const auto& c : cases) {
+    platform::gdi::Written written;
+    written.parts = c.parts;
+    platform::gdi::MergeParts(written.parts, c.most);
+    const std::size_t most = std::max<std::size_t>(c.most, 1);
+    if (c.parts.size() <= most) {
+      EXPECT_EQ(corners(written.parts), corners(c.parts)) << c.most;
+      continue;
+    }
+    ASSERT_GE(written.parts.size(), 1u);
+    ASSERT_LE(written.parts.size(), most);
+    for (const PixelRect& part : c.parts)
+      for (std::int64_t y = part.top; y < part.bottom; ++y)
+        for (std::int64_t x = part.left; x < part.right; ++x)
+          ASSERT_TRUE(InsideWritten(written, x, y)) << c.most << ": " << x << "," << y;
+  }
 }
 
 }  // namespace
