@@ -330,14 +330,27 @@ TEST(Session, UnderWestonTheLockIndicatorsFollowTheCompositor) {
   // The status bar's "Ready" at the bottom left shows the program is drawn.
   const QRect ready(place->left(), place->bottom() - 30, 120, 30);
   const QRect indicators(place->right() - 200, place->bottom() - 30, 200, 30);
+  // Drawn means "Ready" shows and the indicators are no longer the output's dark background; a
+  // busy machine may show the one before the other, so the blank indicators are counted only once
+  // two shots in a row agree.
+  const int wholeIndicators = indicators.width() * indicators.height();
   QImage shot;
   for (int i = 0; i < 100; ++i) {
     shot = x.Screenshot(ShotFile(dir, "weston-start.png"));
-    if (!shot.isNull() && DarkPixels(shot, ready) > 20) break;
+    if (!shot.isNull() && DarkPixels(shot, ready) > 20 && DarkPixels(shot, indicators) < wholeIndicators / 2) break;
     std::this_thread::sleep_for(100ms);
   }
   ASSERT_GT(DarkPixels(shot, ready), 20) << "the program did not show under weston";
-  const int blank = DarkPixels(shot, indicators);
+  int blank = DarkPixels(shot, indicators);
+  ASSERT_LT(blank, wholeIndicators / 2) << "the status bar's indicators were not drawn under weston";
+  for (int i = 0; i < 20; ++i) {
+    std::this_thread::sleep_for(200ms);
+    const QImage again = x.Screenshot(ShotFile(dir, "weston-start.png"));
+    if (again.isNull()) continue;
+    const int now = DarkPixels(again, indicators);
+    if (now == blank) break;
+    blank = now;
+  }
 
   struct Step {
     const char* key;
