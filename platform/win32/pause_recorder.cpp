@@ -15,6 +15,7 @@ namespace {
 struct Installed {
   std::mutex mutex;
   std::condition_variable recorded;
+  std::condition_variable observed;  // an observer call has returned
   PauseRecorder* recorder = nullptr;
 };
 
@@ -32,8 +33,12 @@ PauseRecorder::PauseRecorder(Mode mode, Observer observer) : m_mode(mode), m_obs
 }
 
 PauseRecorder::~PauseRecorder() {
-  std::lock_guard lock(Current().mutex);
+  std::unique_lock lock(Current().mutex);
   if (Current().recorder == this) Current().recorder = m_previous;
+  // An observer runs outside the lock, on a copy taken before the removal; what it reaches (the
+  // owner of this recorder, often) must outlive the call, so the recorder is gone only once the
+  // calls in progress have returned.
+  Current().observed.wait(lock, [this] { return m_observing == 0; });
 }
 
 std::vector<DWORD> PauseRecorder::Durations() const {
@@ -56,17 +61,29 @@ BOOL PauseRecorder::WaitForCount(std::size_t count, DWORD timeoutMs) const {
 
 bool PauseRecorder::RecordPause(DWORD milliseconds) {
   Observer observer;
+  PauseRecorder* recorder;
   bool wait;
   {
     std::lock_guard lock(Current().mutex);
-    PauseRecorder* recorder = Current().recorder;
+    recorder = Current().recorder;
     if (recorder == nullptr) return true;
     recorder->m_durations.push_back(milliseconds);
     Current().recorded.notify_all();
-    observer = recorder->m_observer;
     wait = recorder->m_mode == Mode::kWaitForReal;
+    if (!recorder->m_observer) return wait;
+    observer = recorder->m_observer;
+    ++recorder->m_observing;
   }
-  if (observer) observer(milliseconds);
+  // Counted back however the observer leaves: the recorder's destructor waits for it.
+  struct Done {
+    PauseRecorder* recorder;
+    ~Done() {
+      std::lock_guard lock(Current().mutex);
+      --recorder->m_observing;
+      Current().observed.notify_all();
+    }
+  } done{recorder};
+  observer(milliseconds);
   return wait;
 }
 

@@ -15,7 +15,10 @@ namespace platform {
 // the default mode) returns at once instead of pausing. Requests to end a thread are still
 // noticed at each recorded pause. Recording is thread-safe. One recorder is installed at a time:
 // a newer one takes over until it is destroyed, then the older one is back; destroy them in
-// reverse order of creation, and only once no thread is still recording into them.
+// reverse order of creation. Destroying one while threads still pause is safe: no pause is
+// recorded into it afterwards, and the destructor returns only once the observer calls already
+// begun have returned, so an observer may use its recorder's owner freely (and so must not wait
+// for the thread that destroys the recorder).
 class PauseRecorder {
  public:
   enum class Mode {
@@ -49,6 +52,7 @@ class PauseRecorder {
   Mode m_mode;
   Observer m_observer;
   std::vector<DWORD> m_durations;
+  int m_observing = 0;  // observer calls in progress, under the recorder's lock
   PauseRecorder* m_previous;
 };
 

@@ -4,7 +4,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -336,6 +339,53 @@ TEST(PauseRecorder, ObserverSeesEachPauseOnThePausingThread) {
   EXPECT_EQ(seen, (std::vector<int>{1007, 2009}));
   EXPECT_FALSE(onTestThread);
   EXPECT_EQ(recorder.Durations(), (std::vector<DWORD>{7, 9}));
+}
+
+// A recorder removed while a thread is inside its observer: the owner it reaches must still be
+// there when the call goes on. The marker, declared before the recorder, goes as soon as the
+// recorder's destructor returns; the observer, once the destruction has begun, watches for that
+// (for a bounded while, in case the destructor rightly waits for it) and must not see it.
+TEST(PauseRecorder, DestructionWaitsForTheObserverCallsInProgress) {
+  struct Probe {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false, destroying = false, markerGone = false, sawMarkerGone = false;
+  } probe;
+  struct Marker {
+    Probe& probe;
+    ~Marker() {
+      std::lock_guard lock(probe.mutex);
+      probe.markerGone = true;
+      probe.changed.notify_all();
+    }
+  };
+  struct Owner {
+    Marker marker;
+    platform::PauseRecorder recorder;
+  };
+  for (auto mode : {platform::PauseRecorder::Mode::kReturnAtOnce, platform::PauseRecorder::Mode::kWaitForReal}) {
+    probe.entered = probe.destroying = probe.markerGone = probe.sawMarkerGone = false;
+    std::unique_ptr<Owner> owner(new Owner{Marker{probe}, platform::PauseRecorder(mode, [&](DWORD) {
+                                             std::unique_lock lock(probe.mutex);
+                                             probe.entered = true;
+                                             probe.changed.notify_all();
+                                             probe.changed.wait(lock, [&] { return probe.destroying; });
+                                             probe.changed.wait_for(lock, std::chrono::milliseconds(200),
+                                                                    [&] { return probe.markerGone; });
+                                             probe.sawMarkerGone = probe.markerGone;
+                                           })});
+    std::thread pausing([] { Sleep(1); });
+    {
+      std::unique_lock lock(probe.mutex);
+      probe.changed.wait(lock, [&] { return probe.entered; });
+      probe.destroying = true;
+      probe.changed.notify_all();
+    }
+    owner.reset();
+    pausing.join();
+    EXPECT_FALSE(probe.sawMarkerGone) << "the recorder was gone while its observer still ran";
+    EXPECT_TRUE(probe.markerGone);
+  }
 }
 
 std::atomic<bool> g_mayEnd{false};
