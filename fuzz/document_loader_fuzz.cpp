@@ -18,7 +18,6 @@
 
 #include "doc/kestrune_doc.h"
 #include "platform/afx/dialogs/message_box_testing.h"
-#include "platform/qt/qt_backend.h"
 
 namespace {
 
@@ -50,9 +49,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (!mkdtemp(pattern.data())) std::abort();
   g_folder = pattern;
   std::atexit(&RemoveFolder);
-  // Saving goes through the backend's atomic save; it lives as long as the process.
-  static platform::qt::QtBackend backend;
-  platform::InstallBackend(backend);
   platform::SetMessageBoxHandlerForTesting([](const MessageBoxCall&) {
     ++g_boxes;
     return IDOK;
