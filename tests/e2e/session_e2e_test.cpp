@@ -24,89 +24,19 @@
 
 #include "child_process.h"
 #include "support/temp_dir.h"
+#include "x_display.h"
 
 namespace e2e_session {
 namespace {
 
 using e2e::ChildProcess;
+using e2e::CountDark;
+using e2e::Display;
 using e2e::Environment;
 using e2e::FindProgram;
 using e2e::RunResult;
+using e2e::ShotPath;
 using namespace std::chrono_literals;
-
-// An X server of its own with openbox beside it (as the other end-to-end tests start theirs).
-class XSession {
- public:
-  XSession() {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return;
-    fcntl(fds[1], F_SETFD, 0);  // Xvfb reports its display number on it
-    m_xvfb = std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
-                                                                     "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                                            Environment{}, fds[1]);
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) return;
-    m_name = ":" + number;
-    m_wm = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"}, Env());
-    for (int i = 0; i < 100 && e2e::Run({"xdotool", "get_num_desktops"}, Env()).exitCode != 0; ++i)
-      std::this_thread::sleep_for(50ms);
-  }
-  bool Ready() const { return !m_name.empty(); }
-  Environment Env() const { return {"DISPLAY=" + m_name}; }
-
-  // The ids of the visible windows whose class (how = "--classname") or title ("--name") matches.
-  std::vector<std::string> Windows(const std::string& how, const std::string& pattern) const {
-    std::vector<std::string> ids;
-    std::istringstream lines(e2e::Run({"xdotool", "search", "--onlyvisible", how, pattern}, Env()).output);
-    for (std::string id; std::getline(lines, id);) ids.push_back(id);
-    return ids;
-  }
-  // Waits up to `limit` until exactly `count` such windows show; whether they did.
-  bool WaitForWindows(const std::string& how, const std::string& pattern, std::size_t count,
-                      std::chrono::milliseconds limit = 20s) const {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (Windows(how, pattern).size() == count) return true;
-      std::this_thread::sleep_for(100ms);
-    }
-    return false;
-  }
-  std::optional<QRect> Place(const std::string& window) const {
-    RunResult info = e2e::Run({"xwininfo", "-id", window}, Env());
-    int x = -1, y = -1, w = -1, h = -1;
-    std::istringstream lines(info.output);
-    for (std::string line; std::getline(lines, line);) {
-      const std::size_t colon = line.find(':');
-      if (colon == std::string::npos) continue;
-      const int value = std::atoi(line.c_str() + colon + 1);
-      if (line.find("Absolute upper-left X") != std::string::npos) x = value;
-      if (line.find("Absolute upper-left Y") != std::string::npos) y = value;
-      if (line.find("Width") != std::string::npos) w = value;
-      if (line.find("Height") != std::string::npos) h = value;
-    }
-    if (info.exitCode != 0 || x < 0 || y < 0 || w <= 0 || h <= 0) return std::nullopt;
-    return QRect(x, y, w, h);
-  }
-  void Keys(const std::string& keys) const { e2e::Run({"xdotool", "key", "--delay", "50", keys}, Env()); }
-  QImage Screenshot(const std::string& path) const {
-    e2e::Run({"import", "-window", "root", path}, Env());
-    return QImage(QString::fromStdString(path));
-  }
-
- private:
-  std::string m_name;
-  std::unique_ptr<ChildProcess> m_xvfb;
-  std::unique_ptr<ChildProcess> m_wm;
-};
-
-std::string ShotFile(const TempDir& dir, const std::string& name) {
-  const char* keep = std::getenv("KESTRUNE_E2E_SHOTS");
-  return keep ? (std::filesystem::path(keep) / name).string() : dir.File(name);
-}
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -132,19 +62,6 @@ void WriteDocument(const std::string& path) {
 // The recent-file list as the program writes its settings under XDG_CONFIG_HOME.
 std::string Settings(const std::string& configHome) {
   return ReadAll(configHome + "/Local AppWizard-Generated Applications/Kestrune.conf");
-}
-
-// Pixels in the rectangle darker than the status bar's text threshold.
-int DarkPixels(const QImage& image, const QRect& area) {
-  int count = 0;
-  const QImage img = image.convertToFormat(QImage::Format_RGB32);
-  const QRect inside = area.intersected(img.rect());
-  for (int y = inside.top(); y <= inside.bottom(); ++y)
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-      const QRgb p = img.pixel(x, y);
-      count += qRed(p) < 80 && qGreen(p) < 80 && qBlue(p) < 80;
-    }
-  return count;
 }
 
 // Each start in these tests sees no session bus unless it is given one: a Kestrune of the
@@ -215,7 +132,7 @@ TEST(Session, EndSignalsWriteTheRecentFileListAsFileExitDoes) {
   std::string missing;
   if (!HaveTools({"Xvfb", "openbox", "xdotool"}, missing)) GTEST_SKIP() << missing << " is not installed";
   TempDir dir;
-  XSession x;
+  Display x;
   ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
   const std::string document = dir.File("Glider.lif");
   WriteDocument(document);
@@ -239,7 +156,7 @@ TEST(Session, ASecondStartHandsItsFilesToTheFirstOnTheSessionBus) {
   if (!HaveTools({"Xvfb", "openbox", "xdotool", "dbus-run-session"}, missing))
     GTEST_SKIP() << missing << " is not installed";
   TempDir dir;
-  XSession x;
+  Display x;
   ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
   const std::string life = dir.File("Glider.lif"), sort = dir.File("Sort1.sor");
   WriteDocument(life);
@@ -261,15 +178,15 @@ TEST(Session, ASecondStartHandsItsFilesToTheFirstOnTheSessionBus) {
   // A start without files only brings the first to the front, and ends.
   const Environment onBus = Joined(env, {"DBUS_SESSION_BUS_ADDRESS=" + bus});
   EXPECT_EQ(e2e::Run({KESTRUNE_BINARY}, onBus).exitCode, 0) << "a start without files did not end by itself";
-  EXPECT_EQ(x.Windows("--classname", "kestrune").size(), 1u) << "a start without files shows a window";
+  EXPECT_EQ(x.WindowIds("--classname", "kestrune").size(), 1u) << "a start without files shows a window";
 
   const RunResult second =
       e2e::Run({"sh", "-c", "cd \"$0\" && exec \"$1\" Glider.lif \"$2\"", dir.File(""), KESTRUNE_BINARY, sort}, onBus);
   EXPECT_EQ(second.exitCode, 0) << "the second start did not end by itself";
   // The last file opened is the active document, named in the main window's caption.
   EXPECT_TRUE(x.WaitForWindows("--name", "Sort1\\.sor", 1)) << "the first instance did not open the files";
-  EXPECT_EQ(x.Windows("--classname", "kestrune").size(), 1u) << "a second main window shows";
-  x.Screenshot(ShotFile(dir, "handed-over.png"));
+  EXPECT_EQ(x.WindowIds("--classname", "kestrune").size(), 1u) << "a second main window shows";
+  x.Screenshot(ShotPath(dir, "handed-over.png"));
 
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   for (int i = 0; i < 150 && first.Running(); ++i) std::this_thread::sleep_for(100ms);
@@ -282,7 +199,7 @@ TEST(Session, WithoutASessionBusEachStartRunsAlone) {
   std::string missing;
   if (!HaveTools({"Xvfb", "openbox", "xdotool"}, missing)) GTEST_SKIP() << missing << " is not installed";
   TempDir dir;
-  XSession x;
+  Display x;
   ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
   const Environment env =
       Joined(Joined(x.Env(), NoBus(dir)), {"QT_QPA_PLATFORM=xcb", "XDG_CONFIG_HOME=" + dir.File("config")});
@@ -307,7 +224,7 @@ TEST(Session, UnderWestonTheLockIndicatorsFollowTheCompositor) {
       "libqwayland-generic.so";
   if (!std::filesystem::exists(plugin)) GTEST_SKIP() << "Qt's Wayland plugin is not installed: " << plugin;
   TempDir dir;
-  XSession x;
+  Display x;
   ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
   const std::string runtime = dir.File("runtime");
   std::filesystem::create_directory(runtime);
@@ -318,7 +235,7 @@ TEST(Session, UnderWestonTheLockIndicatorsFollowTheCompositor) {
                       Joined(x.Env(), wayland));
   for (int i = 0; i < 100 && !std::filesystem::exists(runtime + "/kestrune-e2e"); ++i)
     std::this_thread::sleep_for(100ms);
-  const std::vector<std::string> output = x.Windows("--classname", "weston");
+  const std::vector<std::string> output = x.WindowIds("--classname", "weston");
   if (!std::filesystem::exists(runtime + "/kestrune-e2e") || output.empty()) GTEST_SKIP() << "weston cannot start";
   const std::optional<QRect> place = x.Place(output.front());
   ASSERT_TRUE(place);
@@ -336,18 +253,18 @@ TEST(Session, UnderWestonTheLockIndicatorsFollowTheCompositor) {
   const int wholeIndicators = indicators.width() * indicators.height();
   QImage shot;
   for (int i = 0; i < 100; ++i) {
-    shot = x.Screenshot(ShotFile(dir, "weston-start.png"));
-    if (!shot.isNull() && DarkPixels(shot, ready) > 20 && DarkPixels(shot, indicators) < wholeIndicators / 2) break;
+    shot = x.Screenshot(ShotPath(dir, "weston-start.png"));
+    if (!shot.isNull() && CountDark(shot, ready) > 20 && CountDark(shot, indicators) < wholeIndicators / 2) break;
     std::this_thread::sleep_for(100ms);
   }
-  ASSERT_GT(DarkPixels(shot, ready), 20) << "the program did not show under weston";
-  int blank = DarkPixels(shot, indicators);
+  ASSERT_GT(CountDark(shot, ready), 20) << "the program did not show under weston";
+  int blank = CountDark(shot, indicators);
   ASSERT_LT(blank, wholeIndicators / 2) << "the status bar's indicators were not drawn under weston";
   for (int i = 0; i < 20; ++i) {
     std::this_thread::sleep_for(200ms);
-    const QImage again = x.Screenshot(ShotFile(dir, "weston-start.png"));
+    const QImage again = x.Screenshot(ShotPath(dir, "weston-start.png"));
     if (again.isNull()) continue;
-    const int now = DarkPixels(again, indicators);
+    const int now = CountDark(again, indicators);
     if (now == blank) break;
     blank = now;
   }
@@ -365,8 +282,8 @@ TEST(Session, UnderWestonTheLockIndicatorsFollowTheCompositor) {
     x.Keys(step.key);
     int dark = -1;
     for (int i = 0; i < 50; ++i) {
-      shot = x.Screenshot(ShotFile(dir, step.shot));
-      dark = shot.isNull() ? -1 : DarkPixels(shot, indicators);
+      shot = x.Screenshot(ShotPath(dir, step.shot));
+      dark = shot.isNull() ? -1 : CountDark(shot, indicators);
       if (step.locks == 0 ? dark == blank
                           : (step.locks == 2 ? dark > before + 20 : dark != before && dark > blank + 20))
         break;
