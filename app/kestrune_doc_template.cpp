@@ -3,9 +3,7 @@
 #include "app/main_frame.h"
 #include "doc/kestrune_doc.h"
 #include "platform/afx/app/winapp.h"
-#include "platform/afx/dialogs/message_box.h"
 #include "platform/afx/frames/frame_wnd.h"
-#include "platform/afx/resources/framework_strings.h"
 
 IMPLEMENT_DYNAMIC(CKestruneDocTemplate, CMultiDocTemplate)
 
@@ -34,21 +32,9 @@ void CKestruneDocTemplate::RemoveDocument(CDocument* pDoc) {
 }
 
 CDocument* CKestruneDocTemplate::OpenNewDocumentWithBoard(const BYTE* cells, const CString& title) {
-  CDocument* pDocument = CreateNewDocument();
-  if (pDocument == nullptr) {
-    AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
-    return nullptr;
-  }
-  // As for any new document: the frame's making may fail after its view came and went.
-  const BOOL bAutoDelete = pDocument->m_bAutoDelete;
-  pDocument->m_bAutoDelete = FALSE;
-  CFrameWnd* pFrame = CreateNewFrame(pDocument, nullptr);
-  pDocument->m_bAutoDelete = bAutoDelete;
-  if (pFrame == nullptr) {
-    AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
-    delete pDocument;
-    return nullptr;
-  }
+  CDocument* pDocument = nullptr;
+  CFrameWnd* pFrame = CreateDocumentInFrame(pDocument);
+  if (pFrame == nullptr) return nullptr;
   if (!pDocument->OnNewDocument()) {
     DestroyFrameAndDocument(pFrame, pDocument);
     return nullptr;

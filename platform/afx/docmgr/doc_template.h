@@ -117,6 +117,10 @@ class CMultiDocTemplate : public CDocTemplate {
   UINT m_nUntitledCount = 0;
 
  protected:
+  // A new document of the template's class in a new frame of its own, not yet updated nor shown:
+  // the frame, with pDocument the document. On a failure "Failed to create empty document." has
+  // been shown, nothing is left behind, and both are null.
+  CFrameWnd* CreateDocumentInFrame(CDocument*& pDocument);
   // Undoes a making that failed after the frame existed.
   void DestroyFrameAndDocument(CFrameWnd* pFrame, CDocument* pDocument);
 

@@ -47,8 +47,8 @@ void CMultiDocTemplate::DestroyFrameAndDocument(CFrameWnd* pFrame, CDocument* pD
   if (std::find(m_docList.begin(), m_docList.end(), pDocument) != m_docList.end()) delete pDocument;
 }
 
-CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible) {
-  CDocument* pDocument = CreateNewDocument();
+CFrameWnd* CMultiDocTemplate::CreateDocumentInFrame(CDocument*& pDocument) {
+  pDocument = CreateNewDocument();
   if (pDocument == nullptr) {
     AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
     return nullptr;
@@ -61,8 +61,15 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeV
   if (pFrame == nullptr) {
     AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
     delete pDocument;
-    return nullptr;
+    pDocument = nullptr;
   }
+  return pFrame;
+}
+
+CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible) {
+  CDocument* pDocument = nullptr;
+  CFrameWnd* pFrame = CreateDocumentInFrame(pDocument);
+  if (pFrame == nullptr) return nullptr;
 
   if (lpszPathName == nullptr) {
     SetDefaultTitle(pDocument);
