@@ -32,20 +32,6 @@ std::string LowerExtension(const std::string& path) {
   return ext;
 }
 
-std::string FileErrorText(const CFileException& e) {
-  if (e.m_lOsError > 0) return std::generic_category().message(int(e.m_lOsError));
-  switch (e.m_cause) {
-    case CFileException::fileNotFound:
-      return "no such file";
-    case CFileException::accessDenied:
-      return "permission denied";
-    case CFileException::diskFull:
-      return "the disk is full";
-    default:
-      return "the file could not be used";
-  }
-}
-
 // Only a regular file is read, as the program reads documents; its size.
 std::uintmax_t RequireRegularFile(const std::string& path) {
   std::error_code ec;

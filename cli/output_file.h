@@ -11,5 +11,7 @@
 inline constexpr UINT kOutputFileFlags =
     CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary | CFile::modeStreamInPlace;
 
+// Why a file could not be read or written: the system's message, or else the platform's cause.
+std::string FileErrorText(const CFileException& e);
 // What follows "FILE: cannot be written: " for this failure of the output path.
 std::string OutputFailureText(const std::string& path, const CFileException& e);
