@@ -19,23 +19,10 @@ namespace {
 // Coordinates far beyond any board, small enough that a pattern's extent stays countable.
 constexpr std::int64_t kMaxCoordinate = std::numeric_limits<int>::max() / 2;
 
-std::string LineText(int line) { return " (line " + std::to_string(line) + ")"; }
-
 // A signed decimal at the front of s (after blanks), moving past it.
 std::optional<std::int64_t> TakeCoordinate(std::string_view& s) {
   s = Trim(s);
-  std::size_t at = 0;
-  const bool negative = !s.empty() && s[0] == '-';
-  if (!s.empty() && (s[0] == '-' || s[0] == '+')) ++at;
-  const std::size_t first = at;
-  std::int64_t value = 0;
-  for (; at < s.size() && IsDigit(s[at]); ++at) {
-    value = value * 10 + (s[at] - '0');
-    if (value > kMaxCoordinate) return std::nullopt;
-  }
-  if (at == first) return std::nullopt;
-  s.remove_prefix(at);
-  return negative ? -value : value;
+  return TakeSigned(s, kMaxCoordinate);
 }
 
 // "x y" and nothing more, or nullopt.

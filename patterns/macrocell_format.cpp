@@ -26,8 +26,6 @@ struct Node {
   std::uint64_t population = 0;  // held at kMaxMacrocellCells + 1 once past it
 };
 
-std::string MacrocellLineText(int line) { return " (line " + std::to_string(line) + ")"; }
-
 Node ParseLeaf(std::string_view content, int line) {
   Node leaf;
   int x = 0, y = 0;
@@ -36,8 +34,8 @@ Node ParseLeaf(std::string_view content, int line) {
       ++y, x = 0;
       continue;
     }
-    if (c != '.' && c != '*') throw FormatError("unexpected " + Shown(c) + " in a leaf" + MacrocellLineText(line));
-    if (x > 7 || y > 7) throw FormatError("a leaf larger than 8 x 8" + MacrocellLineText(line));
+    if (c != '.' && c != '*') throw FormatError("unexpected " + Shown(c) + " in a leaf" + LineText(line));
+    if (x > 7 || y > 7) throw FormatError("a leaf larger than 8 x 8" + LineText(line));
     if (c == '*') leaf.leafCells.push_back({x, y});
     ++x;
   }
@@ -50,29 +48,29 @@ Node ParseBranch(std::string_view content, int line, const std::vector<Node>& no
   std::size_t count = 0;
   for (std::string_view rest = content; !(rest = Trim(rest)).empty();) {
     if (count == numbers.size() || !IsDigit(rest[0]))
-      throw FormatError("the node " + Quoted(content) + " is not \"level nw ne sw se\"" + MacrocellLineText(line));
+      throw FormatError("the node " + Quoted(content) + " is not \"level nw ne sw se\"" + LineText(line));
     std::uint64_t value = 0;
     for (; !rest.empty() && IsDigit(rest[0]); rest.remove_prefix(1)) {
       value = value * 10 + std::uint64_t(rest[0] - '0');
       if (value > nodes.size() + kMaxLevel)
-        throw FormatError("the node " + Quoted(content) + " names a node not yet given" + MacrocellLineText(line));
+        throw FormatError("the node " + Quoted(content) + " names a node not yet given" + LineText(line));
     }
     numbers[count++] = value;
   }
   if (count != numbers.size())
-    throw FormatError("the node " + Quoted(content) + " is not \"level nw ne sw se\"" + MacrocellLineText(line));
+    throw FormatError("the node " + Quoted(content) + " is not \"level nw ne sw se\"" + LineText(line));
   Node node;
   node.level = int(numbers[0]);
   if (node.level < 4)
-    throw FormatError("cell nodes of a multi-state pattern" + MacrocellLineText(line) + ": only two states fit");
+    throw FormatError("cell nodes of a multi-state pattern" + LineText(line) + ": only two states fit");
   if (node.level > kMaxLevel)
-    throw FormatError("a node of level " + std::to_string(node.level) + " is too large" + MacrocellLineText(line));
+    throw FormatError("a node of level " + std::to_string(node.level) + " is too large" + LineText(line));
   for (std::size_t i = 0; i < 4; ++i) {
     const std::uint64_t child = numbers[i + 1];
     if (child >= nodes.size())
-      throw FormatError("the node " + Quoted(content) + " names a node not yet given" + MacrocellLineText(line));
+      throw FormatError("the node " + Quoted(content) + " names a node not yet given" + LineText(line));
     if (child != 0 && nodes[child].level != node.level - 1)
-      throw FormatError("the node " + Quoted(content) + " joins nodes of another level" + MacrocellLineText(line));
+      throw FormatError("the node " + Quoted(content) + " joins nodes of another level" + LineText(line));
     node.children[i] = std::size_t(child);
     node.population = std::min(node.population + nodes[child].population, kMaxMacrocellCells + 1);
   }

@@ -33,32 +33,15 @@ int ParseSize(std::string_view s, const char* what) {
   return int(value);
 }
 
-// A signed decimal of at most kMaxNumber in size at the front of s, moving past it; nullopt when
-// there is none.
-std::optional<std::int64_t> TakeSigned(std::string_view& s) {
-  std::size_t at = 0;
-  const bool negative = !s.empty() && s[0] == '-';
-  if (!s.empty() && (s[0] == '-' || s[0] == '+')) ++at;
-  const std::size_t digits = at;
-  std::int64_t value = 0;
-  for (; at < s.size() && IsDigit(s[at]); ++at) {
-    value = value * 10 + (s[at] - '0');
-    if (value > kMaxNumber) return std::nullopt;
-  }
-  if (at == digits) return std::nullopt;
-  s.remove_prefix(at);
-  return negative ? -value : value;
-}
-
 // "#CXRLE Pos=X,Y Gen=G": the top-left cell's place; other fields are the writer's own.
 void ParsePositionLine(std::string_view line, Pattern& pattern) {
   const std::size_t at = line.find("Pos=");
   if (at == std::string_view::npos) return;
   std::string_view rest = line.substr(at + 4);
-  const auto x = TakeSigned(rest);
+  const auto x = TakeSigned(rest, kMaxNumber);
   if (!x || rest.empty() || rest[0] != ',') throw FormatError("the position line " + Quoted(line) + " is not X,Y");
   rest.remove_prefix(1);
-  const auto y = TakeSigned(rest);
+  const auto y = TakeSigned(rest, kMaxNumber);
   if (!y) throw FormatError("the position line " + Quoted(line) + " is not X,Y");
   pattern.origin = PlanePoint{*x, *y};
 }
@@ -134,7 +117,6 @@ Pattern ReadRle(std::string_view text) {
 
   ++line;
   std::int64_t x = 0, y = 0, width = 0, height = 0;  // the cells' extent
-  auto where = [&line] { return " (line " + std::to_string(line) + ")"; };
   for (; pos < text.size(); ++pos) {
     char c = text[pos];
     if (IsSpace(c)) {
@@ -148,9 +130,9 @@ Pattern ReadRle(std::string_view text) {
       for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
         count = count * 10 + (text[pos] - '0');
         if (count > kMaxNumber)
-          throw FormatError("the count " + Quoted(text.substr(start, 12)) + " is too large" + where());
+          throw FormatError("the count " + Quoted(text.substr(start, 12)) + " is too large" + LineText(line));
       }
-      if (count == 0) throw FormatError("a count of 0" + where());
+      if (count == 0) throw FormatError("a count of 0" + LineText(line));
       for (; pos < text.size() && IsSpace(text[pos]); ++pos)
         if (text[pos] == '\n') ++line;
       if (pos >= text.size()) throw FormatError("the text ends after a count, before its tag and the closing '!'");
@@ -159,11 +141,11 @@ Pattern ReadRle(std::string_view text) {
     if (c == '$') {
       y += count;
       x = 0;
-      if (y > kMaxNumber) throw FormatError("more rows than can be counted" + where());
+      if (y > kMaxNumber) throw FormatError("more rows than can be counted" + LineText(line));
     } else if (c == '!') {
       break;
     } else if (c == 'b' || c == '.' || std::isalpha(static_cast<unsigned char>(c))) {
-      if (x + count > kMaxNumber) throw FormatError("a row longer than can be counted" + where());
+      if (x + count > kMaxNumber) throw FormatError("a row longer than can be counted" + LineText(line));
       if (c != 'b' && c != '.') {
         AddLive(pattern, x, y, count);
         width = std::max(width, x + count);
@@ -171,7 +153,7 @@ Pattern ReadRle(std::string_view text) {
       }
       x += count;
     } else {
-      throw FormatError("unknown tag " + Shown(c) + where());
+      throw FormatError("unknown tag " + Shown(c) + LineText(line));
     }
   }
   if (pos >= text.size()) throw FormatError("the pattern does not end with '!'");

@@ -1,8 +1,10 @@
 #pragma once
-// Small helpers the pattern readers share: blanks, trimming, lines, and showing a piece of a text
-// in a message without letting control bytes through.
+// Small helpers the pattern readers share: blanks, trimming, lines, signed numbers, and showing a
+// piece of a text or its line in a message without letting control bytes through.
 
 #include <cctype>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,26 @@ inline std::string_view NextLine(std::string_view text, std::size_t& pos) {
   pos = end + 1;
   return line;
 }
+
+// A signed decimal at the front of s, moving past it; nullopt when there is none or its size
+// passes most.
+inline std::optional<std::int64_t> TakeSigned(std::string_view& s, std::int64_t most) {
+  std::size_t at = 0;
+  const bool negative = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) ++at;
+  const std::size_t digits = at;
+  std::int64_t value = 0;
+  for (; at < s.size() && IsDigit(s[at]); ++at) {
+    value = value * 10 + (s[at] - '0');
+    if (value > most) return std::nullopt;
+  }
+  if (at == digits) return std::nullopt;
+  s.remove_prefix(at);
+  return negative ? -value : value;
+}
+
+// Where in the text a message is about: " (line N)".
+inline std::string LineText(int line) { return " (line " + std::to_string(line) + ")"; }
 
 // A character as a message shows it: itself when printable, else its code.
 inline std::string Shown(char c) {
