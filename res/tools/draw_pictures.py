@@ -555,35 +555,30 @@ def cur_file(c, hot_spot):
     return icon_group(2, [(c.width, c.height, 2, hot_spot[0], hot_spot[1], image)])
 
 
-def rgb_png(width, height, rgb):
-    """A PNG of 8-bit RGB pixels, rgb(x, y) giving each; compressed at a fixed level so that
-    the same drawing always gives the same bytes."""
+def png(width, height, colour_type, pixel):
+    """A PNG of 8-bit pixels of the colour type (2 RGB, 6 RGBA), pixel(x, y) giving each;
+    compressed at a fixed level so that the same drawing always gives the same bytes."""
     raw = bytearray()
     for y in range(height):
         raw.append(0)
         for x in range(width):
-            raw += bytes(rgb(x, y))
+            raw += bytes(pixel(x, y))
 
     def chunk(tag, data):
         return struct.pack('>I', len(data)) + tag + data + struct.pack('>I', zlib.crc32(tag + data))
-    ihdr = struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)
+    ihdr = struct.pack('>IIBBBBB', width, height, 8, colour_type, 0, 0, 0)
     return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', ihdr) + chunk(b'IDAT', zlib.compress(bytes(raw), 9))
             + chunk(b'IEND', b''))
+
+
+def rgb_png(width, height, rgb):
+    """A PNG of 8-bit RGB pixels, rgb(x, y) giving each."""
+    return png(width, height, 2, rgb)
 
 
 def rgba_png(width, height, rgba):
-    """A PNG of 8-bit RGBA pixels, rgba(x, y) giving each, compressed as rgb_png is."""
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw += bytes(rgba(x, y))
-
-    def chunk(tag, data):
-        return struct.pack('>I', len(data)) + tag + data + struct.pack('>I', zlib.crc32(tag + data))
-    ihdr = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
-    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', ihdr) + chunk(b'IDAT', zlib.compress(bytes(raw), 9))
-            + chunk(b'IEND', b''))
+    """A PNG of 8-bit RGBA pixels, rgba(x, y) giving each."""
+    return png(width, height, 6, rgba)
 
 
 def desktop_icon_png(size):
