@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::filesystem::path folder = argv[1];
-  const std::filesystem::path documents = folder / "document_loader", patterns = folder / "rle_reader";
+  const std::filesystem::path documents = folder / "document_loader", patterns = folder / "pattern_readers";
   std::filesystem::create_directories(documents);
   std::filesystem::create_directories(patterns);
 
