@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "app_fixture.h"
 #include "file_bytes.h"
@@ -181,9 +182,8 @@ TEST_F(AppTest, FailedSaveLeavesTheOldFileAsItWas) {
 // UTF-8 is written to exactly its bytes.
 TEST_F(AppTest, SaveAsWritesOnlyRegularFilesAndFollowsLinks) {
   using test_support::KindOf;
-  using test_support::MakeNode;
-  using test_support::Node;
-  enum class Target { fifo, characterDevice, socket, linkToFifo, linkToFile, byteName };
+  using test_support::MakeSaveTarget;
+  using Target = test_support::SaveTarget;
   const struct Row {
     const char* what;
     Target target;
@@ -217,43 +217,19 @@ TEST_F(AppTest, SaveAsWritesOnlyRegularFilesAndFollowsLinks) {
     const std::string name = row.target == Target::byteName ? "bad\xff\xfe.lif" : "out.lif";
     chosen = (own / name).string();
     const std::string pointed = (own / "pointed").string();
-    std::vector<std::string> entries = {name};
-    std::string kind;
-    switch (row.target) {
-      case Target::fifo:
-        ASSERT_TRUE(MakeNode(chosen, Node::fifo));
-        kind = "fifo";
-        break;
-      case Target::characterDevice:
-        if (!MakeNode(chosen, Node::characterDevice)) {
-          devicesRefused = true;
-          continue;
-        }
-        kind = "character device";
-        break;
-      case Target::socket:
-        ASSERT_TRUE(MakeNode(chosen, Node::socket));
-        kind = "socket";
-        break;
-      case Target::linkToFifo:
-      case Target::linkToFile:
-        if (row.target == Target::linkToFifo)
-          ASSERT_TRUE(MakeNode(pointed, Node::fifo));
-        else
-          WriteBytes(pointed, {'o', 'l', 'd'});
-        std::filesystem::create_symlink("pointed", chosen);
-        entries = {"out.lif", "pointed"};
-        kind = "link";
-        break;
-      case Target::byteName:
-        kind = "regular";
-        break;
+    const std::optional<std::string> kind = MakeSaveTarget(row.target, chosen, pointed);
+    if (!kind) {
+      devicesRefused = true;
+      continue;
     }
+    const bool link = row.target == Target::linkToFifo || row.target == Target::linkToFile;
+    const std::vector<std::string> entries =
+        link ? std::vector<std::string>{"out.lif", "pointed"} : std::vector<std::string>{name};
     const std::string titleBefore = doc->GetTitle().str();
     m_boxes.clear();
     Command(ID_FILE_SAVE_AS);
     EXPECT_EQ(m_boxes, row.saved ? std::vector<std::string>{} : std::vector<std::string>{"Failed to save document."});
-    EXPECT_EQ(KindOf(chosen), kind);
+    EXPECT_EQ(KindOf(chosen), *kind);
     if (row.target == Target::linkToFifo) {
       EXPECT_EQ(KindOf(pointed), "fifo");
     }

@@ -16,8 +16,7 @@ namespace {
 
 using test_support::FifoReader;
 using test_support::KindOf;
-using test_support::MakeNode;
-using test_support::Node;
+using test_support::MakeSaveTarget;
 
 struct Output {
   const char* ext;
@@ -45,7 +44,7 @@ const Output kOutputs[] = {{".rle",
                               return std::vector<std::string>{"thumbnail", "-s", "64", in, out};
                             }}};
 
-enum class Target { fifo, characterDevice, socket, blockDevice, directory, linkToFifo, linkToFile, byteName };
+using Target = test_support::SaveTarget;
 
 struct Row {
   const char* what;
@@ -89,43 +88,13 @@ TEST_F(CliTest, OutputsWriteStreamsInPlaceFollowLinksAndRefuseOtherKinds) {
       const std::string bytes = ReadText((beside / name).string());
       ASSERT_FALSE(bytes.empty());
       const std::string pointed = (own / "pointed").string();
-      std::string kind;  // what the target must still be
-      std::vector<std::string> entries = {name};
-      switch (row.target) {
-        case Target::fifo:
-          ASSERT_TRUE(MakeNode(target, Node::fifo));
-          kind = "fifo";
-          break;
-        case Target::characterDevice:
-        case Target::blockDevice:
-          if (!MakeNode(target, row.target == Target::blockDevice ? Node::blockDevice : Node::characterDevice)) {
-            devicesRefused = true;
-            continue;
-          }
-          kind = row.target == Target::blockDevice ? "block device" : "character device";
-          break;
-        case Target::socket:
-          ASSERT_TRUE(MakeNode(target, Node::socket));
-          kind = "socket";
-          break;
-        case Target::directory:
-          std::filesystem::create_directory(target);
-          kind = "directory";
-          break;
-        case Target::linkToFifo:
-        case Target::linkToFile:
-          if (row.target == Target::linkToFifo)
-            ASSERT_TRUE(MakeNode(pointed, Node::fifo));
-          else
-            WriteText(pointed, "old");
-          std::filesystem::create_symlink("pointed", target);
-          kind = "link";
-          entries = {name, "pointed"};
-          break;
-        case Target::byteName:
-          kind = "regular";
-          break;
+      const std::optional<std::string> kind = MakeSaveTarget(row.target, target, pointed);  // what it must stay
+      if (!kind) {
+        devicesRefused = true;
+        continue;
       }
+      std::vector<std::string> entries = {name};
+      if (row.target == Target::linkToFifo || row.target == Target::linkToFile) entries.push_back("pointed");
       std::sort(entries.begin(), entries.end());
       const bool fifo = row.target == Target::fifo || row.target == Target::linkToFifo;
       std::optional<FifoReader> reader;
@@ -149,7 +118,7 @@ TEST_F(CliTest, OutputsWriteStreamsInPlaceFollowLinksAndRefuseOtherKinds) {
       if (row.target == Target::byteName) {
         EXPECT_EQ(ReadText(target), bytes);
       }
-      EXPECT_EQ(KindOf(target), kind);
+      EXPECT_EQ(KindOf(target), *kind);
       std::vector<std::string> found;
       for (const auto& entry : std::filesystem::directory_iterator(own)) found.push_back(entry.path().filename());
       std::sort(found.begin(), found.end());

@@ -15,6 +15,9 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -45,6 +48,44 @@ inline bool MakeNode(const std::string& path, Node node) {
     }
   }
   return false;
+}
+
+// The targets a save may be pointed at. A link points at a sibling named "pointed": a FIFO, or a
+// regular file holding "old". A byte name is a regular file the save itself makes.
+enum class SaveTarget { fifo, characterDevice, blockDevice, socket, directory, linkToFifo, linkToFile, byteName };
+
+// Makes the target at path (with its sibling pointed, for a link) and returns what path must still
+// be once the save is done, in KindOf's words; nothing when the system refuses a device node.
+// Every other kind the system must make, or the returned kind names the failure.
+inline std::optional<std::string> MakeSaveTarget(SaveTarget target, const std::string& path,
+                                                 const std::string& pointed) {
+  auto made = [](bool ok, const char* kind) { return std::string(ok ? kind : "not made"); };
+  switch (target) {
+    case SaveTarget::fifo:
+      return made(MakeNode(path, Node::fifo), "fifo");
+    case SaveTarget::characterDevice:
+      if (!MakeNode(path, Node::characterDevice)) return std::nullopt;
+      return "character device";
+    case SaveTarget::blockDevice:
+      if (!MakeNode(path, Node::blockDevice)) return std::nullopt;
+      return "block device";
+    case SaveTarget::socket:
+      return made(MakeNode(path, Node::socket), "socket");
+    case SaveTarget::directory:
+      return made(std::filesystem::create_directory(path), "directory");
+    case SaveTarget::linkToFifo:
+    case SaveTarget::linkToFile: {
+      const bool pointedMade = target == SaveTarget::linkToFifo
+                                   ? MakeNode(pointed, Node::fifo)
+                                   : bool(std::ofstream(pointed, std::ios::binary) << "old");
+      std::error_code error;
+      std::filesystem::create_symlink(std::filesystem::path(pointed).filename(), path, error);
+      return made(pointedMade && !error, "link");
+    }
+    case SaveTarget::byteName:
+      return "regular";
+  }
+  return "not made";
 }
 
 // What path is, without following a link: "fifo", "character device", "block device", "socket",
