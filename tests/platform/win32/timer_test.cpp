@@ -9,6 +9,7 @@
 #include "platform/afx/frames/wnd.h"
 #include "platform/win32/schedule_grid.h"
 #include "platform/win32/window.h"
+#include "platform/win32/window_testing.h"
 #include "support/test_backend.h"
 #include "support/window_test.h"
 
@@ -50,6 +51,7 @@ class Timers : public WindowTest {
   void SetUp() override { ASSERT_TRUE(wnd.CreateEx(0, nullptr, "timers", 0, CRect(0, 0, 10, 10), nullptr, 0)); }
   void TearDown() override {
     testing_support::SetTimerFails(false);
+    platform::SetTimerTickObserverForTesting(nullptr);
     wnd.DestroyWindow();
     WindowTest::TearDown();
   }
@@ -170,18 +172,22 @@ TEST_F(Timers, TicksLieHalfAPeriodPastTheGridOfTheirPeriodWithoutDrift) {
   }
 }
 
-// Timers of one period tick at the same instants however far apart they were set, so the
-// user-interface thread wakes once for all of them.
-TEST_F(Timers, TimersOfOnePeriodTickAtTheSameInstants) {
+// Timers of one period tick at the same instants however far apart they were set, in one pass of
+// the user-interface thread: each of its ticks of the earlier timer is followed by one of the later.
+TEST_F(Timers, TimersOfOnePeriodTickTogether) {
   const milliseconds period(20);
   TimerWnd other;
   ASSERT_TRUE(other.CreateEx(0, nullptr, "other", 0, CRect(0, 0, 10, 10), nullptr, 0));
+  std::vector<HWND> order;
+  platform::SetTimerTickObserverForTesting([&](HWND hWnd, UINT_PTR) { order.push_back(hWnd); });
   wnd.SetTimer(1, UINT(period.count()), nullptr);
   ASSERT_TRUE(WaitUntil([&] { return wnd.ticks[1] >= 2; }));
   std::this_thread::sleep_for(milliseconds(7));
   other.SetTimer(1, UINT(period.count()), nullptr);
   ASSERT_TRUE(WaitUntil([&] { return other.ticks[1] >= 10; }));
+  platform::SetTimerTickObserverForTesting(nullptr);
   EXPECT_TRUE(::KillTimer(wnd.m_hWnd, 1));
+  const HWND later = other.m_hWnd;
   other.DestroyWindow();
   std::vector<Clock::time_point> instants;
   for (const auto& t : wnd.tickTimes[1]) instants.push_back(TickInstantOf(t, period));
@@ -189,6 +195,13 @@ TEST_F(Timers, TimersOfOnePeriodTickAtTheSameInstants) {
     EXPECT_NE(std::find(instants.begin(), instants.end(), TickInstantOf(t, period)), instants.end())
         << "the later timer ticked at an instant of its own";
     EXPECT_LT(t - TickInstantOf(t, period), period * 2 / 5);
+  }
+  const auto firstOfLater = std::find(order.begin(), order.end(), later);
+  ASSERT_NE(firstOfLater, order.begin());
+  for (auto it = firstOfLater - 1; it != order.end(); it += 2) {
+    ASSERT_NE(it + 1, order.end());
+    EXPECT_EQ(*it, wnd.m_hWnd);
+    EXPECT_EQ(*(it + 1), later);
   }
 }
 
