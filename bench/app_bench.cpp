@@ -31,7 +31,6 @@
 #include <QEventLoop>
 #include <QSettings>
 #include <QTimer>
-#include <QTimerEvent>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -60,6 +59,7 @@
 #include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/pause_recorder.h"
+#include "platform/win32/window_testing.h"
 #include "res/resource.h"
 #include "view/kestrune_view.h"
 
@@ -147,8 +147,9 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 // The application object of the toolkit, timing the outermost handling of each event: timer
-// events (each one a view's repaint tick, told apart by the timer's id) and the toolkit's own
-// painting and flushing to the screen.
+// events of the platform's timer object (each one a pass of the repaint ticks of every view whose
+// timer is due, counted per view as the platform sends them) and the toolkit's own painting and
+// flushing to the screen.
 class TimedApplication : public QApplication {
  public:
   using QApplication::QApplication;
@@ -168,16 +169,17 @@ class TimedApplication : public QApplication {
     // timers are plain timer events of the platform's timer object.
     const bool tick = type == QEvent::Timer && !qobject_cast<QTimer*>(receiver) && !receiver->isWidgetType() &&
                       receiver->parent() == QCoreApplication::instance();
-    const int timerId = tick ? static_cast<QTimerEvent*>(event)->timerId() : 0;
-    if (timerId != 0 && m_beforeTick) m_beforeTick();
+    if (tick && m_beforeTick) m_beforeTick();
+    m_passTicks = 0;
     const auto start = Clock::now();
     ++m_depth;
     const bool handled = QApplication::notify(receiver, event);
     --m_depth;
     const double spent = Seconds(Clock::now() - start);
-    if (timerId != 0 && spent > 0) {
-      if (++m_ticks[timerId] == m_quitAfter && m_quitLoop) m_quitLoop->quit();
-      m_tickCosts.push_back(spent);
+    if (tick && m_passTicks > 0) {
+      // One pass may tick many views: each is charged an equal share of it.
+      for (int i = 0; i < m_passTicks; ++i) m_tickCosts.push_back(spent / m_passTicks);
+      if (m_reached && m_quitLoop) m_quitLoop->quit();
     } else if (type == QEvent::UpdateRequest || type == QEvent::Paint) {
       m_toolkitCost += spent;
     }
@@ -185,6 +187,11 @@ class TimedApplication : public QApplication {
   }
 
   void StartRecording() {
+    platform::SetTimerTickObserverForTesting([this](HWND hWnd, UINT_PTR) {
+      ++m_passTicks;
+      if (++m_ticks[hWnd] == m_quitAfter) m_reached = true;
+    });
+    m_reached = false;
     m_ticks.clear();
     m_frames.clear();
     m_tickCosts.clear();
@@ -193,8 +200,11 @@ class TimedApplication : public QApplication {
     m_recordDepth = m_depth;
     m_recording = true;
   }
-  void StopRecording() { m_recording = false; }
-  // Ends the loop once some timer has ticked this many times while recording.
+  void StopRecording() {
+    m_recording = false;
+    platform::SetTimerTickObserverForTesting(nullptr);
+  }
+  // Ends the loop once some window's timer has ticked this many times while recording.
   void QuitAfterTicks(int ticks, QEventLoop* loop) {
     m_quitAfter = ticks;
     m_quitLoop = loop;
@@ -203,8 +213,8 @@ class TimedApplication : public QApplication {
   // Called before each tick is handled, untimed: how a part changes the board between frames.
   void BeforeEachTick(std::function<void()> change) { m_beforeTick = std::move(change); }
 
-  // Ticks per Qt timer: the timers of the running views, plus any other timer that fired.
-  const std::unordered_map<int, int>& Ticks() const { return m_ticks; }
+  // Ticks per window: the running views, plus any other window whose timer ticked.
+  const std::unordered_map<HWND, int>& Ticks() const { return m_ticks; }
   // Paint events per view widget.
   const std::unordered_map<const QObject*, int>& Frames() const { return m_frames; }
   const std::vector<double>& TickCosts() const { return m_tickCosts; }
@@ -214,7 +224,9 @@ class TimedApplication : public QApplication {
   int m_depth = 0;
   int m_recordDepth = 0;
   bool m_recording = false;
-  std::unordered_map<int, int> m_ticks;
+  std::unordered_map<HWND, int> m_ticks;
+  int m_passTicks = 0;     // ticks sent in the timer event being handled
+  bool m_reached = false;  // some window has ticked m_quitAfter times
   std::unordered_map<const QObject*, int> m_frames;
   std::function<void()> m_beforeTick;
   std::vector<double> m_tickCosts;

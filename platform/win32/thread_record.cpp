@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/win32/schedule_grid.h"
+
 namespace platform::detail {
 
 namespace {
@@ -76,22 +78,13 @@ void ThreadRecord::Pause(DWORD milliseconds) {
       lock.lock();
     }
   } else {
-    const auto deadline = Deadline(now, std::chrono::milliseconds(milliseconds));
+    // On the grid of the pause's length (schedule_grid.h): all workers of one delay wake at the
+    // same instants, which costs each of them less than waking alone, and a pause that follows the
+    // last closely keeps the schedule, so lateness never adds up.
+    const auto deadline = schedule::PauseDeadline(now, m_lastDeadline, std::chrono::milliseconds(milliseconds));
     if (!m_changed.wait_until(lock, deadline, [this] { return m_endAsked; })) m_lastDeadline = deadline;
   }
   if (m_endAsked) throw ThreadExit{m_askedCode};
-}
-
-ThreadRecord::Clock::time_point ThreadRecord::Deadline(Clock::time_point now, std::chrono::milliseconds length) const {
-  // A timed wake-up comes tens of microseconds after its time (a hundredth of a 2 ms pause), and
-  // milliseconds after it on a busy machine: a pause that follows the last one closely (its late
-  // wake-up and a step in between) is measured from where the last one was due to end, so that
-  // lateness never adds up over a run of pauses, without waking early and waiting awake. Anything
-  // longer in between starts the schedule again from now.
-  const auto sinceLast = now - m_lastDeadline;
-  if (m_lastDeadline != Clock::time_point{} && sinceLast >= Clock::duration::zero() && sinceLast <= length / 2)
-    return m_lastDeadline + length;
-  return now + length;
 }
 
 DWORD ThreadRecord::Resume() {

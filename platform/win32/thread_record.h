@@ -53,9 +53,6 @@ class ThreadRecord {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // When a timed pause of `length` begun at `now` ends.
-  Clock::time_point Deadline(Clock::time_point now, std::chrono::milliseconds length) const;
-
   // Waits on the lock until `done()` or until `milliseconds` have passed (INFINITE: no limit).
   template <typename Done>
   bool WaitFor(std::unique_lock<std::mutex>& lock, DWORD milliseconds, Done done);

@@ -9,6 +9,7 @@
 #include "platform/win32/timer_table.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/win32/window.h"
+#include "platform/win32/window_testing.h"
 
 namespace platform {
 namespace {
@@ -59,7 +60,13 @@ void TimerFired(std::uint64_t serial) {
     if (it == g_timers.end()) return;  // killed since the tick was due
     entry = *it;
   }
+  if (const auto& observer = detail::TimerTickTestObserver()) observer(entry.hWnd, entry.id);
   SendMessage(entry.hWnd, WM_TIMER, entry.id, reinterpret_cast<LPARAM>(entry.proc));
+}
+
+TimerTickObserver& detail::TimerTickTestObserver() {
+  static TimerTickObserver observer;
+  return observer;
 }
 
 bool TimerIsSet(HWND hWnd, UINT_PTR id) {

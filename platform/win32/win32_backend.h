@@ -24,8 +24,9 @@ class Win32Backend {
   // never waits.
   virtual void PostToUiThread(std::function<void()> work) = 0;
 
-  // Starts a repeating timer that calls TimerFired(serial) every elapseMs; runs on the
-  // user-interface thread and returns false when no timer could be made.
+  // Starts a repeating timer that calls TimerFired(serial) every elapseMs, on the grid of
+  // schedule_grid.h's FirstTimerTick and NextTimerTick; runs on the user-interface thread and
+  // returns false when no timer could be made.
   virtual bool StartTimer(UINT elapseMs, std::uint64_t serial) = 0;
   // Stops that timer; callable from any thread, never waits.
   virtual void StopTimer(std::uint64_t serial) = 0;

@@ -26,8 +26,10 @@ BOOL PostMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // Timers: WM_TIMER through the window's message map on the user-interface thread.
-// SetTimer returns nIDEvent on success and 0 on failure. KillTimer may be called from any
-// thread and never waits for the user-interface thread.
+// SetTimer returns nIDEvent on success and 0 on failure. A timer of P ms ticks on a fixed grid,
+// half a period past the multiples of P on the monotonic clock (schedule_grid.h), its first tick
+// at least P/2 after SetTimer. KillTimer may be called from any thread and never waits for the
+// user-interface thread.
 typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
 BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent);

@@ -1,6 +1,8 @@
 #pragma once
 // What tests observe of the window system.
 
+#include <functional>
+
 #include "platform/win32/bitmap.h"
 #include "platform/win32/types.h"
 
@@ -10,6 +12,14 @@ namespace platform {
 int LiveWindowCountForTesting();
 // Whether the window has a timer of this id set (and not killed since).
 bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id);
+// While set, called on the user-interface thread before each WM_TIMER a timer sends, with its
+// window and id: the timers of one period tick in one toolkit event, so this is how ticks are
+// counted per window.
+using TimerTickObserver = std::function<void(HWND hWnd, UINT_PTR id)>;
+void SetTimerTickObserverForTesting(TimerTickObserver observer);
+namespace detail {
+TimerTickObserver& TimerTickTestObserver();  // empty in the program
+}  // namespace detail
 
 // The top-level window that holds the window (its frame included) takes this size, as when the
 // user resizes it; its size now; and the smallest size its layout asks for.

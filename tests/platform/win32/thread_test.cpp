@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,6 +16,7 @@
 #include "platform/win32/critical_section.h"
 #include "platform/win32/critical_section_testing.h"
 #include "platform/win32/pause_recorder.h"
+#include "platform/win32/schedule_grid.h"
 #include "platform/win32/sleep.h"
 #include "platform/win32/thread_testing.h"
 
@@ -465,6 +467,47 @@ TEST(Sleep, AWorkersPauseNeverEndsBeforeItsTime) {
         EXPECT_GE(run.ends[i] - run.calls[0], length * int(i + 1)) << row.name << ", pause " << i;
       }
     }
+  }
+}
+
+// Workers pausing alike wake together: every pause ends on its length's grid of the monotonic
+// clock, never sooner than the schedule allows, and two workers begun apart share the instants.
+// Each worker begins midway between two instants, where a pause measured from its call would end
+// half a period off the grid. Lateness is allowed up to half a period, never earliness.
+TEST(Sleep, WorkersOfOneDelayEndTheirPausesTogetherOnItsGrid) {
+  using platform::schedule::GridInstantAtOrAfter;
+  constexpr DWORD kPause = 40;
+  const std::chrono::milliseconds length(kPause);
+  TimedPauses first{kPause, {}, std::vector<std::chrono::steady_clock::time_point>(12), {}};
+  TimedPauses second{kPause, {}, std::vector<std::chrono::steady_clock::time_point>(6), {}};
+  first.ends.resize(first.calls.size());
+  second.ends.resize(second.calls.size());
+  std::this_thread::sleep_until(GridInstantAtOrAfter(std::chrono::steady_clock::now(), length, length / 2));
+  HANDLE a = Start(PauseOften, &first);
+  std::this_thread::sleep_until(GridInstantAtOrAfter(std::chrono::steady_clock::now() + length, length, length / 2));
+  HANDLE b = Start(PauseOften, &second);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(WaitForSingleObject(a, 60000), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitForSingleObject(b, 60000), WAIT_OBJECT_0);
+  EXPECT_TRUE(CloseHandle(a));
+  EXPECT_TRUE(CloseHandle(b));
+  // The instant each pause ended on: the grid instant at or before its end.
+  const auto instants = [&](const TimedPauses& run, const char* name) {
+    std::vector<std::chrono::steady_clock::time_point> result;
+    for (std::size_t i = 0; i < run.calls.size(); ++i) {
+      const auto least = GridInstantAtOrAfter(run.calls[i] + (i == 0 ? length : length / 2), length);
+      EXPECT_GE(run.ends[i], least) << name << ", pause " << i;
+      const auto instant = GridInstantAtOrAfter(run.ends[i] - length + std::chrono::nanoseconds(1), length);
+      EXPECT_LT(run.ends[i] - instant, length / 2) << name << ", pause " << i << ": off the grid";
+      result.push_back(instant);
+    }
+    return result;
+  };
+  const auto ofFirst = instants(first, "first");
+  for (const auto& instant : instants(second, "second")) {
+    EXPECT_NE(std::find(ofFirst.begin(), ofFirst.end(), instant), ofFirst.end())
+        << "the second worker woke where the first did not";
   }
 }
 
