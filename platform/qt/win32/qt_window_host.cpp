@@ -148,6 +148,7 @@ ImageWidget::ImageWidget() {
   // A native window makes its ancestors and their siblings native too (so that they stack as
   // before); painting on screen leaves the widget out of the backing store and its flushes.
   if (XImagePut::Possible()) {
+    XImagePut::KeepChildWindowsNameless();
     m_direct = true;
     setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_PaintOnScreen);

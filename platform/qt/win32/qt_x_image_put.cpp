@@ -1,6 +1,10 @@
 #include "platform/qt/win32/qt_x_image_put.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 #ifdef KESTRUNE_HAVE_XCB_SHM
@@ -69,6 +73,41 @@ std::vector<xcb_rectangle_t> XRectangles(const QRegion& region) {
         xcb_rectangle_t{std::int16_t(r.x()), std::int16_t(r.y()), std::uint16_t(r.width()), std::uint16_t(r.height())});
   return rectangles;
 }
+
+// Takes the class and name off each child window the moment it is made (the toolkit has just
+// set them) and lets every event through.
+class ChildWindowNames : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::WinIdChange || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    xcb_connection_t* connection = QtXConnection();
+    const WId id = widget->internalWinId();
+    if (widget->isWindow() || !connection || !id) return false;
+    xcb_delete_property(connection, xcb_window_t(id), XCB_ATOM_WM_CLASS);
+    xcb_delete_property(connection, xcb_window_t(id), XCB_ATOM_WM_NAME);
+    xcb_delete_property(connection, xcb_window_t(id), NetWmName(connection));
+    return false;
+  }
+
+ private:
+  static xcb_atom_t NetWmName(xcb_connection_t* connection) {
+    if (m_netWmNameOf != connection) {
+      static constexpr char kName[] = "_NET_WM_NAME";
+      xcb_intern_atom_reply_t* reply =
+          xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+      m_netWmName = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+      std::free(reply);
+      m_netWmNameOf = connection;
+    }
+    return m_netWmName;
+  }
+  static inline xcb_connection_t* m_netWmNameOf = nullptr;
+  static inline xcb_atom_t m_netWmName = XCB_ATOM_NONE;
+};
 
 }  // namespace
 
@@ -181,6 +220,13 @@ bool XImagePut::Possible() {
   return possible;
 }
 
+void XImagePut::KeepChildWindowsNameless() {
+  static QPointer<QObject> filter;
+  if (filter || !QCoreApplication::instance() || !QtXConnection()) return;
+  filter = new ChildWindowNames(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(filter);
+}
+
 std::unique_ptr<XImagePut> XImagePut::ForWidget(QWidget* widget) {
   xcb_connection_t* connection = QtXConnection();
   // Where the toolkit scales, a widget's pixels are not its window's.
@@ -247,6 +293,7 @@ void XImagePut::Put(const Bitmap& image, const QRegion& parts, const QRegion& wh
 
 struct XImagePut::State {};
 bool XImagePut::Possible() { return false; }
+void XImagePut::KeepChildWindowsNameless() {}
 std::unique_ptr<XImagePut> XImagePut::ForWidget(QWidget*) { return nullptr; }
 XImagePut::XImagePut(std::unique_ptr<State> state) : m(std::move(state)) {}
 XImagePut::~XImagePut() = default;

@@ -20,6 +20,10 @@ class XImagePut {
   // are (a true-colour visual of depth 24, 32 bits a pixel, in this machine's byte order). Asked
   // once per process.
   static bool Possible();
+  // The toolkit gives every native window the application's class and name, which only top-level
+  // windows carry: a native child window would look like another main window to whatever looks
+  // for the program's windows by them. From now on, child windows are made without them.
+  static void KeepChildWindowsNameless();
   // For widget's native window (created here when it has none yet); null when that window cannot
   // take the pixels as they are.
   static std::unique_ptr<XImagePut> ForWidget(QWidget* widget);
