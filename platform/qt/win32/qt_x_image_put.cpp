@@ -283,6 +283,8 @@ void XImagePut::Put(const Bitmap& image, const QRegion& parts, const QRegion& wh
   }
   const QRegion put = parts & QRect(0, 0, std::min(image.width, kMostXSize), std::min(image.height, kMostXSize));
   if (!put.isEmpty()) {
+    // Even a view of 225 x 90 costs the user-interface thread and the server less from shared
+    // memory than through the connection, the toolkit's event thread woken by each reply included.
     if (m->shm && !m->SegmentFor(std::size_t(image.width) * std::size_t(image.height) * 4)) m->shm = false;
     m->shm ? m->PutShared(image, put) : m->PutThroughConnection(image, put);
   }
