@@ -19,6 +19,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #endif
 
 namespace platform::qt {
@@ -63,6 +66,33 @@ bool TakesPixelsAsTheyAre(xcb_connection_t* connection, xcb_visualid_t visual, s
 bool SharedMemoryOffered(xcb_connection_t* connection) {
   const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection, &xcb_shm_id);
   return shm && shm->present;
+}
+
+// Rows of fewer pixels are copied through the cache.
+constexpr std::size_t kLeastStreamedRow = 256;
+
+// Copies a row into the segment. Long rows are written around the cache: the server, not this
+// thread, reads them next, and the cache lines need not be fetched first to be overwritten.
+void CopyRow(std::uint32_t* to, const std::uint32_t* from, std::size_t count) {
+#if defined(__SSE2__)
+  if (count >= kLeastStreamedRow) {
+    while ((reinterpret_cast<std::uintptr_t>(to) & 15) != 0 && count > 0) {
+      *to++ = *from++;
+      --count;
+    }
+    for (; count >= 16; count -= 16, to += 16, from += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4));
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 8));
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 12));
+      _mm_stream_si128(reinterpret_cast<__m128i*>(to), a);
+      _mm_stream_si128(reinterpret_cast<__m128i*>(to + 4), b);
+      _mm_stream_si128(reinterpret_cast<__m128i*>(to + 8), c);
+      _mm_stream_si128(reinterpret_cast<__m128i*>(to + 12), d);
+    }
+  }
+#endif
+  std::memcpy(to, from, count * 4);
 }
 
 std::vector<xcb_rectangle_t> XRectangles(const QRegion& region) {
@@ -173,13 +203,16 @@ struct XImagePut::State {
     for (const QRect& r : parts) {
       for (int y = r.top(); y <= r.bottom(); ++y) {
         const std::size_t at = std::size_t(y) * width + std::size_t(r.x());
-        std::memcpy(memory + at, image.pixels.data() + at, std::size_t(r.width()) * 4);
+        CopyRow(memory + at, image.pixels.data() + at, std::size_t(r.width()));
       }
       xcb_shm_put_image(connection, window, gc, std::uint16_t(image.width), std::uint16_t(image.height),
                         std::uint16_t(r.x()), std::uint16_t(r.y()), std::uint16_t(r.width()), std::uint16_t(r.height()),
                         std::int16_t(r.x()), std::int16_t(r.y()), kPutDepth, XCB_IMAGE_FORMAT_Z_PIXMAP,
                         /*send_event=*/0, segment, 0);
     }
+#if defined(__SSE2__)
+    _mm_sfence();  // the streamed rows are out before the server is told to read them
+#endif
     fence = xcb_get_input_focus(connection);
     fencePending = true;
   }
