@@ -318,8 +318,10 @@ void XImagePut::Put(const Bitmap& image, const QRegion& parts, const QRegion& wh
   if (!put.isEmpty()) {
     // Even a view of 225 x 90 costs the user-interface thread and the server less from shared
     // memory than through the connection, the toolkit's event thread woken by each reply included.
-    if (m->shm && !m->SegmentFor(std::size_t(image.width) * std::size_t(image.height) * 4)) m->shm = false;
-    m->shm ? m->PutShared(image, put) : m->PutThroughConnection(image, put);
+    // A put from the segment names the image's size in 16 bits.
+    const bool shared = m->shm && image.width <= 0xFFFF && image.height <= 0xFFFF;
+    if (shared && !m->SegmentFor(std::size_t(image.width) * std::size_t(image.height) * 4)) m->shm = false;
+    shared && m->shm ? m->PutShared(image, put) : m->PutThroughConnection(image, put);
   }
   xcb_flush(m->connection);
 }
