@@ -1,7 +1,8 @@
 // The real program on a real X server: it starts with an empty main window, File > New opens
 // Sort and Life documents whose views show their scenes on the screen, the status bar's CAP
-// pane follows the X keyboard's Caps Lock, and the toolbar floats with a caption and docks again
-// on an edge of the client area.
+// pane follows the X keyboard's Caps Lock, the toolbar floats with a caption and docks again on
+// an edge of the client area, and a running view's new cells reach the screen and show again
+// where a dialog uncovers them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -44,6 +45,18 @@ QImage WaitForColour(const Display& display, const std::string& path, unsigned r
     std::this_thread::sleep_for(200ms);
   }
   return shot;
+}
+
+// The smallest rectangle that holds every pixel of exactly the colour.
+QRect AreaOf(const QImage& image, unsigned rgb) {
+  const QImage img = image.convertToFormat(QImage::Format_RGB32);
+  QRect area;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x)
+      if ((row[x] & 0xFFFFFF) == rgb) area |= QRect(x, y, 1, 1);
+  }
+  return area;
 }
 
 // The real program on a display of its own beside a window manager, its settings in the test's
@@ -246,6 +259,51 @@ TEST_F(EndToEnd, ALife105FileOpensAsALifeDocumentAndSavesElsewhere) {
             (std::vector<std::pair<int, int>>{{22, 26}, {23, 24}, {23, 26}, {25, 25}, {26, 26}, {27, 26}, {28, 26}}));
   std::ifstream again(pattern, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), acorn) << "the pattern file changed";
+  EXPECT_TRUE(program->Running()) << "the program ended";
+}
+
+// A Life view's cells that change while it runs reach the screen, and the part of the view that a
+// dialog covered shows them again as they were once the dialog is gone.
+TEST_F(EndToEnd, ARunningLifeViewShowsItsNewCellsAndShowsThemAgainWhenUncovered) {
+  const std::string pattern = dir.File("acorn.lif");
+  { std::ofstream(pattern, std::ios::binary) << "#Life 1.05\n#P -3 -1\n.*\n...*\n**..***\n"; }
+  Start({"xwininfo"}, {pattern});
+  if (!Started()) return;
+  ASSERT_TRUE(display->WaitForWindow("--name", "acorn\\.lif")) << "no window titled by the file's name";
+  const int before = CountNear(WaitForColour(*display, ShotPath(dir, "acorn-start.png"), kLifeCells, 100), kLifeCells);
+  const std::optional<QRect> frame = display->Place(*mainWindow);
+  ASSERT_TRUE(frame);
+
+  // The toolbar's Start and Stop buttons, in the row below the menu bar.
+  const QPoint start = frame->topLeft() + QPoint(233, 37), stop = start + QPoint(32, 0);
+  display->Click(start);
+  std::this_thread::sleep_for(1500ms);
+  display->Click(stop);
+  std::this_thread::sleep_for(500ms);
+  const QImage ran = display->Screenshot(ShotPath(dir, "acorn-ran.png"));
+  // The acorn grows for hundreds of generations: many more cells than its seven.
+  ASSERT_GT(CountNear(ran, kLifeCells), 3 * before) << "the cells that changed did not reach the screen";
+
+  // The dialog over the middle of the cells, then gone again.
+  const QRect cells = AreaOf(ran, kLifeCells);
+  display->Keys("alt+h");
+  std::this_thread::sleep_for(300ms);
+  const std::optional<std::string> about = display->OpenWithKeys("a", "^About Kestrune$");
+  ASSERT_TRUE(about) << "Help > About did not open";
+  e2e::Run({"xdotool", "windowmove", *about, std::to_string(cells.center().x() - 60),
+            std::to_string(cells.center().y() - 40)},
+           display->Env());
+  std::this_thread::sleep_for(500ms);
+  const std::optional<QRect> covered = display->Place(*about);
+  ASSERT_TRUE(covered);
+  ASSERT_TRUE(covered->intersects(cells)) << "the dialog is not over the cells";
+  display->Screenshot(ShotPath(dir, "acorn-covered.png"));
+  display->Keys("Escape");
+  ASSERT_TRUE(display->WaitForWindows("--name", "^About Kestrune$", 0)) << "the dialog did not close";
+  std::this_thread::sleep_for(500ms);
+  const QImage uncovered = display->Screenshot(ShotPath(dir, "acorn-uncovered.png"));
+  const QRect part = covered->intersected(*frame);
+  EXPECT_EQ(uncovered.copy(part), ran.copy(part)) << "the uncovered part does not show the view as it was";
   EXPECT_TRUE(program->Running()) << "the program ended";
 }
 

@@ -132,6 +132,12 @@ class Display {
     Run({"xdotool", "mouseup", "1"}, Env());
   }
 
+  void Click(QPoint at) const {
+    Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y())}, Env());
+    std::this_thread::sleep_for(100ms);
+    Run({"xdotool", "click", "1"}, Env());
+  }
+
   void DoubleClick(QPoint at) const {
     Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y())}, Env());
     std::this_thread::sleep_for(100ms);

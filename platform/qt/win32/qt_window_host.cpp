@@ -8,6 +8,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_display.h"
 #include "platform/qt/win32/qt_window_events.h"
+#include "platform/qt/win32/qt_x_image_put.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_record.h"
@@ -144,7 +145,19 @@ void WidgetHost::ShownImageChanged(const RECT* changed, int count) {
 ImageWidget::ImageWidget() {
   setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers the widget; nothing to clear first
   setAutoFillBackground(false);
+  // A native window makes its ancestors and their siblings native too (so that they stack as
+  // before); painting on screen leaves the widget out of the backing store and its flushes.
+  if (XImagePut::Possible()) {
+    XImagePut::KeepChildWindowsNameless();
+    m_direct = true;
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+  }
 }
+
+ImageWidget::~ImageWidget() = default;
+
+QPaintEngine* ImageWidget::paintEngine() const { return m_direct ? nullptr : QWidget::paintEngine(); }
 
 void ImageWidget::Repaint(const QRegion* region) {
   m_requested += region ? *region : QRegion(rect());
@@ -159,10 +172,36 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
               uncovered.isEmpty()
                   ? RECT{0, 0, 0, 0}
                   : RECT{uncovered.left(), uncovered.top(), uncovered.right() + 1, uncovered.bottom() + 1});
+  // A paint redirected elsewhere (a grab) goes through the toolkit whatever the screen takes.
+  if (m_direct && !redirected(nullptr)) {
+    if (PutDirectly(event->region())) return;
+    // From now on the toolkit paints, starting with all of it: what the window showed is unknown.
+    m_direct = false;
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    update();
+    return;
+  }
+  PaintThroughToolkit(event->region());
+}
+
+bool ImageWidget::PutDirectly(const QRegion& parts) {
+  if (!m_put || m_put->Window() != winId()) m_put = XImagePut::ForWidget(this);
+  if (!m_put) return false;
+  const Bitmap* shown = ShownPixels(WidgetHost::WindowOfWidget(this));
+  if (!shown || shown->width == 0 || shown->height == 0) {
+    m_put->Put(Bitmap(), QRegion(), parts);
+    return true;
+  }
+  const QRect imageRect(0, 0, shown->width, shown->height);
+  m_put->Put(*shown, parts & imageRect, parts - imageRect);
+  return true;
+}
+
+void ImageWidget::PaintThroughToolkit(const QRegion& parts) {
   QPainter painter(this);
   const Bitmap* shown = ShownPixels(WidgetHost::WindowOfWidget(this));
   if (!shown || shown->width == 0 || shown->height == 0) {
-    painter.fillRect(event->rect(), Qt::white);
+    painter.fillRect(parts.boundingRect(), Qt::white);
     return;
   }
   // The pixels are 0x00RRGGBB, which Qt reads as an opaque RGB32 image.
@@ -173,7 +212,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   // drawn under a clip of its own rectangle: under the whole region, which is no rectangle when
   // there are several, Qt copies span by span and hands the spans to its pooled threads.
   const QRect image_rect(0, 0, shown->width, shown->height);
-  for (const QRect& part : event->region()) {
+  for (const QRect& part : parts) {
     const QRect area = part & image_rect;
     if (area.isEmpty()) continue;
     painter.setClipRect(area);

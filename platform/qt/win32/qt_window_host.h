@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <memory>
 
 #include "platform/win32/window_host.h"
 
@@ -44,13 +45,21 @@ class WidgetHost : public WindowHost {
   HWND m_hWnd = nullptr;
 };
 
+class XImagePut;
+
 // The client area of a plain window: copies the window's shown image to the screen and never
-// calls program code.
+// calls program code. On an X server that takes the image's pixels as they are, it has a native
+// window of its own and puts the pixels into it directly (XImagePut), past the toolkit's backing
+// store; elsewhere, or when that cannot start, the toolkit paints them.
 class ImageWidget : public QWidget {
  public:
   ImageWidget();
+  ~ImageWidget() override;
   // Puts this part of the shown image on the screen again (null: all of it).
   void Repaint(const QRegion* region);
+
+  // Null while the pixels are put directly: nothing paints on this widget through the toolkit.
+  QPaintEngine* paintEngine() const override;
 
  protected:
   // Whatever is painted beyond what Repaint asked for came into view (from under something else,
@@ -58,7 +67,14 @@ class ImageWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Puts the parts directly; false when this widget's window cannot take them (the toolkit then
+  // paints from now on).
+  bool PutDirectly(const QRegion& parts);
+  void PaintThroughToolkit(const QRegion& parts);
+
   QRegion m_requested;  // asked for by Repaint since the last paint
+  bool m_direct = false;
+  std::unique_ptr<XImagePut> m_put;  // made at the first direct paint, and again for a new window
 };
 
 }  // namespace platform::qt

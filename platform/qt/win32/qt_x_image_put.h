@@ -1,0 +1,49 @@
+#pragma once
+// Puts parts of a window's shown image straight into a widget's own X window. Painted through the
+// toolkit, every changed pixel is copied a second time into its backing store, which then costs a
+// round trip to the X server per frame before it may be written again; put directly, the pixels
+// go from the shown image into a shared-memory segment (MIT-SHM) the server reads, or, where the
+// server offers none, through the connection itself.
+
+#include <QRegion>
+#include <memory>
+
+#include "platform/win32/bitmap.h"
+
+class QWidget;
+
+namespace platform::qt {
+
+class XImagePut {
+ public:
+  // Whether the application runs on an X server whose screen can take 0x00RRGGBB pixels as they
+  // are (a true-colour visual of depth 24, 32 bits a pixel, in this machine's byte order). Asked
+  // once per process.
+  static bool Possible();
+  // The toolkit gives every native window the application's class and name, which only top-level
+  // windows carry: a native child window would look like another main window to whatever looks
+  // for the program's windows by them. From now on, child windows are made without them.
+  static void KeepChildWindowsNameless();
+  // For widget's native window (created here when it has none yet); null when that window cannot
+  // take the pixels as they are.
+  static std::unique_ptr<XImagePut> ForWidget(QWidget* widget);
+  ~XImagePut();
+  XImagePut(const XImagePut&) = delete;
+  XImagePut& operator=(const XImagePut&) = delete;
+
+  // The window this puts into: a widget's native window can be replaced (when it moves to another
+  // top-level window), and then needs a put of its own.
+  unsigned long Window() const;
+  // Puts image's pixels in parts (each within the image) at the same place in the window, and
+  // fills the parts in white white. Returns when the requests are sent, not when they are done:
+  // the segment is written again only once the server is known to have read it.
+  void Put(const Bitmap& image, const QRegion& parts, const QRegion& white);
+
+  struct State;
+
+ private:
+  explicit XImagePut(std::unique_ptr<State> state);
+  std::unique_ptr<State> m;
+};
+
+}  // namespace platform::qt
