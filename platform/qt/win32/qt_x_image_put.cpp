@@ -1,5 +1,6 @@
 #include "platform/qt/win32/qt_x_image_put.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -139,6 +140,69 @@ class ChildWindowNames : public QObject {
   static inline xcb_atom_t m_netWmName = XCB_ATOM_NONE;
 };
 
+// Tells when the server has read the segments that puts named. A request with a reply, sent after
+// the puts, says so once its reply is in: requests are done in order. One such request follows all
+// the puts of a pass of the event loop, sent as the loop is about to wait, rather than one per put:
+// each reply wakes the toolkit's event thread, and with many views that was once per view and
+// frame. A segment written again within the same pass (rare) sends one of its own and waits.
+class SegmentFence : public QObject {
+ public:
+  static SegmentFence* For(xcb_connection_t* connection) {
+    static QPointer<SegmentFence> fence;
+    if (fence && fence->m_connection != connection) delete fence.data();
+    if (!fence && QCoreApplication::instance()) fence = new SegmentFence(connection);
+    return fence;
+  }
+
+  // A put from a segment was sent as request `sequence`.
+  void PutSent(unsigned sequence) {
+    m_lastPut = sequence;
+    m_unfenced = true;
+  }
+
+  // Returns once the server has done request `sequence`.
+  void WaitPast(unsigned sequence) {
+    if (m_anyDone && NotAfter(sequence, m_doneThrough)) return;
+    if (!m_hasPending || !NotAfter(sequence, m_pending.sequence)) Send();
+    std::free(xcb_get_input_focus_reply(m_connection, m_pending, nullptr));
+    m_doneThrough = m_pending.sequence;
+    m_anyDone = true;
+    m_hasPending = false;
+  }
+
+ private:
+  explicit SegmentFence(xcb_connection_t* connection)
+      : QObject(QCoreApplication::instance()), m_connection(connection) {
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+      connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &SegmentFence::AfterThePass);
+  }
+
+  // Sequence numbers wrap around: a is not after b when b is less than half the range ahead.
+  static bool NotAfter(unsigned a, unsigned b) { return std::int32_t(b - a) >= 0; }
+
+  void AfterThePass() {
+    if (!m_unfenced) return;
+    m_unfenced = false;
+    if (m_hasPending && NotAfter(m_lastPut, m_pending.sequence)) return;
+    Send();
+    xcb_flush(m_connection);
+  }
+
+  void Send() {
+    if (m_hasPending) xcb_discard_reply(m_connection, m_pending.sequence);
+    m_pending = xcb_get_input_focus(m_connection);
+    m_hasPending = true;
+  }
+
+  xcb_connection_t* m_connection;
+  xcb_get_input_focus_cookie_t m_pending{};  // a request whose reply is not yet read, if m_hasPending
+  bool m_hasPending = false;
+  unsigned m_lastPut = 0;      // the last put from a segment
+  bool m_unfenced = false;     // a put was sent since the last pass
+  unsigned m_doneThrough = 0;  // every request up to this one is done
+  bool m_anyDone = false;
+};
+
 }  // namespace
 
 struct XImagePut::State {
@@ -150,16 +214,19 @@ struct XImagePut::State {
   xcb_shm_seg_t segment = 0;
   std::uint32_t* memory = nullptr;
   std::size_t capacity = 0;  // bytes
-  // A request sent after the last put from the segment: once its reply is in, the server has read
-  // the segment (requests are done in order), so it may be written again.
-  xcb_get_input_focus_cookie_t fence{};
-  bool fencePending = false;
+  // The last put from the segment, not yet known to be done: the segment is written again only
+  // once the server has read it.
+  unsigned lastPut = 0;
+  bool putPending = false;
   std::vector<std::uint32_t> rows;  // the pixels of one core put
 
   void WaitTillSegmentRead() {
-    if (!fencePending) return;
-    fencePending = false;
-    std::free(xcb_get_input_focus_reply(connection, fence, nullptr));
+    if (!putPending) return;
+    putPending = false;
+    if (SegmentFence* fence = SegmentFence::For(connection))
+      fence->WaitPast(lastPut);
+    else
+      std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   }
 
   void ReleaseSegment() {
@@ -205,16 +272,18 @@ struct XImagePut::State {
         const std::size_t at = std::size_t(y) * width + std::size_t(r.x());
         CopyRow(memory + at, image.pixels.data() + at, std::size_t(r.width()));
       }
-      xcb_shm_put_image(connection, window, gc, std::uint16_t(image.width), std::uint16_t(image.height),
-                        std::uint16_t(r.x()), std::uint16_t(r.y()), std::uint16_t(r.width()), std::uint16_t(r.height()),
-                        std::int16_t(r.x()), std::int16_t(r.y()), kPutDepth, XCB_IMAGE_FORMAT_Z_PIXMAP,
-                        /*send_event=*/0, segment, 0);
+      lastPut = xcb_shm_put_image(connection, window, gc, std::uint16_t(image.width), std::uint16_t(image.height),
+                                  std::uint16_t(r.x()), std::uint16_t(r.y()), std::uint16_t(r.width()),
+                                  std::uint16_t(r.height()), std::int16_t(r.x()), std::int16_t(r.y()), kPutDepth,
+                                  XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                  /*send_event=*/0, segment, 0)
+                    .sequence;
     }
 #if defined(__SSE2__)
     _mm_sfence();  // the streamed rows are out before the server is told to read them
 #endif
-    fence = xcb_get_input_focus(connection);
-    fencePending = true;
+    putPending = true;
+    if (SegmentFence* fence = SegmentFence::For(connection)) fence->PutSent(lastPut);
   }
 
   // Through the connection: each part in as many rows at a time as one request holds.
