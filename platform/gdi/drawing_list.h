@@ -92,10 +92,18 @@ class DrawingList {
   bool Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
   // False, sorting nothing, when there would be more than m_mostInBands entries.
   bool SortByBand(Bands& bands, std::int64_t width, std::int64_t height);
-  // The parts of the image, unclipped, into m_areas, that can differ between this landing's calls
-  // in the band and the last one's: what the calls that the two do not share cover, as runs of
-  // columns. None when they are the same calls.
-  void AreasChanged(std::size_t band);
+  // The parts of band `whole` of the image, into m_areas, that can differ between this landing's
+  // calls in the band and the last one's: what the calls that the two do not share cover, as runs
+  // of columns in order. None when they are the same calls.
+  void AreasChanged(std::size_t band, const PixelRect& whole);
+  // Columns are marked as changed in at most kMostBlocks blocks of at least kLeastBlockColumns.
+  static constexpr std::int64_t kLeastBlockColumns = 16, kMostBlocks = 64;
+  struct Block {
+    bool marked = false;
+    // The leftmost column of the calls that start in it, the rightmost end of those that end in
+    // it, and the rows of all that reach it.
+    std::int32_t left = 0, right = 0, bottom = 0, top = 0;
+  };
   // The pixels a call may touch.
   static PixelRect Bounds(const Call& call);
   static bool Same(const Call& a, const Call& b);
@@ -107,6 +115,7 @@ class DrawingList {
   Bands m_now, m_landed;      // this landing's and the one before
   std::vector<std::uint32_t> m_bandEnds;
   std::vector<PixelRect> m_areas;  // scratch of AreasChanged
+  std::vector<Block> m_blocks;     // scratch of AreasChanged
   bool m_landedValid = false;      // the image holds what m_landed made of it
   Written m_written;
 };
