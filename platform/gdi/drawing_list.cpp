@@ -83,6 +83,9 @@ int DrawingList::BandShift(std::int64_t width) {
   const std::int64_t row_bytes = std::max<std::int64_t>(width, 1) * std::int64_t(sizeof(std::uint32_t));
   int shift = 0;
   while (shift < 16 && (row_bytes << (shift + 1)) <= kBandBytes) ++shift;
+  // Every band lists again each call that reaches it, and a tall image's grid lines and clear reach
+  // every band: a band of wide rows has a few more, as long as it still fits in the cache.
+  while (shift < kLeastBandShift && (row_bytes << (shift + 1)) <= kMostBandBytes) ++shift;
   return shift;
 }
 

@@ -70,10 +70,11 @@ class DrawingList {
   Written TakeWritten();
 
   // A band of an image this wide has 2^BandShift rows: the most that fit in kBandBytes (at least
-  // one), which stays in the processor's cache; a power of two, so that finding a row's band
-  // takes no division.
+  // one), or up to 2^kLeastBandShift rows that fit in kMostBandBytes; either stays in the
+  // processor's cache. A power of two, so that finding a row's band takes no division.
   static int BandShift(std::int64_t width);
-  static constexpr std::int64_t kBandBytes = std::int64_t(64) * 1024;
+  static constexpr std::int64_t kBandBytes = std::int64_t(128) * 1024, kMostBandBytes = std::int64_t(256) * 1024;
+  static constexpr int kLeastBandShift = 4;
 
  private:
   struct Call {
