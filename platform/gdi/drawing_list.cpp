@@ -42,34 +42,7 @@ bool DrawingList::Same(const Call& a, const Call& b) {
   return std::memcmp(&a, &b, sizeof(Call)) == 0;
 }
 
-bool DrawingList::Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-  // v fits in 32 bits when v − INT32_MIN, taken unsigned, is below 2^32.
-  constexpr std::uint64_t kLow = std::uint64_t(1) << 31, kRange = std::uint64_t(1) << 32;
-  if ((std::uint64_t(x0) + kLow) >= kRange || (std::uint64_t(y0) + kLow) >= kRange ||
-      (std::uint64_t(x1) + kLow) >= kRange || (std::uint64_t(y1) + kLow) >= kRange || m_calls.size() >= m_mostHeld)
-    return false;
-  if (m_calls.size() == m_calls.capacity()) m_calls.reserve(std::max<std::size_t>(1024, 2 * m_calls.size()));
-  m_calls.push_back(
-      {call.kind, call.pixel, call.fill, std::int32_t(x0), std::int32_t(y0), std::int32_t(x1), std::int32_t(y1)});
-  return true;
-}
-
-bool DrawingList::FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                           std::uint32_t pixel) {
-  if (right <= left || bottom <= top) return true;  // draws nothing
-  return Hold({Call::Kind::Fill, pixel, 0, 0, 0, 0, 0}, left, top, right, bottom);
-}
-
-bool DrawingList::Line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, std::uint32_t pixel) {
-  if (x0 == x1 && y0 == y1) return true;
-  return Hold({Call::Kind::Line, pixel, 0, 0, 0, 0, 0}, x0, y0, x1, y1);
-}
-
-bool DrawingList::Ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                          std::uint32_t outline, std::uint32_t fill) {
-  if (right <= left || bottom <= top) return true;
-  return Hold({Call::Kind::Ellipse, outline, fill, 0, 0, 0, 0}, left, top, right, bottom);
-}
+void DrawingList::Grow() { m_calls.reserve(std::max<std::size_t>(1024, 2 * m_calls.size())); }
 
 void DrawingList::ForgetLanded() {
   m_landedValid = false;
@@ -230,6 +203,12 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
     } else {
       add_counted(now_call(i++));
       add_counted(was_call(j++));
+    }
+    // A scene draws across a band mostly from left to right: once a quarter of the calls have
+    // marked blocks at a pace that would mark too many by the end, the band is played whole now.
+    if (4 * std::uint64_t(i - first) >= n - first && marked * std::uint64_t(n - first) > most_marked * (i - first)) {
+      m_areas.assign(1, whole);
+      return;
     }
   }
   unpaired += (n - i) + (m - j);

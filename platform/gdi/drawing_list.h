@@ -54,10 +54,20 @@ class DrawingList {
   // Calls in device pixels, as the rasteriser takes them. Each holds the call back and answers
   // true, or answers false, holding nothing, when a coordinate does not fit in 32 bits (only an
   // extreme window origin gets there): the caller then lands what is held and draws at once.
-  bool FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::uint32_t pixel);
-  bool Line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, std::uint32_t pixel);
+  // A scene makes thousands of them a frame, so they are inline.
+  bool FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::uint32_t pixel) {
+    if (right <= left || bottom <= top) return true;  // draws nothing
+    return Hold(Call::Kind::Fill, pixel, 0, left, top, right, bottom);
+  }
+  bool Line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, std::uint32_t pixel) {
+    if (x0 == x1 && y0 == y1) return true;
+    return Hold(Call::Kind::Line, pixel, 0, x0, y0, x1, y1);
+  }
   bool Ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::uint32_t outline,
-               std::uint32_t fill);
+               std::uint32_t fill) {
+    if (right <= left || bottom <= top) return true;
+    return Hold(Call::Kind::Ellipse, outline, fill, left, top, right, bottom);
+  }
 
   bool Empty() const { return m_calls.empty(); }
   // Lands every call held, in order, on the image, and forgets them (the storage stays for the
@@ -90,7 +100,21 @@ class DrawingList {
     std::vector<std::uint32_t> starts, in_band;
     std::int64_t width = -1, height = -1;
   };
-  bool Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+  bool Hold(Call::Kind kind, std::uint32_t pixel, std::uint32_t fill, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+            std::int64_t y1) {
+    // v fits in 32 bits when v − INT32_MIN, taken unsigned, is below 2^32: all four do when none
+    // of them so taken has a bit above the 32 lowest.
+    constexpr std::uint64_t kLow = std::uint64_t(1) << 31;
+    if ((((std::uint64_t(x0) + kLow) | (std::uint64_t(y0) + kLow) | (std::uint64_t(x1) + kLow) |
+          (std::uint64_t(y1) + kLow)) >>
+         32) != 0 ||
+        m_calls.size() >= m_mostHeld)
+      return false;
+    if (m_calls.size() == m_calls.capacity()) Grow();
+    m_calls.push_back({kind, pixel, fill, std::int32_t(x0), std::int32_t(y0), std::int32_t(x1), std::int32_t(y1)});
+    return true;
+  }
+  void Grow();
   // False, sorting nothing, when there would be more than m_mostInBands entries.
   bool SortByBand(Bands& bands, std::int64_t width, std::int64_t height);
   // The parts of band `whole` of the image, into m_areas, that can differ between this landing's
