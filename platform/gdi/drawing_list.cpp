@@ -42,34 +42,7 @@ bool DrawingList::Same(const Call& a, const Call& b) {
   return std::memcmp(&a, &b, sizeof(Call)) == 0;
 }
 
-bool DrawingList::Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-  // v fits in 32 bits when v − INT32_MIN, taken unsigned, is below 2^32.
-  constexpr std::uint64_t kLow = std::uint64_t(1) << 31, kRange = std::uint64_t(1) << 32;
-  if ((std::uint64_t(x0) + kLow) >= kRange || (std::uint64_t(y0) + kLow) >= kRange ||
-      (std::uint64_t(x1) + kLow) >= kRange || (std::uint64_t(y1) + kLow) >= kRange || m_calls.size() >= m_mostHeld)
-    return false;
-  if (m_calls.size() == m_calls.capacity()) m_calls.reserve(std::max<std::size_t>(1024, 2 * m_calls.size()));
-  m_calls.push_back(
-      {call.kind, call.pixel, call.fill, std::int32_t(x0), std::int32_t(y0), std::int32_t(x1), std::int32_t(y1)});
-  return true;
-}
-
-bool DrawingList::FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                           std::uint32_t pixel) {
-  if (right <= left || bottom <= top) return true;  // draws nothing
-  return Hold({Call::Kind::Fill, pixel, 0, 0, 0, 0, 0}, left, top, right, bottom);
-}
-
-bool DrawingList::Line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, std::uint32_t pixel) {
-  if (x0 == x1 && y0 == y1) return true;
-  return Hold({Call::Kind::Line, pixel, 0, 0, 0, 0, 0}, x0, y0, x1, y1);
-}
-
-bool DrawingList::Ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                          std::uint32_t outline, std::uint32_t fill) {
-  if (right <= left || bottom <= top) return true;
-  return Hold({Call::Kind::Ellipse, outline, fill, 0, 0, 0, 0}, left, top, right, bottom);
-}
+void DrawingList::Grow() { m_calls.reserve(std::max<std::size_t>(1024, 2 * m_calls.size())); }
 
 void DrawingList::ForgetLanded() {
   m_landedValid = false;
@@ -83,6 +56,9 @@ int DrawingList::BandShift(std::int64_t width) {
   const std::int64_t row_bytes = std::max<std::int64_t>(width, 1) * std::int64_t(sizeof(std::uint32_t));
   int shift = 0;
   while (shift < 16 && (row_bytes << (shift + 1)) <= kBandBytes) ++shift;
+  // Every band lists again each call that reaches it, and a tall image's grid lines and clear reach
+  // every band: a band of wide rows has a few more, as long as it still fits in the cache.
+  while (shift < kLeastBandShift && (row_bytes << (shift + 1)) <= kMostBandBytes) ++shift;
   return shift;
 }
 
@@ -142,7 +118,7 @@ PixelRect DrawingList::Bounds(const Call& call) {
   return {std::min(call.x0, call.x1), top, std::int64_t(std::max(call.x0, call.x1)) + (line ? 1 : 0), bottom};
 }
 
-void DrawingList::AreasChanged(std::size_t band) {
+void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
   m_areas.clear();
   const std::uint32_t* now = m_now.in_band.data() + m_now.starts[band];
   const std::uint32_t* was = m_landed.in_band.data() + m_landed.starts[band];
@@ -154,6 +130,40 @@ void DrawingList::AreasChanged(std::size_t band) {
   std::uint32_t n = now_count, m = was_count, first = 0;
   while (first < n && first < m && Same(now_call(first), was_call(first))) ++first;
   while (n > first && m > first && Same(now_call(n - 1), was_call(m - 1))) --n, --m;
+  if (first == n && first == m) return;
+  // What the unpaired calls cover is marked in a few blocks of columns, each with the extent of
+  // the calls that reach it: no list of rectangles to sort, and a band covered nearly all across
+  // is known as soon as it is, without pairing the rest.
+  const std::int64_t columns = std::max(kLeastBlockColumns, (whole.right + kMostBlocks - 1) / kMostBlocks);
+  const std::size_t blocks = std::size_t((whole.right + columns - 1) / columns);
+  m_blocks.assign(blocks, Block{});
+  std::size_t marked = 0;
+  // Beyond this many marked blocks, the whole band is played: the few columns spared would cost
+  // more in comparing and in playing calls run by run than they save.
+  const std::size_t most_marked = blocks - blocks / 4;
+  auto add = [&](const Call& call) {
+    const PixelRect b = Bounds(call);
+    const std::int64_t left = std::max(b.left, whole.left), right = std::min(b.right, whole.right);
+    const std::int64_t top = std::max(b.top, whole.top), bottom = std::min(b.bottom, whole.bottom);
+    if (left >= right || top >= bottom) return;  // changes no pixel of the band
+    const std::size_t from = std::size_t(left / columns), to = std::size_t((right - 1) / columns);
+    Block& head = m_blocks[from];
+    Block& tail = m_blocks[to];
+    for (std::size_t k = from; k <= to; ++k) {
+      Block& block = m_blocks[k];
+      if (!block.marked) {
+        block = {true, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(),
+                 std::int32_t(bottom), std::int32_t(top)};
+        ++marked;
+      }
+      block.top = std::min(block.top, std::int32_t(top));
+      block.bottom = std::max(block.bottom, std::int32_t(bottom));
+    }
+    // A run of marked blocks starts at the left of a call in its first block and ends at the right
+    // of one in its last: only those two need the columns.
+    head.left = std::min(head.left, std::int32_t(left));
+    tail.right = std::max(tail.right, std::int32_t(right));
+  };
   // Between them, calls are paired off in order where they are the same; a pixel that no unpaired
   // call covers receives the same calls in the same order in both landings, so it ends as it was.
   // The pairing looks a little ahead for the next call in common, as when a cell is born or dies
@@ -161,57 +171,71 @@ void DrawingList::AreasChanged(std::size_t band) {
   constexpr std::uint32_t kLookAhead = 32;
   // When most calls differ, so does most of the band: not worth working out any further.
   const std::uint32_t most_unpaired = (now_count + was_count) / 2;
-  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
-  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
   // Looking ahead costs comparisons: a band of many calls stops looking after a few per call and
   // pairs the rest only where they stand.
   std::uint32_t look_budget = 4 * ((n - first) + (m - first));
   std::uint32_t i = first, j = first, unpaired = 0;
-  auto add = [&](const Call& call) {
-    m_areas.push_back(Bounds(call));
+  auto add_counted = [&](const Call& call) {
+    add(call);
     ++unpaired;
   };
-  while (i < n && j < m && unpaired <= most_unpaired) {
+  while (i < n && j < m && unpaired <= most_unpaired && marked <= most_marked) {
     if (Same(now_call(i), was_call(j))) {
       ++i, ++j;
       continue;
     }
+    // The nearest call in common, on either side (the last landing's side first at equal distance).
     std::uint32_t skip_was = 0, skip_now = 0;
-    for (std::uint32_t d = 1; d <= kLookAhead && j + d < m && skip_was == 0 && look_budget > 0; ++d, --look_budget)
-      if (Same(now_call(i), was_call(j + d))) skip_was = d;
-    for (std::uint32_t d = 1; d <= kLookAhead && i + d < n && skip_now == 0 && look_budget > 0; ++d, --look_budget)
-      if (Same(now_call(i + d), was_call(j))) skip_now = d;
-    if (skip_was != 0 && (skip_now == 0 || skip_was <= skip_now)) {
-      for (std::uint32_t d = 0; d < skip_was; ++d) add(was_call(j++));
+    for (std::uint32_t d = 1; d <= kLookAhead && (j + d < m || i + d < n) && look_budget > 0; ++d, --look_budget) {
+      if (j + d < m && Same(now_call(i), was_call(j + d))) {
+        skip_was = d;
+        break;
+      }
+      if (i + d < n && Same(now_call(i + d), was_call(j))) {
+        skip_now = d;
+        break;
+      }
+    }
+    if (skip_was != 0) {
+      for (std::uint32_t d = 0; d < skip_was; ++d) add_counted(was_call(j++));
     } else if (skip_now != 0) {
-      for (std::uint32_t d = 0; d < skip_now; ++d) add(now_call(i++));
+      for (std::uint32_t d = 0; d < skip_now; ++d) add_counted(now_call(i++));
     } else {
-      add(now_call(i++));
-      add(was_call(j++));
+      add_counted(now_call(i++));
+      add_counted(was_call(j++));
+    }
+    // A scene draws across a band mostly from left to right: once a quarter of the calls have
+    // marked blocks at a pace that would mark too many by the end, the band is played whole now.
+    if (4 * std::uint64_t(i - first) >= n - first && marked * std::uint64_t(n - first) > most_marked * (i - first)) {
+      m_areas.assign(1, whole);
+      return;
     }
   }
   unpaired += (n - i) + (m - j);
-  if (unpaired > most_unpaired) {
-    m_areas.assign(1, PixelRect{kLeast, kLeast, kMost, kMost});
+  if (unpaired > most_unpaired || marked > most_marked) {
+    m_areas.assign(1, whole);
     return;
   }
-  while (i < n) m_areas.push_back(Bounds(now_call(i++)));
-  while (j < m) m_areas.push_back(Bounds(was_call(j++)));
-  // Runs of columns, joined where they overlap or nearly meet: each is played on its own.
-  constexpr std::int64_t kJoinedGap = 16;
-  std::sort(m_areas.begin(), m_areas.end(), [](const PixelRect& a, const PixelRect& b) { return a.left < b.left; });
-  std::size_t kept = 0;
-  for (const PixelRect& area : m_areas) {
-    if (kept > 0 && area.left <= m_areas[kept - 1].right + kJoinedGap) {
-      PixelRect& run = m_areas[kept - 1];
-      run.right = std::max(run.right, area.right);
-      run.top = std::min(run.top, area.top);
-      run.bottom = std::max(run.bottom, area.bottom);
+  while (i < n && marked <= most_marked) add(now_call(i++));
+  while (j < m && marked <= most_marked) add(was_call(j++));
+  if (marked > most_marked) {
+    m_areas.assign(1, whole);
+    return;
+  }
+  // Runs of marked blocks, in order of columns, each played on its own.
+  for (std::size_t k = 0; k < blocks;) {
+    if (!m_blocks[k].marked) {
+      ++k;
       continue;
     }
-    m_areas[kept++] = area;
+    PixelRect run{m_blocks[k].left, m_blocks[k].top, 0, m_blocks[k].bottom};
+    for (; k < blocks && m_blocks[k].marked; ++k) {
+      run.top = std::min<std::int64_t>(run.top, m_blocks[k].top);
+      run.bottom = std::max<std::int64_t>(run.bottom, m_blocks[k].bottom);
+      run.right = m_blocks[k].right;
+    }
+    m_areas.push_back(run);
   }
-  m_areas.resize(kept);
 }
 
 void DrawingList::PlayOnto(Bitmap& image) {
@@ -235,7 +259,7 @@ void DrawingList::PlayOnto(Bitmap& image) {
     const std::int64_t band_top = std::int64_t(b) << shift;
     const PixelRect band{0, band_top, image.width, std::min(band_top + rows, std::int64_t(image.height))};
     if (reuse)
-      AreasChanged(b);
+      AreasChanged(b, band);
     else
       m_areas.assign(1, band);
     // The runs, clipped to the band, stay apart and in order of columns; each call is played on

@@ -54,10 +54,20 @@ class DrawingList {
   // Calls in device pixels, as the rasteriser takes them. Each holds the call back and answers
   // true, or answers false, holding nothing, when a coordinate does not fit in 32 bits (only an
   // extreme window origin gets there): the caller then lands what is held and draws at once.
-  bool FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::uint32_t pixel);
-  bool Line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, std::uint32_t pixel);
+  // A scene makes thousands of them a frame, so they are inline.
+  bool FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::uint32_t pixel) {
+    if (right <= left || bottom <= top) return true;  // draws nothing
+    return Hold(Call::Kind::Fill, pixel, 0, left, top, right, bottom);
+  }
+  bool Line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, std::uint32_t pixel) {
+    if (x0 == x1 && y0 == y1) return true;
+    return Hold(Call::Kind::Line, pixel, 0, x0, y0, x1, y1);
+  }
   bool Ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::uint32_t outline,
-               std::uint32_t fill);
+               std::uint32_t fill) {
+    if (right <= left || bottom <= top) return true;
+    return Hold(Call::Kind::Ellipse, outline, fill, left, top, right, bottom);
+  }
 
   bool Empty() const { return m_calls.empty(); }
   // Lands every call held, in order, on the image, and forgets them (the storage stays for the
@@ -70,10 +80,11 @@ class DrawingList {
   Written TakeWritten();
 
   // A band of an image this wide has 2^BandShift rows: the most that fit in kBandBytes (at least
-  // one), which stays in the processor's cache; a power of two, so that finding a row's band
-  // takes no division.
+  // one), or up to 2^kLeastBandShift rows that fit in kMostBandBytes; either stays in the
+  // processor's cache. A power of two, so that finding a row's band takes no division.
   static int BandShift(std::int64_t width);
-  static constexpr std::int64_t kBandBytes = std::int64_t(64) * 1024;
+  static constexpr std::int64_t kBandBytes = std::int64_t(128) * 1024, kMostBandBytes = std::int64_t(256) * 1024;
+  static constexpr int kLeastBandShift = 4;
 
  private:
   struct Call {
@@ -89,13 +100,35 @@ class DrawingList {
     std::vector<std::uint32_t> starts, in_band;
     std::int64_t width = -1, height = -1;
   };
-  bool Hold(const Call& call, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+  bool Hold(Call::Kind kind, std::uint32_t pixel, std::uint32_t fill, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+            std::int64_t y1) {
+    // v fits in 32 bits when v − INT32_MIN, taken unsigned, is below 2^32: all four do when none
+    // of them so taken has a bit above the 32 lowest.
+    constexpr std::uint64_t kLow = std::uint64_t(1) << 31;
+    if ((((std::uint64_t(x0) + kLow) | (std::uint64_t(y0) + kLow) | (std::uint64_t(x1) + kLow) |
+          (std::uint64_t(y1) + kLow)) >>
+         32) != 0 ||
+        m_calls.size() >= m_mostHeld)
+      return false;
+    if (m_calls.size() == m_calls.capacity()) Grow();
+    m_calls.push_back({kind, pixel, fill, std::int32_t(x0), std::int32_t(y0), std::int32_t(x1), std::int32_t(y1)});
+    return true;
+  }
+  void Grow();
   // False, sorting nothing, when there would be more than m_mostInBands entries.
   bool SortByBand(Bands& bands, std::int64_t width, std::int64_t height);
-  // The parts of the image, unclipped, into m_areas, that can differ between this landing's calls
-  // in the band and the last one's: what the calls that the two do not share cover, as runs of
-  // columns. None when they are the same calls.
-  void AreasChanged(std::size_t band);
+  // The parts of band `whole` of the image, into m_areas, that can differ between this landing's
+  // calls in the band and the last one's: what the calls that the two do not share cover, as runs
+  // of columns in order. None when they are the same calls.
+  void AreasChanged(std::size_t band, const PixelRect& whole);
+  // Columns are marked as changed in at most kMostBlocks blocks of at least kLeastBlockColumns.
+  static constexpr std::int64_t kLeastBlockColumns = 16, kMostBlocks = 64;
+  struct Block {
+    bool marked = false;
+    // The leftmost column of the calls that start in it, the rightmost end of those that end in
+    // it, and the rows of all that reach it.
+    std::int32_t left = 0, right = 0, bottom = 0, top = 0;
+  };
   // The pixels a call may touch.
   static PixelRect Bounds(const Call& call);
   static bool Same(const Call& a, const Call& b);
@@ -107,6 +140,7 @@ class DrawingList {
   Bands m_now, m_landed;      // this landing's and the one before
   std::vector<std::uint32_t> m_bandEnds;
   std::vector<PixelRect> m_areas;  // scratch of AreasChanged
+  std::vector<Block> m_blocks;     // scratch of AreasChanged
   bool m_landedValid = false;      // the image holds what m_landed made of it
   Written m_written;
 };

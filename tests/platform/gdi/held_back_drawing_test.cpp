@@ -192,9 +192,44 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HeldBackDrawing,
                          testing::Values(Size{40, 32},         // one band
                                          Size{620, 540},       // a view: bands of whole rows of cells and parts
                                          Size{301, 977},       // many bands, the last one short
-                                         Size{17000, 5},       // rows so wide that a band is one row
+                                         Size{17000, 5},       // wide rows: bands of the least rows
+                                         Size{34000, 5},       // rows so wide that a band is one row
                                          Size{620, 540, 100},  // more calls than may be held
                                          Size{620, 540, 1u << 20, 500}));  // too many to sort by band
+
+// Frames that differ across most of a band's columns in some calls only: every pixel still ends as
+// drawing at once leaves it, and every changed one is told as written.
+TEST(HeldBackDrawingList, ABandChangedNearlyAllAcrossEndsAsDrawnAtOnce) {
+  Palette palette;
+  platform::Bitmap direct(620, 540, kStart), held(620, 540, kStart);
+  platform::gdi::DrawingList list;
+  // A row of cells, then the same with every other one (or every fourth) moved down a pixel.
+  auto row = [](std::int64_t every, std::int64_t moved) {
+    std::vector<HeldStep> steps{{HeldStep::Fill, 0, 0, 620, 540}, {HeldStep::Line, 0, 100, 620, 100}};
+    for (std::int64_t k = 0; k < 50; ++k) {
+      const std::int64_t down = k % every == 0 ? moved : 0;
+      steps.push_back({HeldStep::Ellipse, 12 * k + 4, 90 + down, 12 * k + 16, 100 + down});
+    }
+    return steps;
+  };
+  const std::vector<HeldStep> frames[] = {row(1, 0), row(2, 1), row(1, 0), row(4, 1), row(2, 1), row(2, 1)};
+  for (std::size_t f = 0; f < std::size(frames); ++f) {
+    const platform::Bitmap before = held;
+    HDC at_once = platform::CreateBitmapDC(&direct);
+    HDC later = platform::gdi::CreateHeldBackDC(&held, &list);
+    Apply(at_once, palette, frames[f]);
+    Apply(later, palette, frames[f]);
+    platform::DeleteBitmapDC(at_once);
+    platform::DeleteBitmapDC(later);
+    ASSERT_EQ(held.pixels, direct.pixels) << "frame " << f;
+    const platform::gdi::Written written = list.TakeWritten();
+    for (int y = 0; y < held.height; ++y)
+      for (int x = 0; x < held.width; ++x)
+        if (held.At(x, y) != before.At(x, y)) {
+          ASSERT_TRUE(InsideWritten(written, x, y)) << f << ": " << x << "," << y;
+        }
+  }
+}
 
 // A landing too large to sort by band draws every call at once; the next landing must not take
 // the image for what the one before it left.
