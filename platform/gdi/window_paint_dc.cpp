@@ -28,6 +28,11 @@ std::uint64_t ShownImageVersion(HWND hWnd) {
   return record->shownVersion + (painting ? painting->draws : 0);
 }
 
+bool ShownImagePainting(HWND hWnd) {
+  const WindowRecord* record = UiRecord(hWnd);
+  return record && record->paintDc;
+}
+
 LRESULT EraseBackground(HWND hWnd, HDC hdc) {
   WindowRecord* record = UiRecord(hWnd);
   Bitmap* target = BitmapOfDC(hdc);
@@ -52,6 +57,7 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   bool erase = record->invalid && record->erase;
   record->invalid = false;
   record->erase = false;
+  record->shown.BeforeWrite();  // the device context draws on it from now on
   HDC hdc = platform::CreateBitmapDC(&record->shown);
   lpPaint->hdc = hdc;
   record->paintDc = hdc;

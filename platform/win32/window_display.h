@@ -14,6 +14,9 @@ namespace platform {
 Bitmap* ShownImage(HWND hWnd);
 // The same, only to be read (the host's painting).
 const Bitmap* ShownPixels(HWND hWnd);
+// A paint's device context is drawing on the shown image (between BeginPaint and EndPaint): it
+// may be written at any moment without a further hand-out.
+bool ShownImagePainting(HWND hWnd);
 // Changes whenever the shown image may have been written; 0 for an invalid handle.
 std::uint64_t ShownImageVersion(HWND hWnd);
 // The shown image changed: copy it to the screen again at the next chance.

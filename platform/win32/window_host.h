@@ -4,6 +4,7 @@
 // showing, closing) through the functions below, and turns input into messages itself.
 // Plain windows get a plain client-area host; frames supply hosts of their own kind.
 
+#include "platform/win32/bitmap.h"
 #include "platform/win32/types.h"
 #include "platform/win32/window_manage.h"
 
@@ -29,6 +30,9 @@ class WindowHost {
   // whose client area holds other windows and bars) keeps an empty image: painting on it reaches
   // nothing, as it would reach nothing on the screen.
   virtual bool ShowsImage() const { return false; }
+  // Where the shown image's pixels live: null for the heap; a host may hand them to its display
+  // server without copying them (PixelMemory).
+  virtual PixelMemory* ShownImageMemory() const { return nullptr; }
   // Nothing of the client area can be seen: it is hidden, or wholly covered by other windows.
   virtual bool IsObscured() const { return !IsVisible(); }
   // The shown image changed: put it on the screen again at the next chance.

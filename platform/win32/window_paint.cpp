@@ -7,6 +7,7 @@
 #include "platform/win32/window.h"
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_record.h"
+#include "platform/win32/window_testing.h"
 
 namespace platform {
 namespace {
@@ -40,11 +41,12 @@ void AskForPaint(WindowRecord& record) {
 }
 
 // The image keeps what it showed where the old and new sizes overlap; new parts show the background.
+// The old image is only read, and its memory waits for its readers as it is given back.
 void ResizeShownImage(WindowRecord& record, SIZE size) {
   Bitmap& old = record.shown;
   if (old.width == size.cx && old.height == size.cy) return;
   ++record.shownVersion;
-  Bitmap resized(size.cx, size.cy, PixelFromColor(record.background));
+  Bitmap resized(size.cx, size.cy, PixelFromColor(record.background), ShownImageMemoryOf(record));
   for (int y = 0; y < std::min(old.height, resized.height); ++y)
     std::copy_n(&old.At(0, y), std::min(old.width, resized.width), &resized.At(0, y));
   record.shown = std::move(resized);
@@ -62,6 +64,16 @@ void SendSizeIfChanged(WindowRecord& record) {
 }
 
 }  // namespace
+
+PixelMemory*& detail::ShownImageTestMemory() {
+  static PixelMemory* memory = nullptr;
+  return memory;
+}
+
+PixelMemory* ShownImageMemoryOf(const WindowRecord& record) {
+  PixelMemory* test = detail::ShownImageTestMemory();
+  return test ? test : record.host->ShownImageMemory();
+}
 
 WindowRecord* UiRecord(HWND hWnd) { return Win32Toolkit().OnUiThread() ? FindWindowRecord(hWnd) : nullptr; }
 
@@ -102,6 +114,7 @@ Bitmap* ShownImage(HWND hWnd) {
   WindowRecord* record = UiRecord(hWnd);
   if (!record) return nullptr;
   ++record->shownVersion;
+  record->shown.BeforeWrite();
   return &record->shown;
 }
 

@@ -46,6 +46,8 @@ struct WindowRecord {
   bool paintedUnseen = false;
 };
 
+// Where the window's shown image lives (WindowHost::ShownImageMemory).
+PixelMemory* ShownImageMemoryOf(const WindowRecord& record);
 // The record of a live window, or null. User-interface thread only.
 WindowRecord* FindWindowRecord(HWND hWnd);
 // Windows created and not yet destroyed.

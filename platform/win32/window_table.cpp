@@ -94,7 +94,7 @@ HWND CreateWindowRecord(CREATESTRUCT& cs, WNDPROC proc, void* owner, WindowHost*
   record->host = std::move(adopted);
   record->host->Attach(hWnd, parent ? parent->host.get() : nullptr, cs);
   const SIZE client = record->host->ShowsImage() ? record->host->ClientSize() : SIZE{0, 0};
-  record->shown = Bitmap(client.cx, client.cy, PixelFromColor(record->background));
+  record->shown = Bitmap(client.cx, client.cy, PixelFromColor(record->background), ShownImageMemoryOf(*record));
   if (parent) parent->children.push_back(hWnd);
   Insert(std::move(record));
 

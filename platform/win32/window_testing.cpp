@@ -9,6 +9,8 @@
 namespace platform {
 
 int LiveWindowCountForTesting() { return LiveWindowCount(); }
+
+void SetShownImageMemoryForTesting(PixelMemory* memory) { detail::ShownImageTestMemory() = memory; }
 bool TimerIsSetForTesting(HWND hWnd, UINT_PTR id) { return TimerIsSet(hWnd, id); }
 void SetTimerTickObserverForTesting(TimerTickObserver observer) {
   detail::TimerTickTestObserver() = std::move(observer);

@@ -21,6 +21,13 @@ namespace detail {
 TimerTickObserver& TimerTickTestObserver();  // empty in the program
 }  // namespace detail
 
+// While set (not null), the shown images of windows made or resized from now on live in memory,
+// whatever their hosts provide.
+void SetShownImageMemoryForTesting(PixelMemory* memory);
+namespace detail {
+PixelMemory*& ShownImageTestMemory();  // null in the program
+}  // namespace detail
+
 // The top-level window that holds the window (its frame included) takes this size, as when the
 // user resizes it; its size now; and the smallest size its layout asks for.
 void ResizeWindowFrameForTesting(HWND hWnd, int width, int height);

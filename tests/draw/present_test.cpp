@@ -155,7 +155,7 @@ TEST_P(NotReadyTest, PresentAndThePaintersMakeNoPlatformCall) {
   platform::ddraw::ResetForTesting();
   const int gdiObjects = platform::gdi::LiveObjectCount();
   const int gdiDcs = platform::gdi::LiveDcCount();
-  const std::vector<std::uint32_t> shown = window.Shown().pixels;
+  const platform::Pixels shown = window.Shown().pixels;
   // A pen or brush made now would fail and use up the plan; nothing must use it up.
   platform::gdi::FailCreationForTesting(platform::gdi::Creation::Pen, 1);
   platform::gdi::FailCreationForTesting(platform::gdi::Creation::Brush, 1);

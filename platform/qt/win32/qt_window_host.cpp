@@ -107,6 +107,11 @@ bool WidgetHost::IsObscured() const {
 
 bool WidgetHost::ShowsImage() const { return dynamic_cast<const ImageWidget*>(m_client.data()) != nullptr; }
 
+PixelMemory* WidgetHost::ShownImageMemory() const {
+  const auto* image = dynamic_cast<const ImageWidget*>(m_client.data());
+  return image && image->PutsDirectly() ? XImagePut::ShownImageMemory() : nullptr;
+}
+
 SIZE WidgetHost::ClientSize() const {
   if (!m_client) return SIZE{0, 0};
   return SIZE{m_client->width(), m_client->height()};
@@ -187,13 +192,15 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
 bool ImageWidget::PutDirectly(const QRegion& parts) {
   if (!m_put || m_put->Window() != winId()) m_put = XImagePut::ForWidget(this);
   if (!m_put) return false;
-  const Bitmap* shown = ShownPixels(WidgetHost::WindowOfWidget(this));
+  const HWND hWnd = WidgetHost::WindowOfWidget(this);
+  const Bitmap* shown = ShownPixels(hWnd);
   if (!shown || shown->width == 0 || shown->height == 0) {
-    m_put->Put(Bitmap(), QRegion(), parts);
+    m_put->Put(Bitmap(), QRegion(), parts, true);
     return true;
   }
   const QRect imageRect(0, 0, shown->width, shown->height);
-  m_put->Put(*shown, parts & imageRect, parts - imageRect);
+  // A paint under way (one that lets the event loop run) draws on the image without asking first.
+  m_put->Put(*shown, parts & imageRect, parts - imageRect, !ShownImagePainting(hWnd));
   return true;
 }
 

@@ -33,6 +33,7 @@ class WidgetHost : public WindowHost {
   bool IsVisible() const override;
   bool IsObscured() const override;
   bool ShowsImage() const override;
+  PixelMemory* ShownImageMemory() const override;
   SIZE ClientSize() const override;
   UINT SizeType() const override;
   POINT ClientOrigin() const override;
@@ -57,6 +58,8 @@ class ImageWidget : public QWidget {
   ~ImageWidget() override;
   // Puts this part of the shown image on the screen again (null: all of it).
   void Repaint(const QRegion* region);
+  // Puts the shown image into its own window itself rather than painting it through the toolkit.
+  bool PutsDirectly() const { return m_direct; }
 
   // Null while the pixels are put directly: nothing paints on this widget through the toolkit.
   QPaintEngine* paintEngine() const override;

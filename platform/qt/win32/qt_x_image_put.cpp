@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <unordered_map>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -203,6 +205,101 @@ class SegmentFence : public QObject {
   bool m_anyDone = false;
 };
 
+// Returns once the server has done request sequence of connection.
+void WaitTillDone(xcb_connection_t* connection, unsigned sequence) {
+  if (SegmentFence* fence = SegmentFence::For(connection))
+    fence->WaitPast(sequence);
+  else
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// Shown images whose pixels are shared-memory segments the server has attached: a put from one
+// sends only the request, and the image is not written while the server may still read it.
+class SegmentPixels final : public PixelMemory {
+ public:
+  struct Block {
+    xcb_connection_t* connection;
+    xcb_shm_seg_t segment;
+    std::size_t bytes;
+    unsigned lastPut = 0;  // the last put from the block, not yet known to be done if putPending
+    bool putPending = false;
+  };
+
+  void* Allocate(std::size_t bytes) override {
+    if (void* shared = Attach(bytes)) return shared;
+    return ::operator new(bytes);  // the put then copies, as from any other image
+  }
+
+  void Free(void* block, std::size_t bytes) override {
+    const auto found = m_blocks.find(block);
+    if (found == m_blocks.end()) {
+      ::operator delete(block, bytes);
+      return;
+    }
+    Block gone = found->second;
+    m_blocks.erase(found);
+    // After the application's end the connection is gone, and with it whatever the server held.
+    if (QtXConnection() == gone.connection) {
+      AwaitReader(gone);
+      xcb_shm_detach(gone.connection, gone.segment);
+      xcb_flush(gone.connection);
+    }
+    shmdt(block);
+  }
+
+  void BeforeWrite(const void* block) override {
+    const auto found = m_blocks.find(block);
+    if (found != m_blocks.end()) AwaitReader(found->second);
+  }
+
+  // The block of a shown image that starts at pixels, attached by connection; null for another.
+  Block* Find(const void* pixels, xcb_connection_t* connection) {
+    const auto found = m_blocks.find(pixels);
+    return found != m_blocks.end() && found->second.connection == connection ? &found->second : nullptr;
+  }
+
+ private:
+  void AwaitReader(Block& block) {
+    if (!block.putPending) return;
+    block.putPending = false;
+    if (QtXConnection() == block.connection) WaitTillDone(block.connection, block.lastPut);
+  }
+
+  static void* Attach(std::size_t bytes) {
+    xcb_connection_t* connection = QtXConnection();
+    if (!connection || !SharedMemoryOffered(connection)) return nullptr;
+    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (id < 0) return nullptr;
+    void* address = shmat(id, nullptr, 0);
+    if (address == reinterpret_cast<void*>(-1)) {
+      shmctl(id, IPC_RMID, nullptr);
+      return nullptr;
+    }
+    const xcb_shm_seg_t segment = xcb_generate_id(connection);
+    xcb_generic_error_t* error =
+        xcb_request_check(connection, xcb_shm_attach_checked(connection, segment, std::uint32_t(id), /*read_only=*/1));
+    // Removed now, the segment goes when both sides have detached it, whatever happens to either.
+    shmctl(id, IPC_RMID, nullptr);
+    if (error) {
+      std::free(error);
+      shmdt(address);
+      return nullptr;
+    }
+    Instance().m_blocks.emplace(address, Block{connection, segment, bytes});
+    return address;
+  }
+
+ public:
+  // Never destroyed: windows' images may be given back during the program's exit.
+  static SegmentPixels& Instance() {
+    static auto* instance = new SegmentPixels;
+    return *instance;
+  }
+
+ private:
+  std::unordered_map<const void*, Block> m_blocks;
+};
+
 }  // namespace
 
 struct XImagePut::State {
@@ -223,10 +320,7 @@ struct XImagePut::State {
   void WaitTillSegmentRead() {
     if (!putPending) return;
     putPending = false;
-    if (SegmentFence* fence = SegmentFence::For(connection))
-      fence->WaitPast(lastPut);
-    else
-      std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    WaitTillDone(connection, lastPut);
   }
 
   void ReleaseSegment() {
@@ -264,26 +358,39 @@ struct XImagePut::State {
     return true;
   }
 
+  // Sends a put of each part from segment, laid out as image is; returns the last one's sequence.
+  unsigned PutFrom(xcb_shm_seg_t from, const Bitmap& image, const QRegion& parts) {
+    unsigned last = 0;
+    for (const QRect& r : parts)
+      last = xcb_shm_put_image(connection, window, gc, std::uint16_t(image.width), std::uint16_t(image.height),
+                               std::uint16_t(r.x()), std::uint16_t(r.y()), std::uint16_t(r.width()),
+                               std::uint16_t(r.height()), std::int16_t(r.x()), std::int16_t(r.y()), kPutDepth,
+                               XCB_IMAGE_FORMAT_Z_PIXMAP,
+                               /*send_event=*/0, from, 0)
+                 .sequence;
+    if (SegmentFence* fence = SegmentFence::For(connection)) fence->PutSent(last);
+    return last;
+  }
+
+  // The image's pixels are a segment already: nothing to copy.
+  void PutInPlace(SegmentPixels::Block& block, const Bitmap& image, const QRegion& parts) {
+    block.lastPut = PutFrom(block.segment, image, parts);
+    block.putPending = true;
+  }
+
   void PutShared(const Bitmap& image, const QRegion& parts) {
     WaitTillSegmentRead();
     const std::size_t width = std::size_t(image.width);
-    for (const QRect& r : parts) {
+    for (const QRect& r : parts)
       for (int y = r.top(); y <= r.bottom(); ++y) {
         const std::size_t at = std::size_t(y) * width + std::size_t(r.x());
         CopyRow(memory + at, image.pixels.data() + at, std::size_t(r.width()));
       }
-      lastPut = xcb_shm_put_image(connection, window, gc, std::uint16_t(image.width), std::uint16_t(image.height),
-                                  std::uint16_t(r.x()), std::uint16_t(r.y()), std::uint16_t(r.width()),
-                                  std::uint16_t(r.height()), std::int16_t(r.x()), std::int16_t(r.y()), kPutDepth,
-                                  XCB_IMAGE_FORMAT_Z_PIXMAP,
-                                  /*send_event=*/0, segment, 0)
-                    .sequence;
-    }
 #if defined(__SSE2__)
     _mm_sfence();  // the streamed rows are out before the server is told to read them
 #endif
+    lastPut = PutFrom(segment, image, parts);
     putPending = true;
-    if (SegmentFence* fence = SegmentFence::For(connection)) fence->PutSent(lastPut);
   }
 
   // Through the connection: each part in as many rows at a time as one request holds.
@@ -376,7 +483,12 @@ XImagePut::~XImagePut() {
 
 unsigned long XImagePut::Window() const { return m->window; }
 
-void XImagePut::Put(const Bitmap& image, const QRegion& parts, const QRegion& white) {
+PixelMemory* XImagePut::ShownImageMemory() {
+  xcb_connection_t* connection = QtXConnection();
+  return connection && SharedMemoryOffered(connection) ? &SegmentPixels::Instance() : nullptr;
+}
+
+void XImagePut::Put(const Bitmap& image, const QRegion& parts, const QRegion& white, bool steady) {
   const QRect limit(0, 0, kMostXSize, kMostXSize);
   const QRegion fill = white & limit;
   if (!fill.isEmpty()) {
@@ -389,8 +501,15 @@ void XImagePut::Put(const Bitmap& image, const QRegion& parts, const QRegion& wh
     // memory than through the connection, the toolkit's event thread woken by each reply included.
     // A put from the segment names the image's size in 16 bits.
     const bool shared = m->shm && image.width <= 0xFFFF && image.height <= 0xFFFF;
-    if (shared && !m->SegmentFor(std::size_t(image.width) * std::size_t(image.height) * 4)) m->shm = false;
-    shared && m->shm ? m->PutShared(image, put) : m->PutThroughConnection(image, put);
+    const std::size_t bytes = std::size_t(image.width) * std::size_t(image.height) * 4;
+    SegmentPixels::Block* block =
+        shared && steady ? SegmentPixels::Instance().Find(image.pixels.data(), m->connection) : nullptr;
+    if (block && block->bytes >= bytes) {
+      m->PutInPlace(*block, image, put);
+    } else {
+      if (shared && !m->SegmentFor(bytes)) m->shm = false;
+      shared && m->shm ? m->PutShared(image, put) : m->PutThroughConnection(image, put);
+    }
   }
   xcb_flush(m->connection);
 }
@@ -404,7 +523,8 @@ std::unique_ptr<XImagePut> XImagePut::ForWidget(QWidget*) { return nullptr; }
 XImagePut::XImagePut(std::unique_ptr<State> state) : m(std::move(state)) {}
 XImagePut::~XImagePut() = default;
 unsigned long XImagePut::Window() const { return 0; }
-void XImagePut::Put(const Bitmap&, const QRegion&, const QRegion&) {}
+PixelMemory* XImagePut::ShownImageMemory() { return nullptr; }
+void XImagePut::Put(const Bitmap&, const QRegion&, const QRegion&, bool) {}
 
 #endif
 

@@ -34,10 +34,17 @@ class XImagePut {
   // The window this puts into: a widget's native window can be replaced (when it moves to another
   // top-level window), and then needs a put of its own.
   unsigned long Window() const;
+  // Memory for windows' shown images that the server reads straight from when they are put
+  // (segments it has attached); null where it has none. Such an image waits, before each write,
+  // till the server has read what was last put from it.
+  static PixelMemory* ShownImageMemory();
+
   // Puts image's pixels in parts (each within the image) at the same place in the window, and
   // fills the parts in white white. Returns when the requests are sent, not when they are done:
-  // the segment is written again only once the server is known to have read it.
-  void Put(const Bitmap& image, const QRegion& parts, const QRegion& white);
+  // a segment is written again only once the server is known to have read it. An image in
+  // ShownImageMemory is put without a copy while steady, that is, while nothing writes it without
+  // first asking it to wait (BeforeWrite); otherwise its parts are copied first.
+  void Put(const Bitmap& image, const QRegion& parts, const QRegion& white, bool steady);
 
   struct State;
 

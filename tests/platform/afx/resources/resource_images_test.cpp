@@ -59,7 +59,7 @@ TEST(DecodeBitmapFile, PixelsTopRowFirstInPaletteColours) {
   ASSERT_TRUE(platform::DecodeBitmapFile(SmallBitmap(), &image));
   ASSERT_EQ(image.width, 3);
   ASSERT_EQ(image.height, 2);
-  EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0x112233, 0x445566, 0x778899, 0xC0C0C0, 0x000000, 0x112233}));
+  EXPECT_EQ(image.pixels, (platform::Pixels{0x112233, 0x445566, 0x778899, 0xC0C0C0, 0x000000, 0x112233}));
 }
 
 TEST(DecodeIconFile, CursorMaskAndHotSpot) {
@@ -114,7 +114,7 @@ TEST(MapToolBarColors, OnlyTheFourButtonColoursChange) {
   platform::Bitmap image(6, 1);
   image.pixels = {0x000000, 0x808080, 0xC0C0C0, 0xFFFFFF, 0x00FF00, 0xC0C0C1};
   platform::MapToolBarColors(image, RGB(1, 0, 0), RGB(2, 0, 0), RGB(3, 0, 0), RGB(4, 0, 0));
-  EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0x010000, 0x020000, 0x030000, 0x040000, 0x00FF00, 0xC0C0C1}));
+  EXPECT_EQ(image.pixels, (platform::Pixels{0x010000, 0x020000, 0x030000, 0x040000, 0x00FF00, 0xC0C0C1}));
 }
 
 }  // namespace
