@@ -227,11 +227,15 @@ inline int CountDark(const QImage& image, const QRect& area) {
   return count;
 }
 
-// Where the screenshots are kept: KESTRUNE_E2E_SHOTS when set (to look at them), else the test's
-// own temporary folder.
+// Where the screenshots are kept: KESTRUNE_E2E_SHOTS when set (to look at them; the folder is
+// made when missing, so a mistyped one gives shots rather than failed tests), else the test's own
+// temporary folder.
 inline std::string ShotPath(const TempDir& dir, const std::string& name) {
   const char* keep = std::getenv("KESTRUNE_E2E_SHOTS");
-  return keep ? (std::filesystem::path(keep) / name).string() : dir.File(name);
+  if (!keep || !*keep) return dir.File(name);
+  std::error_code error;
+  std::filesystem::create_directories(keep, error);
+  return (std::filesystem::path(keep) / name).string();
 }
 
 }  // namespace e2e
