@@ -107,12 +107,10 @@ CString qt::QtFramesBackend::WindowCaption(HWND hWnd) {
 void qt::QtFramesBackend::SetWindowIcon(HWND hWnd, UINT iconId) {
   qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
   if (!host || !host->Frame()) return;
-  QIcon icon = qt::IconResource(iconId);
-  // Beside the icon's own images, its renderings for the sizes the desktop shows window icons at.
-  for (std::span<const unsigned char> png : FindIconSizes(iconId)) {
-    QPixmap size;
-    if (size.loadFromData(png.data(), uint(png.size()), "PNG")) icon.addPixmap(size);
-  }
+  // Only a top-level window is shown by the desktop, at its sizes for window icons, up to 512 px. A
+  // document window inside the main one shows its icon in its caption alone, and its renderings
+  // would be sent with every document window made (a native one's icon goes to the X server).
+  const QIcon icon = host->Frame()->isWindow() ? qt::WindowIconResource(iconId) : qt::IconResource(iconId);
   if (!icon.isNull()) host->Frame()->setWindowIcon(icon);
 }
 

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "platform/afx/resources/resources.h"
 #include "platform/win32/sys_colors.h"
@@ -47,9 +49,26 @@ struct MadeIcon {
 };
 std::map<UINT, MadeIcon>* g_icons = nullptr;
 
+// The same for the icons with their renderings, by id, with the renderings' files each was made
+// from.
+struct MadeWindowIcon {
+  std::span<const unsigned char> bytes;
+  std::vector<std::span<const unsigned char>> renderings;
+  QIcon icon;
+};
+std::map<UINT, MadeWindowIcon>* g_windowIcons = nullptr;
+
 void DropIcons() {
   delete g_icons;
   g_icons = nullptr;
+  delete g_windowIcons;
+  g_windowIcons = nullptr;
+}
+
+bool SameFiles(const std::vector<std::span<const unsigned char>>& a,
+               const std::vector<std::span<const unsigned char>>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const auto& x, const auto& y) { return x.data() == y.data() && x.size() == y.size(); });
 }
 
 QIcon MakeIcon(std::span<const unsigned char> bytes) {
@@ -65,6 +84,7 @@ QIcon MakeIcon(std::span<const unsigned char> bytes) {
 QIcon IconResource(UINT id) {
   if (!g_icons) {
     g_icons = new std::map<UINT, MadeIcon>;
+    g_windowIcons = new std::map<UINT, MadeWindowIcon>;
     qAddPostRoutine(&DropIcons);
   }
   const std::span<const unsigned char> bytes = FindPicture(PictureKind::Icon, id);
@@ -72,6 +92,22 @@ QIcon IconResource(UINT id) {
   if (it == g_icons->end() || it->second.bytes.data() != bytes.data() || it->second.bytes.size() != bytes.size())
     it = g_icons->insert_or_assign(id, MadeIcon{bytes, MakeIcon(bytes)}).first;
   return it->second.icon;
+}
+
+QIcon WindowIconResource(UINT id) {
+  QIcon icon = IconResource(id);  // also makes the maps
+  const std::span<const unsigned char> bytes = FindPicture(PictureKind::Icon, id);
+  std::vector<std::span<const unsigned char>> renderings = FindIconSizes(id);
+  auto it = g_windowIcons->find(id);
+  if (it != g_windowIcons->end() && it->second.bytes.data() == bytes.data() &&
+      it->second.bytes.size() == bytes.size() && SameFiles(it->second.renderings, renderings))
+    return it->second.icon;
+  for (std::span<const unsigned char> png : renderings) {
+    QPixmap size;
+    if (size.loadFromData(png.data(), uint(png.size()), "PNG")) icon.addPixmap(size);
+  }
+  g_windowIcons->insert_or_assign(id, MadeWindowIcon{bytes, std::move(renderings), icon});
+  return icon;
 }
 
 }  // namespace platform::qt
