@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "app_fixture.h"
 #include "file_bytes.h"
 #include "platform/afx/frames/frame_testing.h"
 #include "platform/afx/frames/mdi_child_wnd.h"
-#include "platform/afx/resources/resource_images_testing.h"
 #include "res/resource.h"
 
 namespace app_test {
@@ -49,21 +47,16 @@ TEST_F(AppTest, TheMainWindowsIconComesInEverySizeOfTheIconTheme) {
   EXPECT_EQ(sides, (std::vector<LONG>{16, 22, 24, 32, 48, 64, 96, 128, 256, 512}));
 }
 
-// A document window shows its icon in its caption alone: it carries the icon's own images, not the
-// main window's renderings for the desktop, which each new document window would send along.
-TEST_F(AppTest, ADocumentWindowsIconHoldsOnlyTheIconsOwnImages) {
+// A document window shows its icon in its caption alone: it carries the main window's sizes up to
+// 32 px, not the large renderings for the desktop, which each new document window would send along.
+TEST_F(AppTest, ADocumentWindowsIconHoldsOnlyTheSmallSizes) {
   ASSERT_TRUE(Start());
   Command(ID_OPEN_LIFE);
   CMDIChildWnd* child = MainFrame()->MDIGetActive();
   ASSERT_NE(child, nullptr);
   std::vector<LONG> sides;
   for (SIZE size : platform::WindowIconSizesForTesting(child)) sides.push_back(size.cx);
-  std::vector<LONG> own;
-  for (SIZE size : platform::IconSizesForTesting(IDR_LIFETYPE)) own.push_back(size.cx);
-  std::sort(own.begin(), own.end());
-  own.erase(std::unique(own.begin(), own.end()), own.end());
-  EXPECT_FALSE(own.empty());
-  EXPECT_EQ(sides, own);
+  EXPECT_EQ(sides, (std::vector<LONG>{16, 22, 24, 32}));
 }
 
 TEST_F(AppTest, CommandLineLifeFileOpensThroughTheLifeTemplateAlone) {

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
+#include <climits>
 
 #include "platform/afx/resources/resources.h"
 #include "platform/qt/afx/core/qt_cstring.h"
@@ -108,9 +109,11 @@ void qt::QtFramesBackend::SetWindowIcon(HWND hWnd, UINT iconId) {
   qt::WidgetHost* host = qt::WidgetHost::Of(hWnd);
   if (!host || !host->Frame()) return;
   // Only a top-level window is shown by the desktop, at its sizes for window icons, up to 512 px. A
-  // document window inside the main one shows its icon in its caption alone, and its renderings
-  // would be sent with every document window made (a native one's icon goes to the X server).
-  const QIcon icon = host->Frame()->isWindow() ? qt::WindowIconResource(iconId) : qt::IconResource(iconId);
+  // document window inside the main one shows its icon in its caption alone, so it takes the small
+  // renderings only: the large ones would be sent with every document window made (a native one's
+  // icon goes to the X server).
+  constexpr int kMostCaptionIconSide = 32;
+  const QIcon icon = qt::WindowIconResource(iconId, host->Frame()->isWindow() ? INT_MAX : kMostCaptionIconSide);
   if (!icon.isNull()) host->Frame()->setWindowIcon(icon);
 }
 

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/afx/resources/resources.h"
@@ -49,14 +50,14 @@ struct MadeIcon {
 };
 std::map<UINT, MadeIcon>* g_icons = nullptr;
 
-// The same for the icons with their renderings, by id, with the renderings' files each was made
-// from.
+// The same for the icons with their renderings, by id and largest side, with the renderings' files
+// each was made from.
 struct MadeWindowIcon {
   std::span<const unsigned char> bytes;
   std::vector<std::span<const unsigned char>> renderings;
   QIcon icon;
 };
-std::map<UINT, MadeWindowIcon>* g_windowIcons = nullptr;
+std::map<std::pair<UINT, int>, MadeWindowIcon>* g_windowIcons = nullptr;
 
 void DropIcons() {
   delete g_icons;
@@ -84,7 +85,7 @@ QIcon MakeIcon(std::span<const unsigned char> bytes) {
 QIcon IconResource(UINT id) {
   if (!g_icons) {
     g_icons = new std::map<UINT, MadeIcon>;
-    g_windowIcons = new std::map<UINT, MadeWindowIcon>;
+    g_windowIcons = new std::map<std::pair<UINT, int>, MadeWindowIcon>;
     qAddPostRoutine(&DropIcons);
   }
   const std::span<const unsigned char> bytes = FindPicture(PictureKind::Icon, id);
@@ -94,19 +95,21 @@ QIcon IconResource(UINT id) {
   return it->second.icon;
 }
 
-QIcon WindowIconResource(UINT id) {
+QIcon WindowIconResource(UINT id, int mostSide) {
   QIcon icon = IconResource(id);  // also makes the maps
   const std::span<const unsigned char> bytes = FindPicture(PictureKind::Icon, id);
   std::vector<std::span<const unsigned char>> renderings = FindIconSizes(id);
-  auto it = g_windowIcons->find(id);
+  const std::pair<UINT, int> key(id, mostSide);
+  auto it = g_windowIcons->find(key);
   if (it != g_windowIcons->end() && it->second.bytes.data() == bytes.data() &&
       it->second.bytes.size() == bytes.size() && SameFiles(it->second.renderings, renderings))
     return it->second.icon;
   for (std::span<const unsigned char> png : renderings) {
     QPixmap size;
-    if (size.loadFromData(png.data(), uint(png.size()), "PNG")) icon.addPixmap(size);
+    if (size.loadFromData(png.data(), uint(png.size()), "PNG") && std::max(size.width(), size.height()) <= mostSide)
+      icon.addPixmap(size);
   }
-  g_windowIcons->insert_or_assign(id, MadeWindowIcon{bytes, std::move(renderings), icon});
+  g_windowIcons->insert_or_assign(key, MadeWindowIcon{bytes, std::move(renderings), icon});
   return icon;
 }
 

@@ -18,8 +18,8 @@ QImage ToolBarBitmap(UINT id);
 // thread) and shared after that: an icon made anew for each window would leave its pixmaps and
 // their scaled copies behind in the toolkit's caches.
 QIcon IconResource(UINT id);
-// The same with the icon's renderings for the sizes the desktop shows window icons at
-// (FindIconSizes), for top-level windows; made once per id too.
-QIcon WindowIconResource(UINT id);
+// The same with those of the icon's renderings for the sizes the desktop shows window icons at
+// (FindIconSizes) that are at most mostSide pixels wide and high; made once per id and side too.
+QIcon WindowIconResource(UINT id, int mostSide);
 
 }  // namespace platform::qt
