@@ -213,6 +213,52 @@ void WaitTillDone(xcb_connection_t* connection, unsigned sequence) {
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
+// The last put from a segment, while it is not yet known to be done: the segment is written again
+// (or detached) only once the server has read it.
+struct PendingPut {
+  unsigned sequence = 0;
+  bool pending = false;
+
+  void Sent(unsigned last) {
+    sequence = last;
+    pending = true;
+  }
+  // Returns once the server has done the put; with the connection gone, there is nothing to await.
+  void Await(xcb_connection_t* connection) {
+    if (!pending) return;
+    pending = false;
+    if (QtXConnection() == connection) WaitTillDone(connection, sequence);
+  }
+};
+
+// A new segment of bytes that the server has attached for reading: the segment's memory, null when
+// none can be had, and its id.
+struct AttachedSegment {
+  void* address = nullptr;
+  xcb_shm_seg_t id = 0;
+};
+
+AttachedSegment AttachSegment(xcb_connection_t* connection, std::size_t bytes) {
+  const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+  if (id < 0) return {};
+  void* address = shmat(id, nullptr, 0);
+  if (address == reinterpret_cast<void*>(-1)) {
+    shmctl(id, IPC_RMID, nullptr);
+    return {};
+  }
+  const xcb_shm_seg_t segment = xcb_generate_id(connection);
+  xcb_generic_error_t* error =
+      xcb_request_check(connection, xcb_shm_attach_checked(connection, segment, std::uint32_t(id), /*read_only=*/1));
+  // Removed now, the segment goes when both sides have detached it, whatever happens to either.
+  shmctl(id, IPC_RMID, nullptr);
+  if (error) {
+    std::free(error);
+    shmdt(address);
+    return {};
+  }
+  return {address, segment};
+}
+
 // Shown images whose pixels are shared-memory segments the server has attached: a put from one
 // sends only the request, and the image is not written while the server may still read it.
 class SegmentPixels final : public PixelMemory {
@@ -221,8 +267,7 @@ class SegmentPixels final : public PixelMemory {
     xcb_connection_t* connection;
     xcb_shm_seg_t segment;
     std::size_t bytes;
-    unsigned lastPut = 0;  // the last put from the block, not yet known to be done if putPending
-    bool putPending = false;
+    PendingPut put;
   };
 
   void* Allocate(std::size_t bytes) override {
@@ -240,7 +285,7 @@ class SegmentPixels final : public PixelMemory {
     m_blocks.erase(found);
     // After the application's end the connection is gone, and with it whatever the server held.
     if (QtXConnection() == gone.connection) {
-      AwaitReader(gone);
+      gone.put.Await(gone.connection);
       xcb_shm_detach(gone.connection, gone.segment);
       xcb_flush(gone.connection);
     }
@@ -249,7 +294,7 @@ class SegmentPixels final : public PixelMemory {
 
   void BeforeWrite(const void* block) override {
     const auto found = m_blocks.find(block);
-    if (found != m_blocks.end()) AwaitReader(found->second);
+    if (found != m_blocks.end()) found->second.put.Await(found->second.connection);
   }
 
   // The block of a shown image that starts at pixels, attached by connection; null for another.
@@ -259,34 +304,12 @@ class SegmentPixels final : public PixelMemory {
   }
 
  private:
-  void AwaitReader(Block& block) {
-    if (!block.putPending) return;
-    block.putPending = false;
-    if (QtXConnection() == block.connection) WaitTillDone(block.connection, block.lastPut);
-  }
-
   static void* Attach(std::size_t bytes) {
     xcb_connection_t* connection = QtXConnection();
     if (!connection || !SharedMemoryOffered(connection)) return nullptr;
-    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (id < 0) return nullptr;
-    void* address = shmat(id, nullptr, 0);
-    if (address == reinterpret_cast<void*>(-1)) {
-      shmctl(id, IPC_RMID, nullptr);
-      return nullptr;
-    }
-    const xcb_shm_seg_t segment = xcb_generate_id(connection);
-    xcb_generic_error_t* error =
-        xcb_request_check(connection, xcb_shm_attach_checked(connection, segment, std::uint32_t(id), /*read_only=*/1));
-    // Removed now, the segment goes when both sides have detached it, whatever happens to either.
-    shmctl(id, IPC_RMID, nullptr);
-    if (error) {
-      std::free(error);
-      shmdt(address);
-      return nullptr;
-    }
-    Instance().m_blocks.emplace(address, Block{connection, segment, bytes});
-    return address;
+    const AttachedSegment segment = AttachSegment(connection, bytes);
+    if (segment.address) Instance().m_blocks.emplace(segment.address, Block{connection, segment.id, bytes});
+    return segment.address;
   }
 
  public:
@@ -310,22 +333,13 @@ struct XImagePut::State {
   // The segment the server reads the pixels from, laid out as the image is.
   xcb_shm_seg_t segment = 0;
   std::uint32_t* memory = nullptr;
-  std::size_t capacity = 0;  // bytes
-  // The last put from the segment, not yet known to be done: the segment is written again only
-  // once the server has read it.
-  unsigned lastPut = 0;
-  bool putPending = false;
+  std::size_t capacity = 0;         // bytes
+  PendingPut put;                   // from the segment
   std::vector<std::uint32_t> rows;  // the pixels of one core put
-
-  void WaitTillSegmentRead() {
-    if (!putPending) return;
-    putPending = false;
-    WaitTillDone(connection, lastPut);
-  }
 
   void ReleaseSegment() {
     if (!memory) return;
-    WaitTillSegmentRead();
+    put.Await(connection);
     xcb_shm_detach(connection, segment);
     shmdt(memory);
     memory = nullptr;
@@ -336,24 +350,10 @@ struct XImagePut::State {
   bool SegmentFor(std::size_t bytes) {
     if (memory && bytes <= capacity && bytes >= capacity / 4) return true;
     ReleaseSegment();
-    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (id < 0) return false;
-    void* address = shmat(id, nullptr, 0);
-    if (address == reinterpret_cast<void*>(-1)) {
-      shmctl(id, IPC_RMID, nullptr);
-      return false;
-    }
-    segment = xcb_generate_id(connection);
-    xcb_generic_error_t* error =
-        xcb_request_check(connection, xcb_shm_attach_checked(connection, segment, std::uint32_t(id), /*read_only=*/1));
-    // Removed now, the segment goes when both sides have detached it, whatever happens to either.
-    shmctl(id, IPC_RMID, nullptr);
-    if (error) {
-      std::free(error);
-      shmdt(address);
-      return false;
-    }
-    memory = static_cast<std::uint32_t*>(address);
+    const AttachedSegment attached = AttachSegment(connection, bytes);
+    if (!attached.address) return false;
+    segment = attached.id;
+    memory = static_cast<std::uint32_t*>(attached.address);
     capacity = bytes;
     return true;
   }
@@ -374,12 +374,11 @@ struct XImagePut::State {
 
   // The image's pixels are a segment already: nothing to copy.
   void PutInPlace(SegmentPixels::Block& block, const Bitmap& image, const QRegion& parts) {
-    block.lastPut = PutFrom(block.segment, image, parts);
-    block.putPending = true;
+    block.put.Sent(PutFrom(block.segment, image, parts));
   }
 
   void PutShared(const Bitmap& image, const QRegion& parts) {
-    WaitTillSegmentRead();
+    put.Await(connection);
     const std::size_t width = std::size_t(image.width);
     for (const QRect& r : parts)
       for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -389,8 +388,7 @@ struct XImagePut::State {
 #if defined(__SSE2__)
     _mm_sfence();  // the streamed rows are out before the server is told to read them
 #endif
-    lastPut = PutFrom(segment, image, parts);
-    putPending = true;
+    put.Sent(PutFrom(segment, image, parts));
   }
 
   // Through the connection: each part in as many rows at a time as one request holds.
