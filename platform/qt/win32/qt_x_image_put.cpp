@@ -213,6 +213,8 @@ void WaitTillDone(xcb_connection_t* connection, unsigned sequence) {
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
+}  // namespace
+
 // The last put from a segment, while it is not yet known to be done: the segment is written again
 // (or detached) only once the server has read it.
 struct PendingPut {
@@ -230,6 +232,8 @@ struct PendingPut {
     if (QtXConnection() == connection) WaitTillDone(connection, sequence);
   }
 };
+
+namespace {
 
 // A new segment of bytes that the server has attached for reading: the segment's memory, null when
 // none can be had, and its id.
@@ -308,7 +312,7 @@ class SegmentPixels final : public PixelMemory {
     xcb_connection_t* connection = QtXConnection();
     if (!connection || !SharedMemoryOffered(connection)) return nullptr;
     const AttachedSegment segment = AttachSegment(connection, bytes);
-    if (segment.address) Instance().m_blocks.emplace(segment.address, Block{connection, segment.id, bytes});
+    if (segment.address) Instance().m_blocks.emplace(segment.address, Block{connection, segment.id, bytes, {}});
     return segment.address;
   }
 
