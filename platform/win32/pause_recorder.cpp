@@ -1,5 +1,6 @@
 #include "platform/win32/pause_recorder.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -17,6 +18,9 @@ struct Installed {
   std::condition_variable recorded;
   std::condition_variable observed;  // an observer call has returned
   PauseRecorder* recorder = nullptr;
+  // Whether a recorder is installed, readable without the lock: the program never installs one,
+  // and its workers' pauses, all due at the same instants, should not meet on one lock.
+  std::atomic<bool> any{false};
 };
 
 Installed& Current() {
@@ -30,11 +34,13 @@ PauseRecorder::PauseRecorder(Mode mode, Observer observer) : m_mode(mode), m_obs
   std::lock_guard lock(Current().mutex);
   m_previous = Current().recorder;
   Current().recorder = this;
+  Current().any.store(true, std::memory_order_release);
 }
 
 PauseRecorder::~PauseRecorder() {
   std::unique_lock lock(Current().mutex);
   if (Current().recorder == this) Current().recorder = m_previous;
+  Current().any.store(Current().recorder != nullptr, std::memory_order_release);
   // An observer runs outside the lock, on a copy taken before the removal; what it reaches (the
   // owner of this recorder, often) must outlive the call, so the recorder is gone only once the
   // calls in progress have returned.
@@ -63,6 +69,7 @@ bool PauseRecorder::RecordPause(DWORD milliseconds) {
   Observer observer;
   PauseRecorder* recorder;
   bool wait;
+  if (!Current().any.load(std::memory_order_acquire)) return true;
   {
     std::lock_guard lock(Current().mutex);
     recorder = Current().recorder;
