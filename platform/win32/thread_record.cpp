@@ -46,8 +46,8 @@ void ThreadRecord::Run() {
   try {
     {
       std::unique_lock lock(m_mutex);
-      WaitFor(lock, INFINITE, [this] { return !m_suspended || m_endAsked; });
-      if (m_endAsked) throw ThreadExit{m_askedCode};
+      WaitFor(lock, INFINITE, [this] { return !m_suspended || m_endAsked.Raised(); });
+      if (m_endAsked.Raised()) throw ThreadExit{m_askedCode};
     }
     code = m_start(m_arg);
   } catch (const ThreadExit& exit) {
@@ -66,25 +66,20 @@ void ThreadRecord::Run() {
 
 void ThreadRecord::Pause(DWORD milliseconds) {
   // The start is read before anything else, on the monotonic clock, and the end waited for as an
-  // absolute time, so that taking the lock or a spurious wake-up adds nothing to the pause.
+  // absolute time, so that a spurious wake-up adds nothing to the pause.
   const auto now = Clock::now();
-  std::unique_lock lock(m_mutex);
   if (milliseconds == INFINITE) {
-    WaitFor(lock, INFINITE, [this] { return m_endAsked; });
+    m_endAsked.Sleep();
   } else if (milliseconds == 0) {
-    if (!m_endAsked) {
-      lock.unlock();
-      std::this_thread::yield();
-      lock.lock();
-    }
+    if (!m_endAsked.Raised()) std::this_thread::yield();
   } else {
     // On the grid of the pause's length (schedule_grid.h): all workers of one delay wake at the
     // same instants, which costs each of them less than waking alone, and a pause that follows the
     // last closely keeps the schedule, so lateness never adds up.
     const auto deadline = schedule::PauseDeadline(now, m_lastDeadline, std::chrono::milliseconds(milliseconds));
-    if (!m_changed.wait_until(lock, deadline, [this] { return m_endAsked; })) m_lastDeadline = deadline;
+    if (!m_endAsked.SleepUntil(deadline)) m_lastDeadline = deadline;
   }
-  if (m_endAsked) throw ThreadExit{m_askedCode};
+  if (m_endAsked.Raised()) throw ThreadExit{m_askedCode};
 }
 
 DWORD ThreadRecord::Resume() {
@@ -108,11 +103,11 @@ DWORD ThreadRecord::ExitCode() {
 bool ThreadRecord::AskToEnd(DWORD code) {
   std::lock_guard lock(m_mutex);
   if (m_ended) return false;
-  if (!m_endAsked) {
-    m_endAsked = true;
+  if (!m_endAsked.Raised()) {
     m_askedCode = code;
+    m_endAsked.Raise();
   }
-  m_changed.notify_all();
+  m_changed.notify_all();  // a thread still suspended waits on the lock, not on the word
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/win32/thread.h"
 #include "platform/win32/types.h"
+#include "platform/win32/wake_word.h"
 
 namespace platform::detail {
 
@@ -62,7 +63,9 @@ class ThreadRecord {
   std::mutex m_mutex;
   std::condition_variable m_changed;
   bool m_suspended;
-  bool m_endAsked = false;
+  // Raised by the first request to end, once m_askedCode holds its code (never written again);
+  // a pause sleeps on it alone, without the lock.
+  WakeWord m_endAsked;
   DWORD m_askedCode = 0;
   bool m_ended = false;
   DWORD m_exitCode = STILL_ACTIVE;

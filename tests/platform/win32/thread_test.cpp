@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -508,6 +509,72 @@ TEST(Sleep, WorkersOfOneDelayEndTheirPausesTogetherOnItsGrid) {
   for (const auto& instant : instants(second, "second")) {
     EXPECT_NE(std::find(ofFirst.begin(), ofFirst.end(), instant), ofFirst.end())
         << "the second worker woke where the first did not";
+  }
+}
+
+// Workers pausing at once on their grids, of a long delay, a short one and without limit: a request
+// to end wakes the one it names from its pause at once, and the others go on pausing as before.
+struct EndlessPauser {
+  DWORD milliseconds;
+  std::atomic<int> pauses{0};
+};
+
+unsigned PauseAgainAndAgain(void* arg) {
+  auto* p = static_cast<EndlessPauser*>(arg);
+  for (;;) {
+    ++p->pauses;
+    Sleep(p->milliseconds);
+  }
+}
+
+TEST(Sleep, AnEndRequestWakesOnlyTheWorkerItNames) {
+  constexpr DWORD kHour = 3600000;
+  EndlessPauser pausers[] = {{kHour}, {kHour}, {kHour}, {2}, {2}, {INFINITE}};
+  constexpr int kCount = int(std::size(pausers));
+  HANDLE handles[kCount];
+  for (int i = 0; i < kCount; ++i) {
+    handles[i] = Start(PauseAgainAndAgain, &pausers[i]);
+    ASSERT_NE(handles[i], nullptr);
+  }
+  // Each waits until it has begun its first pause, and the short ones their second.
+  const auto pausing = [&](int i, int least) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (pausers[i].pauses < least && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return pausers[i].pauses >= least;
+  };
+  for (int i = 0; i < kCount; ++i) ASSERT_TRUE(pausing(i, pausers[i].milliseconds == 2 ? 2 : 1)) << i;
+  // End them in an order that mixes the kinds: one of the hour, the one without limit, a short one.
+  const int order[] = {1, 5, 3, 0, 4, 2};
+  bool ended[kCount] = {};
+  for (const int target : order) {
+    SCOPED_TRACE(target);
+    std::promise<void> returned;
+    auto done = returned.get_future();
+    std::thread ender([&] {
+      EXPECT_TRUE(TerminateThread(handles[target], DWORD(100 + target)));
+      returned.set_value();
+    });
+    const bool inTime = done.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    if (!inTime) ender.detach();
+    ASSERT_TRUE(inTime) << "the end request did not wake its worker";
+    ender.join();
+    ended[target] = true;
+    EXPECT_EQ(ExitCodeOf(handles[target]), DWORD(100 + target));
+    for (int i = 0; i < kCount; ++i) {
+      if (ended[i]) continue;
+      EXPECT_EQ(ExitCodeOf(handles[i]), STILL_ACTIVE) << "worker " << i << " ended too";
+      if (pausers[i].milliseconds == 2) {
+        EXPECT_TRUE(pausing(i, pausers[i].pauses + 2)) << i << " stopped pausing";
+      }
+    }
+  }
+  for (int i = 0; i < kCount; ++i) EXPECT_EQ(Finish(handles[i]), DWORD(100 + i));
+  for (int i = 0; i < kCount; ++i) {
+    if (pausers[i].milliseconds != 2) {
+      EXPECT_EQ(pausers[i].pauses, 1) << i << " woke from its pause";
+    }
   }
 }
 
