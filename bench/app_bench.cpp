@@ -40,7 +40,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -235,31 +234,20 @@ class TimedApplication : public QApplication {
   QEventLoop* m_quitLoop = nullptr;
 };
 
-// Worker pauses, counted per thread: a Life worker pauses once per generation.
-class GenerationCounter {
+// Worker pauses, counted by length: a Life worker pauses once per generation, for its view's delay.
+// Nothing runs on the pausing threads beyond the recorder's own note of the length: a hook there
+// (a lock of its own, a read of the thread's clock) cost the workers about a third again of their
+// CPU at 64 views, and that CPU is what the benchmark reports (from /proc, beside the count).
+class PauseCounter {
  public:
-  GenerationCounter()
-      : m_recorder(platform::PauseRecorder::Mode::kWaitForReal, [this](DWORD) {
-          timespec cpu{};
-          clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-          std::lock_guard lock(m_mutex);
-          Worker& worker = m_workers[std::this_thread::get_id()];
-          const double now = double(cpu.tv_sec) + 1e-9 * double(cpu.tv_nsec);
-          if (worker.pauses++ == 0) worker.first_cpu = now;
-          worker.last_cpu = now;
-        }) {}
-  struct Worker {
-    long pauses = 0;
-    double first_cpu = 0, last_cpu = 0;  // the thread's CPU seconds at its first and last pause seen
-  };
-  std::map<std::thread::id, Worker> Take() {
-    std::lock_guard lock(m_mutex);
-    return std::exchange(m_workers, {});
+  PauseCounter() : m_recorder(platform::PauseRecorder::Mode::kWaitForReal) {}
+  // The pauses of `milliseconds` taken so far, by all threads together.
+  long Of(int milliseconds) const {
+    const std::vector<DWORD> lengths = m_recorder.Durations();
+    return long(std::count(lengths.begin(), lengths.end(), DWORD(milliseconds)));
   }
 
  private:
-  std::mutex m_mutex;
-  std::map<std::thread::id, Worker> m_workers;
   platform::PauseRecorder m_recorder;
 };
 
@@ -391,7 +379,7 @@ class Bench {
   }
 
   void Measure() {
-    GenerationCounter generations;
+    PauseCounter pauses;
     m_qt.StartRecording();
     const long idleStart = m_app.m_nIdlePasses;
     const double idleTimeStart = m_app.m_idleSeconds;
@@ -413,7 +401,6 @@ class Bench {
     const double xEnd = XServerCpuSeconds();
     const double x = xStart >= 0 && xEnd >= 0 ? xEnd - xStart : -1;
     m_qt.StopRecording();
-    const auto gens = generations.Take();
 
     std::vector<double> rates, frameRates;
     long ticks = 0, frames = 0;
@@ -430,11 +417,8 @@ class Bench {
     std::sort(rates.begin(), rates.end());
     std::sort(frameRates.begin(), frameRates.end());
     const std::vector<double>& costs = m_qt.TickCosts();
-    std::vector<double> genRates;
-    genRates.reserve(gens.size());
-    for (const auto& [thread, worker] : gens) genRates.push_back(double(worker.pauses) / wall);
-    std::sort(genRates.begin(), genRates.end());
     const int delay = m_views.empty() ? 0 : int(m_views.front()->m_nDelay);
+    const double pauseRate = m_views.empty() ? 0 : double(pauses.Of(delay)) / wall / double(m_views.size());
     RECT client{0, 0, 0, 0};
     if (!m_views.empty()) m_views.front()->GetClientRect(&client);
     auto low = [](const std::vector<double>& v) { return v.empty() ? 0 : v.front(); };
@@ -464,8 +448,8 @@ class Bench {
     else
       std::printf(" %.3f ms", perFrame(cpu.ui + cpu.toolkit + cpu.pooled));
     std::printf("; pooled threads woken %.2f\n", frames > 0 ? double(cpu.pooledWakeups) / double(frames) : 0.0);
-    std::printf("  worker pauses (one per generation) per second per view: median %.1f at delay %d (1000/delay %.1f)\n",
-                Percentile(genRates, 0.5), delay, delay > 0 ? 1000.0 / delay : 0.0);
+    std::printf("  worker pauses (one per generation) per second per view: mean %.1f at delay %d (1000/delay %.1f)\n",
+                pauseRate, delay, delay > 0 ? 1000.0 / delay : 0.0);
     std::printf("  idle passes per second: %.1f, %.1f %% of a core\n", double(idlePasses) / wall,
                 100 * idleTime / wall);
   }
@@ -480,18 +464,13 @@ class Bench {
       view->m_nDelay = delay;
       view->SendMessage(WM_COMMAND, ID_START, 0);
       Settle(2 * delay + 50);
-      GenerationCounter generations;
+      PauseCounter pauses;
+      const ThreadCpu cpuStart = ThreadCpu::Now();
       const auto start = Clock::now();
       Settle(delay <= 10 ? 2000 : 4000);
       const double wall = Seconds(Clock::now() - start);
-      long count = 0;
-      double cpu = 0;
-      for (const auto& [thread, worker] : generations.Take())
-        if (worker.pauses > count) {
-          count = worker.pauses;
-          cpu = worker.last_cpu - worker.first_cpu;
-        }
-      const double rate = double(count) / wall, ideal = 1000.0 / delay;
+      const double cpu = (ThreadCpu::Now() - cpuStart).own;
+      const double rate = double(pauses.Of(delay)) / wall, ideal = 1000.0 / delay;
       std::printf("  delay %3d ms: %7.1f  (%.4f of %.1f), worker CPU %.2f %% of a core\n", delay, rate, rate / ideal,
                   ideal, 100.0 * cpu / wall);
     }
