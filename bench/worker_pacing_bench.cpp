@@ -7,7 +7,8 @@
 //   cpu_us_pass   the worker's CPU per pass (its thread's CPU clock, read from outside)
 //   cpu_us_pause  the same less the generation's own CPU (measured alone beforehand)
 //   core_pct      the worker's (or all 64 workers') CPU as a share of one core
-// and, beside them, what a bare timed sleep costs on the same machine (BM_BareTimedSleep).
+// and, beside them, what a bare timed sleep costs on the same machine (BM_BareTimedSleep), for one
+// thread and for 64 threads sleeping to the same instants.
 //
 //   taskset -c 2-14 build/plain/bench/worker_pacing_bench
 #include <benchmark/benchmark.h>
@@ -201,39 +202,50 @@ void BM_SixtyFourWorkers(benchmark::State& state) {
 }
 BENCHMARK(BM_SixtyFourWorkers)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// For comparison, the least a timed wake-up costs on this machine: a plain thread that does
-// nothing but clock_nanosleep to absolute deadlines one delay apart, with the workers' timer
-// slack. cpu_us_pause of the workers above against this one's is what their pauses add.
+// For comparison, the least a timed wake-up costs on this machine: plain threads that do nothing
+// but clock_nanosleep to absolute deadlines one delay apart, with the workers' timer slack; with
+// many threads, all of them to the same instants, as workers of one delay. cpu_us_pause of the
+// workers above against this one's (of as many threads) is what their steps and pauses add.
 void BM_BareTimedSleep(benchmark::State& state) {
   const int delay = int(state.range(0));
+  const int threads = int(state.range(1));
   const int count = std::max(1000, 20 * delay) / delay;
   for (auto _ : state) {
-    double cpu = 0, wall = 0;
-    std::thread([&] {
-      prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-      const double cpuBefore = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-      const auto start = Clock::now();
-      timespec deadline{};
-      clock_gettime(CLOCK_MONOTONIC, &deadline);
-      for (int i = 0; i < count; ++i) {
-        deadline.tv_nsec += long(delay) * 1000000L;
-        deadline.tv_sec += deadline.tv_nsec / 1000000000L;
-        deadline.tv_nsec %= 1000000000L;
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    std::vector<double> cpu(std::size_t(threads), 0.0);
+    const long period = long(delay) * 1000000L;
+    timespec first{};
+    clock_gettime(CLOCK_MONOTONIC, &first);
+    // The first deadline: a whole multiple of the delay, a little ahead, the same for every thread.
+    const long long firstNs = ((1000000000LL * first.tv_sec + first.tv_nsec) / period + 2) * period;
+    const auto start = Clock::now();
+    std::vector<std::thread> sleepers;
+    for (int t = 0; t < threads; ++t) {
+      sleepers.emplace_back([&, t] {
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+        const double cpuBefore = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        for (int i = 0; i < count; ++i) {
+          const long long at = firstNs + (long long)(i)*period;
+          const timespec deadline{time_t(at / 1000000000LL), long(at % 1000000000LL)};
+          while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+          }
         }
-      }
-      wall = std::chrono::duration<double>(Clock::now() - start).count();
-      cpu = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
-    }).join();
+        cpu[std::size_t(t)] = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
+      });
+    }
+    for (auto& sleeper : sleepers) sleeper.join();
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    double total = 0;
+    for (double c : cpu) total += c;
     state.SetIterationTime(wall);
-    state.counters["cpu_us_pause"] = 1e6 * cpu / count;
-    state.counters["core_pct"] = 100 * cpu / wall;
+    state.counters["cpu_us_pause"] = 1e6 * total / (double(count) * threads);
+    state.counters["core_pct"] = 100 * total / wall;
   }
 }
 BENCHMARK(BM_BareTimedSleep)
-    ->ArgName("delay_ms")
-    ->Arg(2)
-    ->Arg(20)
+    ->ArgNames({"delay_ms", "threads"})
+    ->Args({2, 1})
+    ->Args({20, 1})
+    ->Args({20, 64})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
