@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 #include "platform/win32/window_host.h"
@@ -41,9 +42,18 @@ class WidgetHost : public WindowHost {
   void ShownImageChanged(const RECT* changed, int count) override;
 
  private:
+  bool WorkOutObscured() const;
+
   QPointer<QWidget> m_frame;
   QPointer<QWidget> m_client;
   HWND m_hWnd = nullptr;
+  // What IsObscured and ClientOrigin last worked out from the widget tree, and the count of layout
+  // changes (qt_layout_changes.h) it holds for: every repaint tick asks both, and the answers only
+  // change with such an event.
+  mutable std::uint64_t m_obscuredAt = 0;
+  mutable bool m_obscured = true;
+  mutable std::uint64_t m_originAt = 0;
+  mutable POINT m_origin{0, 0};
 };
 
 class XImagePut;
@@ -60,6 +70,9 @@ class ImageWidget : public QWidget {
   void Repaint(const QRegion* region);
   // Puts the shown image into its own window itself rather than painting it through the toolkit.
   bool PutsDirectly() const { return m_direct; }
+  // The window whose client this is, told by its host (null once the host is gone): each paint
+  // asks for it.
+  void SetWindow(HWND hWnd) { m_hWnd = hWnd; }
 
   // Null while the pixels are put directly: nothing paints on this widget through the toolkit.
   QPaintEngine* paintEngine() const override;
@@ -74,9 +87,11 @@ class ImageWidget : public QWidget {
   // paints from now on).
   bool PutDirectly(const QRegion& parts);
   void PaintThroughToolkit(const QRegion& parts);
+  HWND Window() const;
 
   QRegion m_requested;  // asked for by Repaint since the last paint
   bool m_direct = false;
+  HWND m_hWnd = nullptr;
   std::unique_ptr<XImagePut> m_put;  // made at the first direct paint, and again for a new window
 };
 
