@@ -162,6 +162,10 @@ class SegmentFence : public QObject {
     m_unfenced = true;
   }
 
+  // Requests were queued that the server is to have by the end of the pass: all the puts of a pass
+  // leave in one write, not one each.
+  void FlushAfterThePass() { m_unflushed = true; }
+
   // Returns once the server has done request `sequence`.
   void WaitPast(unsigned sequence) {
     if (m_anyDone && NotAfter(sequence, m_doneThrough)) return;
@@ -183,10 +187,13 @@ class SegmentFence : public QObject {
   static bool NotAfter(unsigned a, unsigned b) { return std::int32_t(b - a) >= 0; }
 
   void AfterThePass() {
-    if (!m_unfenced) return;
-    m_unfenced = false;
-    if (m_hasPending && NotAfter(m_lastPut, m_pending.sequence)) return;
-    Send();
+    if (m_unfenced) {
+      m_unfenced = false;
+      if (!m_hasPending || !NotAfter(m_lastPut, m_pending.sequence)) Send();
+      m_unflushed = true;
+    }
+    if (!m_unflushed) return;
+    m_unflushed = false;
     xcb_flush(m_connection);
   }
 
@@ -201,6 +208,7 @@ class SegmentFence : public QObject {
   bool m_hasPending = false;
   unsigned m_lastPut = 0;      // the last put from a segment
   bool m_unfenced = false;     // a put was sent since the last pass
+  bool m_unflushed = false;    // requests wait in the connection's buffer for the pass's end
   unsigned m_doneThrough = 0;  // every request up to this one is done
   bool m_anyDone = false;
 };
@@ -513,7 +521,10 @@ void XImagePut::Put(const Bitmap& image, const QRegion& parts, const QRegion& wh
       shared && m->shm ? m->PutShared(image, put) : m->PutThroughConnection(image, put);
     }
   }
-  xcb_flush(m->connection);
+  if (SegmentFence* fence = SegmentFence::For(m->connection))
+    fence->FlushAfterThePass();
+  else
+    xcb_flush(m->connection);
 }
 
 #else  // no X connection to put through: the toolkit paints
