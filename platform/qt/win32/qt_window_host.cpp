@@ -14,6 +14,14 @@
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_record.h"
 #include "platform/win32/window_styles.h"
+#include "platform/win32/window_testing.h"
+
+namespace platform {
+FramePutObserver& detail::FramePutTestObserver() {
+  static FramePutObserver observer;
+  return observer;
+}
+}  // namespace platform
 
 namespace platform::qt {
 namespace {
@@ -186,8 +194,26 @@ HWND ImageWidget::Window() const { return m_hWnd ? m_hWnd : WidgetHost::WindowOf
 QPaintEngine* ImageWidget::paintEngine() const { return m_direct ? nullptr : QWidget::paintEngine(); }
 
 void ImageWidget::Repaint(const QRegion* region) {
+  // A window on the screen takes the parts at once: the toolkit's paint would only hand them on a
+  // little later, after a clip that the X server makes for a native window anyway (every widget
+  // that can lie over this one is a native window too, or a window of its own).
+  if (m_direct && isVisible() && updatesEnabled() && testAttribute(Qt::WA_Mapped)) {
+    if (!PutDirectly(region ? *region & rect() : QRegion(rect()))) {
+      PaintThroughToolkitFromNowOn();
+    } else if (const auto& observer = detail::FramePutTestObserver()) {
+      observer(Window());
+    }
+    return;
+  }
   m_requested += region ? *region : QRegion(rect());
   region ? update(*region) : update();
+}
+
+void ImageWidget::PaintThroughToolkitFromNowOn() {
+  // Starting with all of it: what the window showed is unknown.
+  m_direct = false;
+  setAttribute(Qt::WA_PaintOnScreen, false);
+  update();
 }
 
 void ImageWidget::paintEvent(QPaintEvent* event) {
@@ -199,11 +225,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
                             : RECT{uncovered.left(), uncovered.top(), uncovered.right() + 1, uncovered.bottom() + 1});
   // A paint redirected elsewhere (a grab) goes through the toolkit whatever the screen takes.
   if (m_direct && !redirected(nullptr)) {
-    if (PutDirectly(event->region())) return;
-    // From now on the toolkit paints, starting with all of it: what the window showed is unknown.
-    m_direct = false;
-    setAttribute(Qt::WA_PaintOnScreen, false);
-    update();
+    if (!PutDirectly(event->region())) PaintThroughToolkitFromNowOn();
     return;
   }
   PaintThroughToolkit(event->region());

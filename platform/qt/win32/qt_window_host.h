@@ -66,7 +66,8 @@ class ImageWidget : public QWidget {
  public:
   ImageWidget();
   ~ImageWidget() override;
-  // Puts this part of the shown image on the screen again (null: all of it).
+  // Puts this part of the shown image on the screen again (null: all of it): at once into a
+  // window that is on the screen and takes the pixels directly, else at the toolkit's next paint.
   void Repaint(const QRegion* region);
   // Puts the shown image into its own window itself rather than painting it through the toolkit.
   bool PutsDirectly() const { return m_direct; }
@@ -87,6 +88,8 @@ class ImageWidget : public QWidget {
   // paints from now on).
   bool PutDirectly(const QRegion& parts);
   void PaintThroughToolkit(const QRegion& parts);
+  // Once this widget's window could not take the pixels directly.
+  void PaintThroughToolkitFromNowOn();
   HWND Window() const;
 
   QRegion m_requested;  // asked for by Repaint since the last paint
