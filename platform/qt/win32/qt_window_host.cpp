@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <utility>
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_display.h"
@@ -194,19 +195,41 @@ HWND ImageWidget::Window() const { return m_hWnd ? m_hWnd : WidgetHost::WindowOf
 QPaintEngine* ImageWidget::paintEngine() const { return m_direct ? nullptr : QWidget::paintEngine(); }
 
 void ImageWidget::Repaint(const QRegion* region) {
-  // A window on the screen takes the parts at once: the toolkit's paint would only hand them on a
-  // little later, after a clip that the X server makes for a native window anyway (every widget
-  // that can lie over this one is a native window too, or a window of its own).
-  if (m_direct && isVisible() && updatesEnabled() && testAttribute(Qt::WA_Mapped)) {
-    if (!PutDirectly(region ? *region & rect() : QRegion(rect()))) {
-      PaintThroughToolkitFromNowOn();
-    } else if (const auto& observer = detail::FramePutTestObserver()) {
-      observer(Window());
-    }
-    return;
+  // A window on the screen takes the parts as the event loop's pass ends, after the paint that
+  // changed them (the image is then in its steady state and put without a copy): the toolkit's
+  // paint would only hand them on at about that time, after a clip that the X server makes for a
+  // native window anyway (every widget that can lie over it is native too, or a window of its own).
+  if (m_direct && OnTheScreen()) {
+    m_toPut += region ? *region & rect() : QRegion(rect());
+    if (m_putQueued) return;
+    m_putQueued = XImagePut::BeforeThePassEnds([self = QPointer<ImageWidget>(this)] {
+      if (self) self->PutQueued();
+    });
+    if (m_putQueued) return;
+    region = &m_toPut;  // no connection to put through after all
   }
   m_requested += region ? *region : QRegion(rect());
   region ? update(*region) : update();
+  m_toPut = QRegion();
+}
+
+bool ImageWidget::OnTheScreen() const { return isVisible() && updatesEnabled() && testAttribute(Qt::WA_Mapped); }
+
+void ImageWidget::PutQueued() {
+  m_putQueued = false;
+  const QRegion parts = std::exchange(m_toPut, QRegion());
+  if (parts.isEmpty()) return;
+  // Hidden since, or painted by the toolkit from now on: as any other repaint then.
+  if (!m_direct || !OnTheScreen()) {
+    m_requested += parts;
+    update(parts);
+    return;
+  }
+  if (!PutDirectly(parts)) {
+    PaintThroughToolkitFromNowOn();
+    return;
+  }
+  if (const auto& observer = detail::FramePutTestObserver()) observer(Window());
 }
 
 void ImageWidget::PaintThroughToolkitFromNowOn() {

@@ -66,8 +66,9 @@ class ImageWidget : public QWidget {
  public:
   ImageWidget();
   ~ImageWidget() override;
-  // Puts this part of the shown image on the screen again (null: all of it): at once into a
-  // window that is on the screen and takes the pixels directly, else at the toolkit's next paint.
+  // Puts this part of the shown image on the screen again (null: all of it): as the event loop's
+  // pass ends into a window that is on the screen and takes the pixels directly, else at the
+  // toolkit's next paint.
   void Repaint(const QRegion* region);
   // Puts the shown image into its own window itself rather than painting it through the toolkit.
   bool PutsDirectly() const { return m_direct; }
@@ -90,9 +91,15 @@ class ImageWidget : public QWidget {
   void PaintThroughToolkit(const QRegion& parts);
   // Once this widget's window could not take the pixels directly.
   void PaintThroughToolkitFromNowOn();
+  // Shown, mapped and updating: what is put into its window can be seen.
+  bool OnTheScreen() const;
+  // Puts what Repaint queued for the end of the pass.
+  void PutQueued();
   HWND Window() const;
 
   QRegion m_requested;  // asked for by Repaint since the last paint
+  QRegion m_toPut;      // asked for by Repaint, to be put as the pass ends
+  bool m_putQueued = false;
   bool m_direct = false;
   HWND m_hWnd = nullptr;
   std::unique_ptr<XImagePut> m_put;  // made at the first direct paint, and again for a new window

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -166,6 +167,9 @@ class SegmentFence : public QObject {
   // leave in one write, not one each.
   void FlushAfterThePass() { m_unflushed = true; }
 
+  // Work that makes puts of this pass, run first as the pass ends.
+  void BeforeThePassEnds(std::function<void()> work) { m_beforeEnd.push_back(std::move(work)); }
+
   // Returns once the server has done request `sequence`.
   void WaitPast(unsigned sequence) {
     if (m_anyDone && NotAfter(sequence, m_doneThrough)) return;
@@ -187,6 +191,8 @@ class SegmentFence : public QObject {
   static bool NotAfter(unsigned a, unsigned b) { return std::int32_t(b - a) >= 0; }
 
   void AfterThePass() {
+    // Work queued by the work itself waits for the next pass.
+    for (const std::function<void()>& work : std::exchange(m_beforeEnd, {})) work();
     if (m_unfenced) {
       m_unfenced = false;
       if (!m_hasPending || !NotAfter(m_lastPut, m_pending.sequence)) Send();
@@ -206,9 +212,10 @@ class SegmentFence : public QObject {
   xcb_connection_t* m_connection;
   xcb_get_input_focus_cookie_t m_pending{};  // a request whose reply is not yet read, if m_hasPending
   bool m_hasPending = false;
-  unsigned m_lastPut = 0;      // the last put from a segment
-  bool m_unfenced = false;     // a put was sent since the last pass
-  bool m_unflushed = false;    // requests wait in the connection's buffer for the pass's end
+  unsigned m_lastPut = 0;    // the last put from a segment
+  bool m_unfenced = false;   // a put was sent since the last pass
+  bool m_unflushed = false;  // requests wait in the connection's buffer for the pass's end
+  std::vector<std::function<void()>> m_beforeEnd;
   unsigned m_doneThrough = 0;  // every request up to this one is done
   bool m_anyDone = false;
 };
@@ -493,6 +500,14 @@ XImagePut::~XImagePut() {
 
 unsigned long XImagePut::Window() const { return m->window; }
 
+bool XImagePut::BeforeThePassEnds(std::function<void()> work) {
+  xcb_connection_t* connection = QtXConnection();
+  SegmentFence* fence = connection ? SegmentFence::For(connection) : nullptr;
+  if (!fence) return false;
+  fence->BeforeThePassEnds(std::move(work));
+  return true;
+}
+
 PixelMemory* XImagePut::ShownImageMemory() {
   xcb_connection_t* connection = QtXConnection();
   return connection && SharedMemoryOffered(connection) ? &SegmentPixels::Instance() : nullptr;
@@ -538,6 +553,7 @@ XImagePut::~XImagePut() = default;
 unsigned long XImagePut::Window() const { return 0; }
 PixelMemory* XImagePut::ShownImageMemory() { return nullptr; }
 void XImagePut::Put(const Bitmap&, const QRegion&, const QRegion&, bool) {}
+bool XImagePut::BeforeThePassEnds(std::function<void()>) { return false; }
 
 #endif
 

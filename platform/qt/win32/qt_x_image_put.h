@@ -6,6 +6,7 @@
 // server offers none, through the connection itself.
 
 #include <QRegion>
+#include <functional>
 #include <memory>
 
 #include "platform/win32/bitmap.h"
@@ -46,6 +47,10 @@ class XImagePut {
   // ShownImageMemory is put without a copy while steady, that is, while nothing writes it without
   // first asking it to wait (BeforeWrite); otherwise its parts are copied first.
   void Put(const Bitmap& image, const QRegion& parts, const QRegion& white, bool steady);
+
+  // Runs work once, as the event loop is about to wait next (on the user-interface thread), just
+  // before the pass's puts leave for the server; false (nothing done) without an X connection.
+  static bool BeforeThePassEnds(std::function<void()> work);
 
   struct State;
 
