@@ -202,9 +202,8 @@ void ImageWidget::Repaint(const QRegion* region) {
   if (m_direct && OnTheScreen()) {
     m_toPut += region ? *region & rect() : QRegion(rect());
     if (m_putQueued) return;
-    m_putQueued = XImagePut::BeforeThePassEnds([self = QPointer<ImageWidget>(this)] {
-      if (self) self->PutQueued();
-    });
+    m_putQueued =
+        XImagePut::BeforeThePassEnds(this, [](QObject* widget) { static_cast<ImageWidget*>(widget)->PutQueued(); });
     if (m_putQueued) return;
     region = &m_toPut;  // no connection to put through after all
   }

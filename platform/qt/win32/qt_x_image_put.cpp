@@ -39,8 +39,16 @@ constexpr std::uint32_t kWhitePixel = 0x00FFFFFF;
 constexpr int kMostXSize = 32767;
 
 xcb_connection_t* QtXConnection() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  // The toolkit's connection lasts as long as its application, and every put, hand-out and write
+  // of a shown image asks for it: asked of the application (through its native interfaces) once.
+  static QPointer<QGuiApplication> askedOf;
+  static xcb_connection_t* connection = nullptr;
+  if (!qGuiApp) return nullptr;
+  if (askedOf != qGuiApp) {
+    askedOf = qGuiApp;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    connection = x11 ? x11->connection() : nullptr;
+  }
   return connection && !xcb_connection_has_error(connection) ? connection : nullptr;
 }
 
@@ -168,7 +176,7 @@ class SegmentFence : public QObject {
   void FlushAfterThePass() { m_unflushed = true; }
 
   // Work that makes puts of this pass, run first as the pass ends.
-  void BeforeThePassEnds(std::function<void()> work) { m_beforeEnd.push_back(std::move(work)); }
+  void BeforeThePassEnds(QObject* context, void (*work)(QObject*)) { m_beforeEnd.push_back({context, work}); }
 
   // Returns once the server has done request `sequence`.
   void WaitPast(unsigned sequence) {
@@ -191,8 +199,16 @@ class SegmentFence : public QObject {
   static bool NotAfter(unsigned a, unsigned b) { return std::int32_t(b - a) >= 0; }
 
   void AfterThePass() {
-    // Work queued by the work itself waits for the next pass.
-    for (const std::function<void()>& work : std::exchange(m_beforeEnd, {})) work();
+    // Work queued by the work itself waits for the next pass; so does all of it in a loop run by
+    // the work (both lists keep their room from pass to pass).
+    if (!m_working) {
+      m_working = true;
+      std::swap(m_workingList, m_beforeEnd);
+      for (const Work& work : m_workingList)
+        if (work.context) work.work(work.context);
+      m_workingList.clear();
+      m_working = false;
+    }
     if (m_unfenced) {
       m_unfenced = false;
       if (!m_hasPending || !NotAfter(m_lastPut, m_pending.sequence)) Send();
@@ -215,7 +231,12 @@ class SegmentFence : public QObject {
   unsigned m_lastPut = 0;    // the last put from a segment
   bool m_unfenced = false;   // a put was sent since the last pass
   bool m_unflushed = false;  // requests wait in the connection's buffer for the pass's end
-  std::vector<std::function<void()>> m_beforeEnd;
+  struct Work {
+    QPointer<QObject> context;
+    void (*work)(QObject*);
+  };
+  std::vector<Work> m_beforeEnd, m_workingList;
+  bool m_working = false;
   unsigned m_doneThrough = 0;  // every request up to this one is done
   bool m_anyDone = false;
 };
@@ -500,11 +521,11 @@ XImagePut::~XImagePut() {
 
 unsigned long XImagePut::Window() const { return m->window; }
 
-bool XImagePut::BeforeThePassEnds(std::function<void()> work) {
+bool XImagePut::BeforeThePassEnds(QObject* context, void (*work)(QObject*)) {
   xcb_connection_t* connection = QtXConnection();
   SegmentFence* fence = connection ? SegmentFence::For(connection) : nullptr;
   if (!fence) return false;
-  fence->BeforeThePassEnds(std::move(work));
+  fence->BeforeThePassEnds(context, work);
   return true;
 }
 
@@ -553,7 +574,7 @@ XImagePut::~XImagePut() = default;
 unsigned long XImagePut::Window() const { return 0; }
 PixelMemory* XImagePut::ShownImageMemory() { return nullptr; }
 void XImagePut::Put(const Bitmap&, const QRegion&, const QRegion&, bool) {}
-bool XImagePut::BeforeThePassEnds(std::function<void()>) { return false; }
+bool XImagePut::BeforeThePassEnds(QObject*, void (*)(QObject*)) { return false; }
 
 #endif
 

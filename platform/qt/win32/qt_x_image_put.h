@@ -6,11 +6,11 @@
 // server offers none, through the connection itself.
 
 #include <QRegion>
-#include <functional>
 #include <memory>
 
 #include "platform/win32/bitmap.h"
 
+class QObject;
 class QWidget;
 
 namespace platform::qt {
@@ -48,9 +48,10 @@ class XImagePut {
   // first asking it to wait (BeforeWrite); otherwise its parts are copied first.
   void Put(const Bitmap& image, const QRegion& parts, const QRegion& white, bool steady);
 
-  // Runs work once, as the event loop is about to wait next (on the user-interface thread), just
-  // before the pass's puts leave for the server; false (nothing done) without an X connection.
-  static bool BeforeThePassEnds(std::function<void()> work);
+  // Calls work(context) once, as the event loop is about to wait next (on the user-interface
+  // thread), just before the pass's puts leave for the server, unless context is gone by then;
+  // false (nothing done) without an X connection.
+  static bool BeforeThePassEnds(QObject* context, void (*work)(QObject* context));
 
   struct State;
 
