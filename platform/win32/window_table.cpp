@@ -2,8 +2,9 @@
 // Handles are serial numbers, never reused, so a stale handle finds nothing instead of a newer window.
 #include <algorithm>
 #include <atomic>
-#include <map>
+#include <functional>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/win32/messages.h"
 #include "platform/win32/timer_table.h"
@@ -16,7 +17,7 @@ namespace platform {
 namespace {
 
 std::mutex g_tableMutex;  // IsWindow and PostMessage may ask from any thread
-std::map<HWND, std::unique_ptr<WindowRecord>> g_windows;
+std::unordered_map<HWND, std::unique_ptr<WindowRecord>> g_windows;
 std::uintptr_t g_lastWindowSerial = 0;
 // Counts the records taken out of the table, so that a thread's last look-up is known to be good.
 std::atomic<std::uint64_t> g_removals{0};
@@ -138,7 +139,8 @@ std::vector<HWND> TopLevelWindows() {
   std::lock_guard lock(g_tableMutex);
   for (const auto& [hWnd, record] : g_windows)
     if (!record->parent) result.push_back(hWnd);
-  return result;  // serials grow, so the map's order is the creation order
+  std::sort(result.begin(), result.end(), std::less<HWND>());  // serials grow: in the order made
+  return result;
 }
 
 int LiveWindowCount() {
