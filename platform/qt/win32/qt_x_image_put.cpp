@@ -172,11 +172,20 @@ class SegmentFence : public QObject {
   }
 
   // Requests were queued that the server is to have by the end of the pass: all the puts of a pass
-  // leave in one write, not one each.
-  void FlushAfterThePass() { m_unflushed = true; }
+  // leave in one write, not one each. False when the ends of passes cannot be seen (the caller
+  // then flushes itself).
+  bool FlushAfterThePass() {
+    if (m_watching) m_unflushed = true;
+    return m_watching;
+  }
 
-  // Work that makes puts of this pass, run first as the pass ends.
-  void BeforeThePassEnds(QObject* context, void (*work)(QObject*)) { m_beforeEnd.push_back({context, work}); }
+  // Work that makes puts of this pass, run first as the pass ends; false (not taken) when the
+  // ends of passes cannot be seen.
+  bool BeforeThePassEnds(QObject* context, void (*work)(QObject*)) {
+    if (!m_watching) return false;
+    m_beforeEnd.push_back({context, work});
+    return true;
+  }
 
   // Returns once the server has done request `sequence`.
   void WaitPast(unsigned sequence) {
@@ -192,7 +201,8 @@ class SegmentFence : public QObject {
   explicit SegmentFence(xcb_connection_t* connection)
       : QObject(QCoreApplication::instance()), m_connection(connection) {
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
-      connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &SegmentFence::AfterThePass);
+      m_watching =
+          bool(connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &SegmentFence::AfterThePass));
   }
 
   // Sequence numbers wrap around: a is not after b when b is less than half the range ahead.
@@ -226,6 +236,7 @@ class SegmentFence : public QObject {
   }
 
   xcb_connection_t* m_connection;
+  bool m_watching = false;                   // AfterThePass is called as each pass ends
   xcb_get_input_focus_cookie_t m_pending{};  // a request whose reply is not yet read, if m_hasPending
   bool m_hasPending = false;
   unsigned m_lastPut = 0;    // the last put from a segment
@@ -524,9 +535,7 @@ unsigned long XImagePut::Window() const { return m->window; }
 bool XImagePut::BeforeThePassEnds(QObject* context, void (*work)(QObject*)) {
   xcb_connection_t* connection = QtXConnection();
   SegmentFence* fence = connection ? SegmentFence::For(connection) : nullptr;
-  if (!fence) return false;
-  fence->BeforeThePassEnds(context, work);
-  return true;
+  return fence && fence->BeforeThePassEnds(context, work);
 }
 
 PixelMemory* XImagePut::ShownImageMemory() {
@@ -557,10 +566,8 @@ void XImagePut::Put(const Bitmap& image, const QRegion& parts, const QRegion& wh
       shared && m->shm ? m->PutShared(image, put) : m->PutThroughConnection(image, put);
     }
   }
-  if (SegmentFence* fence = SegmentFence::For(m->connection))
-    fence->FlushAfterThePass();
-  else
-    xcb_flush(m->connection);
+  SegmentFence* fence = SegmentFence::For(m->connection);
+  if (!fence || !fence->FlushAfterThePass()) xcb_flush(m->connection);
 }
 
 #else  // no X connection to put through: the toolkit paints
