@@ -1,8 +1,9 @@
 // The whole program as the user runs it: the application's own objects and event loop, with views
 // tiled over the main frame (none covers another, so every view draws every tick) for a fixed
 // number of repaint ticks. Each run reports the ticks and the frames handed to the toolkit (paint
-// events of the views' widgets) per view and second, the cost of one tick's handling (paint into the
-// back buffer and present) and the toolkit's paint and flush per tick as percentiles, and the CPU of
+// events of the views' widgets, and the frames they put on the screen at once) per view and second,
+// the cost of one tick's handling (paint into the back buffer and present, with such a put) and the
+// toolkit's paint and flush per tick as percentiles, and the CPU of
 // the user-interface thread, of the workers, of the toolkit's own threads (and how often its pooled
 // threads woke per frame) and of the X server, each from /proc or the threads' CPU clocks.
 //
@@ -190,6 +191,10 @@ class TimedApplication : public QApplication {
       ++m_passTicks;
       if (++m_ticks[hWnd] == m_quitAfter) m_reached = true;
     });
+    // A frame put on the screen by the view's widget at once, without a paint of the toolkit.
+    platform::SetFramePutObserverForTesting([this](HWND hWnd) {
+      if (platform::qt::WidgetHost* host = platform::qt::WidgetHost::Of(hWnd)) ++m_frames[host->Client()];
+    });
     m_reached = false;
     m_ticks.clear();
     m_frames.clear();
@@ -202,6 +207,7 @@ class TimedApplication : public QApplication {
   void StopRecording() {
     m_recording = false;
     platform::SetTimerTickObserverForTesting(nullptr);
+    platform::SetFramePutObserverForTesting(nullptr);
   }
   // Ends the loop once some window's timer has ticked this many times while recording.
   void QuitAfterTicks(int ticks, QEventLoop* loop) {
@@ -214,7 +220,7 @@ class TimedApplication : public QApplication {
 
   // Ticks per window: the running views, plus any other window whose timer ticked.
   const std::unordered_map<HWND, int>& Ticks() const { return m_ticks; }
-  // Paint events per view widget.
+  // Frames per view widget: its paint events and the frames it put on the screen itself.
   const std::unordered_map<const QObject*, int>& Frames() const { return m_frames; }
   const std::vector<double>& TickCosts() const { return m_tickCosts; }
   double ToolkitCost() const { return m_toolkitCost; }

@@ -110,11 +110,8 @@ CDC* WrapperOf(HDC hdc) {
   DcRecord* record = FindDc(hdc);
   if (!record) return nullptr;
   if (record->attached) return record->attached;
-  if (!record->temporary) {
-    record->temporary = std::make_unique<CDC>();
-    record->temporary->m_hDC = hdc;
-  }
-  return record->temporary.get();
+  if (!record->temporary) record->temporary.emplace().m_hDC = hdc;
+  return &*record->temporary;
 }
 
 CGdiObject* WrapperOf(HGDIOBJ h) {

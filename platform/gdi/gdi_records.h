@@ -4,11 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/gdi/bitmap.h"
+#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
 
-class CDC;
 class CGdiObject;
 
 namespace platform::gdi {
@@ -45,8 +46,10 @@ struct DcRecord {
   bool unseen = false;
   // GetClipBox told the painter so, who may then have painted nothing.
   bool toldUnseen = false;
-  CDC* attached = nullptr;         // a CDC that wraps the handle for good (Attach)
-  std::unique_ptr<CDC> temporary;  // made by CDC::FromHandle, lives as long as the handle
+  CDC* attached = nullptr;  // a CDC that wraps the handle for good (Attach)
+  // Made by CDC::FromHandle, lives as long as the handle; held in the record, as most device
+  // contexts live for one frame and are wrapped once in it.
+  std::optional<CDC> temporary;
   ~DcRecord();
 };
 

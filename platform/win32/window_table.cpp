@@ -1,8 +1,10 @@
 // The table of windows: creation, destruction, the parent/child tree and message sending.
 // Handles are serial numbers, never reused, so a stale handle finds nothing instead of a newer window.
 #include <algorithm>
-#include <map>
+#include <atomic>
+#include <functional>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/win32/messages.h"
 #include "platform/win32/timer_table.h"
@@ -15,8 +17,10 @@ namespace platform {
 namespace {
 
 std::mutex g_tableMutex;  // IsWindow and PostMessage may ask from any thread
-std::map<HWND, std::unique_ptr<WindowRecord>> g_windows;
+std::unordered_map<HWND, std::unique_ptr<WindowRecord>> g_windows;
 std::uintptr_t g_lastWindowSerial = 0;
+// Counts the records taken out of the table, so that a thread's last look-up is known to be good.
+std::atomic<std::uint64_t> g_removals{0};
 
 HWND NewHandle() { return reinterpret_cast<HWND>(++g_lastWindowSerial); }
 
@@ -31,6 +35,7 @@ std::unique_ptr<WindowRecord> Remove(HWND hWnd) {
   if (it == g_windows.end()) return nullptr;
   std::unique_ptr<WindowRecord> record = std::move(it->second);
   g_windows.erase(it);
+  g_removals.fetch_add(1, std::memory_order_release);
   return record;
 }
 
@@ -65,9 +70,20 @@ void Free(HWND hWnd) {
 }  // namespace
 
 WindowRecord* FindWindowRecord(HWND hWnd) {
+  // A repaint tick looks its window up a dozen times; the same handle again takes no lock.
+  struct LastFound {
+    HWND handle = nullptr;
+    WindowRecord* record = nullptr;
+    std::uint64_t removals = 0;
+  };
+  thread_local LastFound last;
+  const std::uint64_t removals = g_removals.load(std::memory_order_acquire);
+  if (last.record && last.handle == hWnd && last.removals == removals) return last.record;
   std::lock_guard lock(g_tableMutex);
   auto it = g_windows.find(hWnd);
-  return it == g_windows.end() ? nullptr : it->second.get();
+  if (it == g_windows.end()) return nullptr;
+  last = {hWnd, it->second.get(), g_removals.load(std::memory_order_relaxed)};
+  return last.record;
 }
 
 RECT ClientRectOf(const WindowRecord& record) {
@@ -123,7 +139,8 @@ std::vector<HWND> TopLevelWindows() {
   std::lock_guard lock(g_tableMutex);
   for (const auto& [hWnd, record] : g_windows)
     if (!record->parent) result.push_back(hWnd);
-  return result;  // serials grow, so the map's order is the creation order
+  std::sort(result.begin(), result.end(), std::less<HWND>());  // serials grow: in the order made
+  return result;
 }
 
 int LiveWindowCount() {

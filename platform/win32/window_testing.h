@@ -21,6 +21,14 @@ namespace detail {
 TimerTickObserver& TimerTickTestObserver();  // empty in the program
 }  // namespace detail
 
+// While set, called on the user-interface thread each time a window's client puts its shown image
+// on the screen at once, outside a paint of the toolkit (which a test sees as a paint event).
+using FramePutObserver = std::function<void(HWND hWnd)>;
+void SetFramePutObserverForTesting(FramePutObserver observer);
+namespace detail {
+FramePutObserver& FramePutTestObserver();  // empty in the program
+}  // namespace detail
+
 // While set (not null), the shown images of windows made or resized from now on live in memory,
 // whatever their hosts provide.
 void SetShownImageMemoryForTesting(PixelMemory* memory);

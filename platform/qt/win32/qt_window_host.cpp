@@ -4,15 +4,25 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <utility>
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_display.h"
+#include "platform/qt/win32/qt_layout_changes.h"
 #include "platform/qt/win32/qt_window_events.h"
 #include "platform/qt/win32/qt_x_image_put.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_record.h"
 #include "platform/win32/window_styles.h"
+#include "platform/win32/window_testing.h"
+
+namespace platform {
+FramePutObserver& detail::FramePutTestObserver() {
+  static FramePutObserver observer;
+  return observer;
+}
+}  // namespace platform
 
 namespace platform::qt {
 namespace {
@@ -22,6 +32,7 @@ constexpr char kWindowProperty[] = "platform.hwnd";
 WidgetHost::WidgetHost(QWidget* frame, QWidget* client) : m_frame(frame), m_client(client) { WatchDisplays(); }
 
 WidgetHost::~WidgetHost() {
+  if (auto* image = dynamic_cast<ImageWidget*>(m_client.data())) image->SetWindow(nullptr);
   if (m_client) m_client->setProperty(kWindowProperty, QVariant());
   if (!m_frame) return;
   m_frame->hide();
@@ -48,6 +59,7 @@ WidgetHost* WidgetHost::Of(HWND hWnd) {
 void WidgetHost::Attach(HWND hWnd, WindowHost* parent, const CREATESTRUCT& cs) {
   m_hWnd = hWnd;
   m_client->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(hWnd)));
+  if (auto* image = dynamic_cast<ImageWidget*>(m_client.data())) image->SetWindow(hWnd);
   m_client->setMouseTracking(true);  // mouse moves without a button held are messages too
   auto* translator = new EventTranslator(hWnd, m_client, m_frame);  // a child of the frame: goes with it
   m_client->installEventFilter(translator);
@@ -84,6 +96,14 @@ void WidgetHost::Show(int nCmdShow) {
 bool WidgetHost::IsVisible() const { return m_client && m_client->isVisible(); }
 
 bool WidgetHost::IsObscured() const {
+  const std::uint64_t changes = LayoutChanges();
+  if (changes != 0 && m_obscuredAt == changes) return m_obscured;
+  m_obscured = WorkOutObscured();
+  m_obscuredAt = changes;
+  return m_obscured;
+}
+
+bool WidgetHost::WorkOutObscured() const {
   if (!m_client || !m_client->isVisible()) return true;
   const QWidget* top = m_client->window();
   if (top->isMinimized()) return true;
@@ -125,8 +145,16 @@ UINT WidgetHost::SizeType() const {
 }
 
 POINT WidgetHost::ClientOrigin() const {
-  QPoint origin = m_client ? m_client->mapToGlobal(QPoint(0, 0)) : QPoint();
-  return POINT{origin.x(), origin.y()};
+  if (!m_client) return POINT{0, 0};
+  // A hidden widget (or one in a hidden parent) is moved without an event, so only a shown one's
+  // origin is kept.
+  const bool shown = m_client->isVisible();
+  const std::uint64_t changes = LayoutChanges();
+  if (shown && changes != 0 && m_originAt == changes) return m_origin;
+  const QPoint origin = m_client->mapToGlobal(QPoint(0, 0));
+  m_origin = POINT{origin.x(), origin.y()};
+  m_originAt = shown ? changes : 0;
+  return m_origin;
 }
 
 void WidgetHost::ShownImageChanged() {
@@ -162,28 +190,64 @@ ImageWidget::ImageWidget() {
 
 ImageWidget::~ImageWidget() = default;
 
+HWND ImageWidget::Window() const { return m_hWnd ? m_hWnd : WidgetHost::WindowOfWidget(this); }
+
 QPaintEngine* ImageWidget::paintEngine() const { return m_direct ? nullptr : QWidget::paintEngine(); }
 
 void ImageWidget::Repaint(const QRegion* region) {
+  // A window on the screen takes the parts as the event loop's pass ends, after the paint that
+  // changed them (the image is then in its steady state and put without a copy): the toolkit's
+  // paint would only hand them on at about that time, after a clip that the X server makes for a
+  // native window anyway (every widget that can lie over it is native too, or a window of its own).
+  if (m_direct && OnTheScreen()) {
+    m_toPut += region ? *region & rect() : QRegion(rect());
+    if (m_putQueued) return;
+    m_putQueued =
+        XImagePut::BeforeThePassEnds(this, [](QObject* widget) { static_cast<ImageWidget*>(widget)->PutQueued(); });
+    if (m_putQueued) return;
+    region = &m_toPut;  // no connection to put through after all
+  }
   m_requested += region ? *region : QRegion(rect());
   region ? update(*region) : update();
+  m_toPut = QRegion();
+}
+
+bool ImageWidget::OnTheScreen() const { return isVisible() && updatesEnabled() && testAttribute(Qt::WA_Mapped); }
+
+void ImageWidget::PutQueued() {
+  m_putQueued = false;
+  const QRegion parts = std::exchange(m_toPut, QRegion());
+  if (parts.isEmpty()) return;
+  // Hidden since, or painted by the toolkit from now on: as any other repaint then.
+  if (!m_direct || !OnTheScreen()) {
+    m_requested += parts;
+    update(parts);
+    return;
+  }
+  if (!PutDirectly(parts)) {
+    PaintThroughToolkitFromNowOn();
+    return;
+  }
+  if (const auto& observer = detail::FramePutTestObserver()) observer(Window());
+}
+
+void ImageWidget::PaintThroughToolkitFromNowOn() {
+  // Starting with all of it: what the window showed is unknown.
+  m_direct = false;
+  setAttribute(Qt::WA_PaintOnScreen, false);
+  update();
 }
 
 void ImageWidget::paintEvent(QPaintEvent* event) {
   const QRect uncovered = (event->region() - m_requested).boundingRect();
   // One paint puts up every part asked for that can be seen; the toolkit drops the rest.
   m_requested = QRegion();
-  HostExposed(WidgetHost::WindowOfWidget(this),
-              uncovered.isEmpty()
-                  ? RECT{0, 0, 0, 0}
-                  : RECT{uncovered.left(), uncovered.top(), uncovered.right() + 1, uncovered.bottom() + 1});
+  HostExposed(Window(), uncovered.isEmpty()
+                            ? RECT{0, 0, 0, 0}
+                            : RECT{uncovered.left(), uncovered.top(), uncovered.right() + 1, uncovered.bottom() + 1});
   // A paint redirected elsewhere (a grab) goes through the toolkit whatever the screen takes.
   if (m_direct && !redirected(nullptr)) {
-    if (PutDirectly(event->region())) return;
-    // From now on the toolkit paints, starting with all of it: what the window showed is unknown.
-    m_direct = false;
-    setAttribute(Qt::WA_PaintOnScreen, false);
-    update();
+    if (!PutDirectly(event->region())) PaintThroughToolkitFromNowOn();
     return;
   }
   PaintThroughToolkit(event->region());
@@ -192,7 +256,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
 bool ImageWidget::PutDirectly(const QRegion& parts) {
   if (!m_put || m_put->Window() != winId()) m_put = XImagePut::ForWidget(this);
   if (!m_put) return false;
-  const HWND hWnd = WidgetHost::WindowOfWidget(this);
+  const HWND hWnd = Window();
   const Bitmap* shown = ShownPixels(hWnd);
   if (!shown || shown->width == 0 || shown->height == 0) {
     m_put->Put(Bitmap(), QRegion(), parts, true);
@@ -206,7 +270,7 @@ bool ImageWidget::PutDirectly(const QRegion& parts) {
 
 void ImageWidget::PaintThroughToolkit(const QRegion& parts) {
   QPainter painter(this);
-  const Bitmap* shown = ShownPixels(WidgetHost::WindowOfWidget(this));
+  const Bitmap* shown = ShownPixels(Window());
   if (!shown || shown->width == 0 || shown->height == 0) {
     painter.fillRect(parts.boundingRect(), Qt::white);
     return;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 #include "platform/win32/window_host.h"
@@ -41,9 +42,18 @@ class WidgetHost : public WindowHost {
   void ShownImageChanged(const RECT* changed, int count) override;
 
  private:
+  bool WorkOutObscured() const;
+
   QPointer<QWidget> m_frame;
   QPointer<QWidget> m_client;
   HWND m_hWnd = nullptr;
+  // What IsObscured and ClientOrigin last worked out from the widget tree, and the count of layout
+  // changes (qt_layout_changes.h) it holds for: every repaint tick asks both, and the answers only
+  // change with such an event.
+  mutable std::uint64_t m_obscuredAt = 0;
+  mutable bool m_obscured = true;
+  mutable std::uint64_t m_originAt = 0;
+  mutable POINT m_origin{0, 0};
 };
 
 class XImagePut;
@@ -56,10 +66,15 @@ class ImageWidget : public QWidget {
  public:
   ImageWidget();
   ~ImageWidget() override;
-  // Puts this part of the shown image on the screen again (null: all of it).
+  // Puts this part of the shown image on the screen again (null: all of it): as the event loop's
+  // pass ends into a window that is on the screen and takes the pixels directly, else at the
+  // toolkit's next paint.
   void Repaint(const QRegion* region);
   // Puts the shown image into its own window itself rather than painting it through the toolkit.
   bool PutsDirectly() const { return m_direct; }
+  // The window whose client this is, told by its host (null once the host is gone): each paint
+  // asks for it.
+  void SetWindow(HWND hWnd) { m_hWnd = hWnd; }
 
   // Null while the pixels are put directly: nothing paints on this widget through the toolkit.
   QPaintEngine* paintEngine() const override;
@@ -74,9 +89,19 @@ class ImageWidget : public QWidget {
   // paints from now on).
   bool PutDirectly(const QRegion& parts);
   void PaintThroughToolkit(const QRegion& parts);
+  // Once this widget's window could not take the pixels directly.
+  void PaintThroughToolkitFromNowOn();
+  // Shown, mapped and updating: what is put into its window can be seen.
+  bool OnTheScreen() const;
+  // Puts what Repaint queued for the end of the pass.
+  void PutQueued();
+  HWND Window() const;
 
   QRegion m_requested;  // asked for by Repaint since the last paint
+  QRegion m_toPut;      // asked for by Repaint, to be put as the pass ends
+  bool m_putQueued = false;
   bool m_direct = false;
+  HWND m_hWnd = nullptr;
   std::unique_ptr<XImagePut> m_put;  // made at the first direct paint, and again for a new window
 };
 

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <utility>
 
 #include "platform/qt/win32/qt_window_host.h"
 #include "platform/win32/window_testing.h"
@@ -13,6 +14,8 @@ QWidget* FrameOf(HWND hWnd) {
   return host ? host->Frame() : nullptr;
 }
 }  // namespace
+
+void SetFramePutObserverForTesting(FramePutObserver observer) { detail::FramePutTestObserver() = std::move(observer); }
 
 void ResizeWindowFrameForTesting(HWND hWnd, int width, int height) {
   if (QWidget* frame = FrameOf(hWnd)) frame->resize(width, height);

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -38,8 +39,16 @@ constexpr std::uint32_t kWhitePixel = 0x00FFFFFF;
 constexpr int kMostXSize = 32767;
 
 xcb_connection_t* QtXConnection() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  // The toolkit's connection lasts as long as its application, and every put, hand-out and write
+  // of a shown image asks for it: asked of the application (through its native interfaces) once.
+  static QPointer<QGuiApplication> askedOf;
+  static xcb_connection_t* connection = nullptr;
+  if (!qGuiApp) return nullptr;
+  if (askedOf != qGuiApp) {
+    askedOf = qGuiApp;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    connection = x11 ? x11->connection() : nullptr;
+  }
   return connection && !xcb_connection_has_error(connection) ? connection : nullptr;
 }
 
@@ -162,6 +171,22 @@ class SegmentFence : public QObject {
     m_unfenced = true;
   }
 
+  // Requests were queued that the server is to have by the end of the pass: all the puts of a pass
+  // leave in one write, not one each. False when the ends of passes cannot be seen (the caller
+  // then flushes itself).
+  bool FlushAfterThePass() {
+    if (m_watching) m_unflushed = true;
+    return m_watching;
+  }
+
+  // Work that makes puts of this pass, run first as the pass ends; false (not taken) when the
+  // ends of passes cannot be seen.
+  bool BeforeThePassEnds(QObject* context, void (*work)(QObject*)) {
+    if (!m_watching) return false;
+    m_beforeEnd.push_back({context, work});
+    return true;
+  }
+
   // Returns once the server has done request `sequence`.
   void WaitPast(unsigned sequence) {
     if (m_anyDone && NotAfter(sequence, m_doneThrough)) return;
@@ -176,17 +201,31 @@ class SegmentFence : public QObject {
   explicit SegmentFence(xcb_connection_t* connection)
       : QObject(QCoreApplication::instance()), m_connection(connection) {
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
-      connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &SegmentFence::AfterThePass);
+      m_watching =
+          bool(connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &SegmentFence::AfterThePass));
   }
 
   // Sequence numbers wrap around: a is not after b when b is less than half the range ahead.
   static bool NotAfter(unsigned a, unsigned b) { return std::int32_t(b - a) >= 0; }
 
   void AfterThePass() {
-    if (!m_unfenced) return;
-    m_unfenced = false;
-    if (m_hasPending && NotAfter(m_lastPut, m_pending.sequence)) return;
-    Send();
+    // Work queued by the work itself waits for the next pass; so does all of it in a loop run by
+    // the work (both lists keep their room from pass to pass).
+    if (!m_working) {
+      m_working = true;
+      std::swap(m_workingList, m_beforeEnd);
+      for (const Work& work : m_workingList)
+        if (work.context) work.work(work.context);
+      m_workingList.clear();
+      m_working = false;
+    }
+    if (m_unfenced) {
+      m_unfenced = false;
+      if (!m_hasPending || !NotAfter(m_lastPut, m_pending.sequence)) Send();
+      m_unflushed = true;
+    }
+    if (!m_unflushed) return;
+    m_unflushed = false;
     xcb_flush(m_connection);
   }
 
@@ -197,10 +236,18 @@ class SegmentFence : public QObject {
   }
 
   xcb_connection_t* m_connection;
+  bool m_watching = false;                   // AfterThePass is called as each pass ends
   xcb_get_input_focus_cookie_t m_pending{};  // a request whose reply is not yet read, if m_hasPending
   bool m_hasPending = false;
-  unsigned m_lastPut = 0;      // the last put from a segment
-  bool m_unfenced = false;     // a put was sent since the last pass
+  unsigned m_lastPut = 0;    // the last put from a segment
+  bool m_unfenced = false;   // a put was sent since the last pass
+  bool m_unflushed = false;  // requests wait in the connection's buffer for the pass's end
+  struct Work {
+    QPointer<QObject> context;
+    void (*work)(QObject*);
+  };
+  std::vector<Work> m_beforeEnd, m_workingList;
+  bool m_working = false;
   unsigned m_doneThrough = 0;  // every request up to this one is done
   bool m_anyDone = false;
 };
@@ -485,6 +532,12 @@ XImagePut::~XImagePut() {
 
 unsigned long XImagePut::Window() const { return m->window; }
 
+bool XImagePut::BeforeThePassEnds(QObject* context, void (*work)(QObject*)) {
+  xcb_connection_t* connection = QtXConnection();
+  SegmentFence* fence = connection ? SegmentFence::For(connection) : nullptr;
+  return fence && fence->BeforeThePassEnds(context, work);
+}
+
 PixelMemory* XImagePut::ShownImageMemory() {
   xcb_connection_t* connection = QtXConnection();
   return connection && SharedMemoryOffered(connection) ? &SegmentPixels::Instance() : nullptr;
@@ -513,7 +566,8 @@ void XImagePut::Put(const Bitmap& image, const QRegion& parts, const QRegion& wh
       shared && m->shm ? m->PutShared(image, put) : m->PutThroughConnection(image, put);
     }
   }
-  xcb_flush(m->connection);
+  SegmentFence* fence = SegmentFence::For(m->connection);
+  if (!fence || !fence->FlushAfterThePass()) xcb_flush(m->connection);
 }
 
 #else  // no X connection to put through: the toolkit paints
@@ -527,6 +581,7 @@ XImagePut::~XImagePut() = default;
 unsigned long XImagePut::Window() const { return 0; }
 PixelMemory* XImagePut::ShownImageMemory() { return nullptr; }
 void XImagePut::Put(const Bitmap&, const QRegion&, const QRegion&, bool) {}
+bool XImagePut::BeforeThePassEnds(QObject*, void (*)(QObject*)) { return false; }
 
 #endif
 

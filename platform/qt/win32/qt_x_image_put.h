@@ -10,6 +10,7 @@
 
 #include "platform/win32/bitmap.h"
 
+class QObject;
 class QWidget;
 
 namespace platform::qt {
@@ -40,11 +41,17 @@ class XImagePut {
   static PixelMemory* ShownImageMemory();
 
   // Puts image's pixels in parts (each within the image) at the same place in the window, and
-  // fills the parts in white white. Returns when the requests are sent, not when they are done:
-  // a segment is written again only once the server is known to have read it. An image in
+  // fills the parts in white white. Returns when the requests are queued, not when they are done:
+  // all the puts of a pass of the event loop leave together as the loop is about to wait, and a
+  // segment is written again only once the server is known to have read it. An image in
   // ShownImageMemory is put without a copy while steady, that is, while nothing writes it without
   // first asking it to wait (BeforeWrite); otherwise its parts are copied first.
   void Put(const Bitmap& image, const QRegion& parts, const QRegion& white, bool steady);
+
+  // Calls work(context) once, as the event loop is about to wait next (on the user-interface
+  // thread), just before the pass's puts leave for the server, unless context is gone by then;
+  // false (nothing done) without an X connection.
+  static bool BeforeThePassEnds(QObject* context, void (*work)(QObject* context));
 
   struct State;
 

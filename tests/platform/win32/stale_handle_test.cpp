@@ -64,6 +64,43 @@ TEST_F(StaleHandles, EveryWindowFunctionFailsCleanly) {
   newer.DestroyWindow();
 }
 
+// A window looked up just before it goes is gone at the next look-up, on this thread and on any
+// other that looked it up too.
+TEST_F(StaleHandles, AWindowLookedUpLastIsGoneOnceDestroyed) {
+  CWnd wnd, other;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "last", 0, CRect(0, 0, 20, 20), nullptr, 0));
+  ASSERT_TRUE(other.CreateEx(0, nullptr, "other", 0, CRect(0, 0, 20, 20), nullptr, 0));
+  const HWND handle = wnd.m_hWnd;
+  BOOL workerSawIt = FALSE, workerSeesIt = TRUE;
+  std::thread([&] { workerSawIt = IsWindow(handle); }).join();
+  const struct Row {
+    const char* what;
+    std::function<void()> destroy;
+  } rows[] = {{"its own", [&] { wnd.DestroyWindow(); }}, {"another's first", [&] {
+                                                            other.DestroyWindow();
+                                                            wnd.DestroyWindow();
+                                                          }}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (!wnd.m_hWnd) {
+      ASSERT_TRUE(wnd.CreateEx(0, nullptr, "again", 0, CRect(0, 0, 20, 20), nullptr, 0));
+    }
+    if (!other.m_hWnd) {
+      ASSERT_TRUE(other.CreateEx(0, nullptr, "other", 0, CRect(0, 0, 20, 20), nullptr, 0));
+    }
+    const HWND now = wnd.m_hWnd;
+    ASSERT_TRUE(IsWindow(now));
+    RECT r;
+    ASSERT_TRUE(GetClientRect(now, &r));
+    row.destroy();
+    EXPECT_FALSE(IsWindow(now));
+    EXPECT_FALSE(GetClientRect(now, &r));
+  }
+  std::thread([&] { workerSeesIt = IsWindow(handle); }).join();
+  EXPECT_TRUE(workerSawIt);
+  EXPECT_FALSE(workerSeesIt);
+}
+
 TEST_F(StaleHandles, OtherThreadsCanAskButNotTouch) {
   CWnd wnd;
   ASSERT_TRUE(wnd.CreateEx(0, nullptr, "ui", 0, CRect(0, 0, 20, 20), nullptr, 0));
