@@ -6,7 +6,11 @@
 // turn) and as the blinker field (100 blinkers over the board with grid lines, one generation per
 // frame: every band of rows changes). The "...ThenShow" ones also let the toolkit paint and flush
 // what the present handed it, on the Qt platform the environment names (offscreen by default).
+// The "...Cold" ones sweep a buffer larger than the processor's last cache between frames, outside
+// the timed part: in the program a frame comes every 20 ms, after the caches have served everything
+// else, so the images, the drawing list and the code all come from memory as they do there.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -99,12 +103,33 @@ const std::vector<BYTE> kAllAlive(2500, 1);
 // Times one frame per iteration on a client of the benchmark's size: `draw` paints the scene into
 // the back buffer (told how many frames came before), then the frame is presented or not.
 enum class Then { kKeep, kPresent, kShow };
-void TimeFrames(benchmark::State& state, Then then, const std::function<void(CDirectXDraw&, const RECT*, long)>& draw) {
+enum class Caches { kHot, kCold };
+
+// Reads a buffer twice the size of the last-level cache (at least 64 MB), so that what a frame
+// touches is no longer in any cache.
+[[gnu::noinline]] void EvictCaches() {
+  static std::vector<std::uint64_t> sweep = [] {
+    const long last_level = sysconf(_SC_LEVEL3_CACHE_SIZE);
+    const std::size_t bytes = std::max<std::size_t>(std::size_t(64) << 20, 2 * std::size_t(std::max(last_level, 0L)));
+    return std::vector<std::uint64_t>(bytes / sizeof(std::uint64_t), 1);
+  }();
+  std::uint64_t sum = 0;
+  for (std::size_t i = 0; i < sweep.size(); i += 8) sum += sweep[i];  // one read per 64-byte line
+  benchmark::DoNotOptimize(sum);
+}
+
+void TimeFrames(benchmark::State& state, Then then, const std::function<void(CDirectXDraw&, const RECT*, long)>& draw,
+                Caches caches = Caches::kHot) {
   Frame frame(int(state.range(0)), int(state.range(1)));
   if (!frame.ready()) return state.SkipWithError("presenter not ready");
   QCoreApplication::processEvents();
   long frames = 0;
   for (auto _ : state) {
+    if (caches == Caches::kCold) {
+      state.PauseTiming();
+      EvictCaches();
+      state.ResumeTiming();
+    }
     draw(frame.draw(), frame.rect(), frames++);
     if (then != Then::kKeep) frame.draw().Present();
     if (then == Then::kShow) QCoreApplication::processEvents();
@@ -138,6 +163,9 @@ void BM_DrawLifeChangingEverywhereThenShow(benchmark::State& state) {
   TimeFrames(state, Then::kShow, DrawChangingEverywhere);
 }
 void BM_DrawLifeChangingEverywhere(benchmark::State& state) { TimeFrames(state, Then::kKeep, DrawChangingEverywhere); }
+void BM_DrawLifeChangingEverywhereThenPresentCold(benchmark::State& state) {
+  TimeFrames(state, Then::kPresent, DrawChangingEverywhere, Caches::kCold);
+}
 
 // 100 blinkers, ten by ten and five cells apart, one generation per frame.
 std::vector<BYTE> BlinkerField() {
@@ -147,17 +175,23 @@ std::vector<BYTE> BlinkerField() {
       for (int d = -1; d <= 1; ++d) cells[std::size_t((2 + 5 * i + d) * 50 + 2 + 5 * j)] = 1;
   return cells;
 }
-void TimeBlinkerField(benchmark::State& state, Then then) {
+void TimeBlinkerField(benchmark::State& state, Then then, Caches caches = Caches::kHot) {
   std::vector<BYTE> cells = BlinkerField(), next(cells.size());
-  TimeFrames(state, then, [&](CDirectXDraw& draw, const RECT* rect, long) {
-    life::ComputeNextGeneration(cells.data(), next.data());
-    cells.swap(next);
-    draw.DrawLife(cells.data(), RGB(0, 192, 64), rect, TRUE);
-  });
+  TimeFrames(
+      state, then,
+      [&](CDirectXDraw& draw, const RECT* rect, long) {
+        life::ComputeNextGeneration(cells.data(), next.data());
+        cells.swap(next);
+        draw.DrawLife(cells.data(), RGB(0, 192, 64), rect, TRUE);
+      },
+      caches);
 }
 void BM_DrawLifeBlinkerFieldThenShow(benchmark::State& state) { TimeBlinkerField(state, Then::kShow); }
 void BM_DrawLifeBlinkerFieldThenPresent(benchmark::State& state) { TimeBlinkerField(state, Then::kPresent); }
 void BM_DrawLifeBlinkerField(benchmark::State& state) { TimeBlinkerField(state, Then::kKeep); }
+void BM_DrawLifeBlinkerFieldThenPresentCold(benchmark::State& state) {
+  TimeBlinkerField(state, Then::kPresent, Caches::kCold);
+}
 
 // One cell in the middle of a full grid turns on and off: the common case of a Life generation,
 // where changes are local.
@@ -214,15 +248,22 @@ void Sizes(benchmark::internal::Benchmark* b) {
       ->Repetitions(5)
       ->ReportAggregatesOnly(true);
 }
+// Each cold frame first sweeps the caches (milliseconds, untimed): a fixed count keeps the run short.
+void ColdSizes(benchmark::internal::Benchmark* b) {
+  Sizes(b);
+  b->Iterations(200);
+}
 BENCHMARK(BM_ClientCopy)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeFullGridUnchangedThenPresent)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeFullGridUnchanged)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeChangingEverywhereThenPresent)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeChangingEverywhereThenShow)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeChangingEverywhere)->Apply(Sizes);
+BENCHMARK(BM_DrawLifeChangingEverywhereThenPresentCold)->Apply(ColdSizes);
 BENCHMARK(BM_DrawLifeBlinkerFieldThenShow)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeBlinkerFieldThenPresent)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeBlinkerField)->Apply(Sizes);
+BENCHMARK(BM_DrawLifeBlinkerFieldThenPresentCold)->Apply(ColdSizes);
 BENCHMARK(BM_DrawLifeOneCellChangingThenPresent)->Apply(Sizes);
 BENCHMARK(BM_Present)->Apply(Sizes);
 BENCHMARK(BM_PresentChanging)->Apply(Sizes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "platform/win32/pixel_runs.h"
 
@@ -115,24 +116,34 @@ Damage CopyChanges(const Bitmap& source, const Area& from, Bitmap& target, const
 
 PartsDamage CopyParts(const Bitmap& source, const Area& from, Bitmap& target, const Area& to,
                       const std::vector<gdi::PixelRect>& parts) {
-  PartsDamage damage;
-  for (const gdi::PixelRect& written : parts) {
-    // The part within `from`, then where it lands, clipped to the target.
-    const std::int64_t left = std::max(written.left, from.left), right = std::min(written.right, from.right);
-    const std::int64_t top = std::max(written.top, from.top), bottom = std::min(written.bottom, from.bottom);
-    const std::int64_t x0 = std::max<std::int64_t>(to.left + (left - from.left), 0);
-    const std::int64_t x1 = std::min<std::int64_t>(to.left + (right - from.left), target.width);
-    const std::int64_t y0 = std::max<std::int64_t>(to.top + (top - from.top), 0);
-    const std::int64_t y1 = std::min<std::int64_t>(to.top + (bottom - from.top), target.height);
-    if (x0 >= x1 || y0 >= y1) continue;
-    for (std::int64_t y = y0; y < y1; ++y) {
-      const std::int64_t sy = from.top + (y - to.top);
-      CopyPixels(&target.pixels[std::size_t(y) * std::size_t(target.width) + std::size_t(x0)],
-                 &source.pixels[std::size_t(sy) * std::size_t(source.width) + std::size_t(from.left + x0 - to.left)],
-                 std::size_t(x1 - x0));
-    }
-    AddChangedArea(damage, Area{x0, y0, x1, y1});
+  PartsCopy copy(source, from, target, to);
+  for (const gdi::PixelRect& written : parts) copy.Copy(written);
+  return copy.Finish();
+}
+
+void PartsCopy::Copy(const gdi::PixelRect& written) {
+  const Area& from = m_from;
+  const Area& to = m_to;
+  // The part within `from`, then where it lands, clipped to the target.
+  const std::int64_t left = std::max(written.left, from.left), right = std::min(written.right, from.right);
+  const std::int64_t top = std::max(written.top, from.top), bottom = std::min(written.bottom, from.bottom);
+  const std::int64_t x0 = std::max<std::int64_t>(to.left + (left - from.left), 0);
+  const std::int64_t x1 = std::min<std::int64_t>(to.left + (right - from.left), m_target.width);
+  const std::int64_t y0 = std::max<std::int64_t>(to.top + (top - from.top), 0);
+  const std::int64_t y1 = std::min<std::int64_t>(to.top + (bottom - from.top), m_target.height);
+  if (x0 >= x1 || y0 >= y1) return;
+  for (std::int64_t y = y0; y < y1; ++y) {
+    const std::int64_t sy = from.top + (y - to.top);
+    CopyPixels(&m_target.pixels[std::size_t(y) * std::size_t(m_target.width) + std::size_t(x0)],
+               &m_source.pixels[std::size_t(sy) * std::size_t(m_source.width) + std::size_t(from.left + x0 - to.left)],
+               std::size_t(x1 - x0));
   }
+  AddChangedArea(m_damage, Area{x0, y0, x1, y1});
+}
+
+PartsDamage PartsCopy::Finish() {
+  PartsDamage damage = std::move(m_damage);
+  m_damage = {};
   // Each rectangle costs the toolkit about as much as copying this many pixels more: when the
   // rectangles waste less than that, one that holds them all is cheaper.
   constexpr std::int64_t kPixelsPerRectangle = 16384;

@@ -47,4 +47,25 @@ struct PartsDamage {
 PartsDamage CopyParts(const Bitmap& source, const Area& from, Bitmap& target, const Area& to,
                       const std::vector<gdi::PixelRect>& parts);
 
+// CopyParts a part at a time, as a landing writes them: each band of the source is copied right
+// after it is drawn, while it is still in the cache. The images must outlive it.
+class PartsCopy final : public gdi::LandedBands {
+ public:
+  PartsCopy(const Bitmap& source, const Area& from, Bitmap& target, const Area& to)
+      : m_source(source), m_from(from), m_target(target), m_to(to) {}
+  void Copy(const gdi::PixelRect& part);
+  void Landed(const gdi::PixelRect* runs, std::size_t count) override {
+    for (std::size_t i = 0; i < count; ++i) Copy(runs[i]);
+  }
+  // What all the parts copied changed, as CopyParts tells it.
+  PartsDamage Finish();
+
+ private:
+  const Bitmap& m_source;
+  const Area m_from;
+  Bitmap& m_target;
+  const Area m_to;
+  PartsDamage m_damage;
+};
+
 }  // namespace platform::ddraw

@@ -33,6 +33,7 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
   // clips to the shown image, which is the client area.
   const Area in_client{dest.left - origin.x, dest.top - origin.y, dest.right - origin.x, dest.bottom - origin.y};
   if (from.Width() != in_client.Width() || from.Height() != in_client.Height() || &source.m_image == shown) {
+    source.LandHeld();
     StretchCopy(source.m_image, from, *shown, in_client);
     source.m_presented = {};
     ShownImageChanged(window);
@@ -43,19 +44,33 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
   // the parts of the source written since can differ: the drawing list has already told them
   // apart, so they are copied without comparing again.
   const Presented& last = source.m_presented;
-  const bool only_written_parts = last.window == window && last.shownVersion == version && SameArea(last.from, from) &&
-                                  SameArea(last.to, dest) && last.origin.x == origin.x && last.origin.y == origin.y &&
-                                  !source.m_changed.everything;
+  const bool same_place = last.window == window && last.shownVersion == version && SameArea(last.from, from) &&
+                          SameArea(last.to, dest) && last.origin.x == origin.x && last.origin.y == origin.y;
   std::vector<RECT> changed;
   auto tell = [&changed](const Area& area) {
     changed.push_back(RECT{LONG(area.left), LONG(area.top), LONG(area.right), LONG(area.bottom)});
   };
-  if (only_written_parts) {
-    for (const Area& area : CopyParts(source.m_image, from, *shown, in_client, source.m_changed.parts).areas)
-      tell(area);
-  } else {
+  auto compare_all = [&] {
     const Damage damage = CopyChanges(source.m_image, from, *shown, in_client);
     for (int i = 0; i < damage.count; ++i) tell(damage.bands[i]);
+  };
+  if (source.m_landingHeld && same_place && !source.m_changed.everything && source.m_changed.parts.empty()) {
+    // The held drawing is all that changed since the last copy: each band it lands goes on to the
+    // window's image at once, while it is still in the cache.
+    PartsCopy copy(source.m_image, from, *shown, in_client);
+    source.m_landingHeld = false;
+    source.m_drawing.PlayOnto(source.m_image, &copy);
+    for (const Area& area : copy.Finish().areas) tell(area);
+    // Played unbanded, it said nothing of where it wrote.
+    if (source.m_drawing.TakeWritten().everything) compare_all();
+  } else {
+    source.LandHeld();
+    if (same_place && !source.m_changed.everything) {
+      for (const Area& area : CopyParts(source.m_image, from, *shown, in_client, source.m_changed.parts).areas)
+        tell(area);
+    } else {
+      compare_all();
+    }
   }
   source.m_changed.everything = false;  // nothing since this blit
   source.m_changed.parts.clear();

@@ -46,6 +46,8 @@ HRESULT Surface::Blit(const Area* dest, Surface& src, const Area* from) {
     return DDERR_INVALIDRECT;
   if (dest && (dest->Width() <= 0 || dest->Height() <= 0)) return DDERR_INVALIDRECT;
   if (Primary()) return BlitToScreen(src, source, dest);
+  src.LandHeld();
+  LandHeld();  // drawn before the blit: under it where the blit covers it
   StretchCopy(src.m_image, source, m_image, dest ? *dest : Area{0, 0, m_image.width, m_image.height});
   ChangedEverywhere();
   return DD_OK;
@@ -58,6 +60,7 @@ HRESULT Surface::GetDC(HDC* lphDC) {
   if (m_lost) return Record("GetDC", DDERR_SURFACELOST);
   if (Primary()) return Record("GetDC", DDERR_UNSUPPORTED);
   if (m_dc) return Record("GetDC", DDERR_DCALREADYCREATED);
+  LandHeld();  // the new device context's calls start a landing of their own
   m_dc = gdi::CreateHeldBackDC(&m_image, &m_drawing);
   *lphDC = m_dc;
   return Record("GetDC", DD_OK);
@@ -66,18 +69,26 @@ HRESULT Surface::GetDC(HDC* lphDC) {
 HRESULT Surface::ReleaseDC(HDC hDC) {
   if (!m_dc) return Record("ReleaseDC", DDERR_NODC);
   if (hDC != m_dc) return Record("ReleaseDC", DDERR_INVALIDPARAMS);
-  m_drawing.PlayOnto(m_image);
-  Changed(m_drawing.TakeWritten());
+  gdi::KeepHeldBack(m_dc);
   DeleteBitmapDC(m_dc);
   m_dc = nullptr;
+  m_landingHeld = true;
   return Record("ReleaseDC", DD_OK);
 }
 
 HRESULT Surface::Restore() {
   if (HRESULT planned = PlannedFailure(Step::Restore); planned != DD_OK) return Record("Restore", planned);
   m_lost = false;
+  LandHeld();
   ChangedEverywhere();
   return Record("Restore", DD_OK);
+}
+
+void Surface::LandHeld() {
+  if (!m_landingHeld) return;
+  m_landingHeld = false;
+  m_drawing.PlayOnto(m_image);
+  Changed(m_drawing.TakeWritten());
 }
 
 void Surface::Changed(const gdi::Written& written) {

@@ -33,6 +33,9 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
   // Lands a copy of `from` of the source onto the screen area `to` (null: the whole screen),
   // through the clipper if any. The display model, in screen.cpp.
   HRESULT BlitToScreen(Surface& source, const Area& from, const Area* to);
+  // Lands the drawing that ReleaseDC held back, if any: before anything else reads or writes
+  // m_image.
+  void LandHeld();
   // What of m_image changed since it was last put on the screen, and where that was.
   void Changed(const gdi::Written& written);
   // Parts kept apart between two blits: a tall image lands hundreds of bands, each in a few runs
@@ -44,9 +47,12 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
   std::atomic<bool> m_lost{false};
   Clipper* m_clipper = nullptr;  // one reference held
   HDC m_dc = nullptr;            // the device context given out by GetDC
-  // What is drawn through m_dc, landed on m_image by ReleaseDC: nothing can read the pixels while the
-  // device context is out (a blit reports the surface busy).
+  // What is drawn through m_dc: nothing can read the pixels while the device context is out (a blit
+  // reports the surface busy). ReleaseDC keeps it held still, so that a blit to the screen can
+  // land it band by band and copy each band on while it is in the cache, instead of landing the
+  // whole image and then reading it all again from memory; anything else lands it first.
   gdi::DrawingList m_drawing;
+  bool m_landingHeld = false;        // m_drawing holds calls released but not landed
   gdi::Written m_changed{true, {}};  // everything until first presented
   struct Presented {
     HWND window = nullptr;

@@ -238,7 +238,7 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
   }
 }
 
-void DrawingList::PlayOnto(Bitmap& image) {
+void DrawingList::PlayOnto(Bitmap& image, LandedBands* landed) {
   const bool reuse = m_landedValid && m_landed.width == image.width && m_landed.height == image.height;
   // The commonest frame of all: the very calls of the last one.
   if (reuse && m_calls.size() == m_landed.calls.size() &&
@@ -280,6 +280,7 @@ void DrawingList::PlayOnto(Bitmap& image) {
       for (std::uint32_t k = m_now.starts[b]; k < m_now.starts[b + 1]; ++k)
         Play(m_now.calls[m_now.in_band[k]], part, run.left, run.top);
       if (!m_written.everything) m_written.parts.push_back(run);
+      if (landed) landed->Landed(&run, 1);
       continue;
     }
     for (std::uint32_t k = m_now.starts[b]; k < m_now.starts[b + 1]; ++k) {
@@ -296,6 +297,7 @@ void DrawingList::PlayOnto(Bitmap& image) {
       }
     }
     if (!m_written.everything) m_written.parts.insert(m_written.parts.end(), m_areas.begin(), m_areas.end());
+    if (landed) landed->Landed(m_areas.data(), m_areas.size());
   }
   std::swap(m_now, m_landed);
   m_landedValid = true;

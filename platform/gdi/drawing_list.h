@@ -40,6 +40,17 @@ struct Written {
 // rectangle that holds both, so that every pixel of the parts stays covered.
 void MergeParts(std::vector<PixelRect>& parts, std::size_t most);
 
+// Told of each band's runs as soon as they are landed, while the band's pixels are still in the
+// cache: what is done with them then (a copy onto the screen's image) reads no memory again.
+class LandedBands {
+ public:
+  // The runs of one band that the landing wrote, apart and in order of columns; never empty.
+  virtual void Landed(const PixelRect* runs, std::size_t count) = 0;
+
+ protected:
+  ~LandedBands() = default;
+};
+
 class DrawingList {
  public:
   // Bounds on what is held, so that a painter that never gives its device context back, or draws
@@ -72,8 +83,10 @@ class DrawingList {
   bool Empty() const { return m_calls.empty(); }
   // Lands every call held, in order, on the image, and forgets them (the storage stays for the
   // next frame). Bands whose calls are those they last landed with are skipped, and in the others
-  // only the rectangles that the differing calls cover are drawn.
-  void PlayOnto(Bitmap& image);
+  // only the rectangles that the differing calls cover are drawn. `landed`, if given, is told of
+  // each band's runs right after they are drawn; a landing that plays every call at once, unbanded
+  // (TakeWritten then says everything), tells it nothing.
+  void PlayOnto(Bitmap& image, LandedBands* landed = nullptr);
   // The image was, or may have been, written some other way: the next landing plays every band.
   void ForgetLanded();
   // What was written since the last call (everything after ForgetLanded), and starts again.
@@ -149,5 +162,8 @@ class DrawingList {
 // is deleted or its bitmap is asked for (BitmapOfDC). For images that nothing reads while they are
 // drawn on, such as a surface while its device context is out. Both must outlive the handle.
 HDC CreateHeldBackDC(Bitmap* target, DrawingList* list);
+// Unbinds the list from such a device context, so that deleting it lands nothing: what is held
+// stays in the list, and its owner lands it (before anything reads or writes the target).
+void KeepHeldBack(HDC hdc);
 
 }  // namespace platform::gdi

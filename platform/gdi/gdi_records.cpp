@@ -106,6 +106,10 @@ HDC CreateHeldBackDC(Bitmap* target, DrawingList* list) {
   return hdc;
 }
 
+void KeepHeldBack(HDC hdc) {
+  if (DcRecord* record = FindDc(hdc)) record->heldBack = nullptr;
+}
+
 CDC* WrapperOf(HDC hdc) {
   DcRecord* record = FindDc(hdc);
   if (!record) return nullptr;
