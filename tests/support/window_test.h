@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/afx/frames/wnd.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win32/window.h"
 #include "platform/win32/window_testing.h"
 #include "support/event_loop.h"
 
@@ -19,6 +21,17 @@ class WindowTest : public ::testing::Test {
     EXPECT_EQ(platform::LiveWindowCountForTesting(), 0) << "a window was leaked";
   }
 };
+
+// What a paint's device context of window says can be seen (GetClipBox's kind: NULLREGION when the
+// window is wholly covered), from one BeginPaint and EndPaint.
+inline int ClipBoxOfPaint(CWnd& window) {
+  PAINTSTRUCT ps{};
+  HDC hdc = BeginPaint(window.m_hWnd, &ps);
+  RECT box{-1, -1, -1, -1};
+  const int kind = GetClipBox(hdc, &box);
+  EndPaint(window.m_hWnd, &ps);
+  return kind;
+}
 
 struct LoggedMessage {
   UINT message;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ddraw_fixture.h"
 #include "platform/afx/core/geometry.h"
 #include "platform/afx/frames/wnd.h"
 #include "platform/ddraw/blit.h"
@@ -16,10 +15,11 @@
 #include "platform/win32/window.h"
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_testing.h"
+#include "window_blit_fixture.h"
 
 namespace held_landing_test {
 
-constexpr std::uint32_t kUntouched = 0x00ABCDEF;
+using ddraw_test::kUntouched;
 // Wide enough that a band has few rows: the surface lands in seven bands.
 constexpr int kWidth = 1200, kHeight = 100;
 
@@ -56,29 +56,12 @@ struct Case {
   friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
-class HeldLanding : public ddraw_test::DirectDrawTest, public testing::WithParamInterface<Case> {
+class HeldLanding : public ddraw_test::WindowBlitTest, public testing::WithParamInterface<Case> {
  protected:
   void SetUp() override {
-    DirectDrawTest::SetUp();
     // The window is smaller than the surface, so that blits reach past its edges.
-    ASSERT_TRUE(m_window.CreateEx(0, nullptr, "held landing", WS_VISIBLE, CRect(0, 0, 1000, 90), nullptr, 0));
-    platform::Bitmap& shown = *platform::ShownImage(m_window.m_hWnd);
-    std::fill(shown.pixels.begin(), shown.pixels.end(), kUntouched);
-    m_expectedShown = shown;
-    m_primary = Primary();
-    m_back = Offscreen(kWidth, kHeight);
-    ASSERT_EQ(m_dd->CreateClipper(0, &m_clipper, nullptr), DD_OK);
-    ASSERT_EQ(m_clipper->SetHWnd(0, m_window.m_hWnd), DD_OK);
-    ASSERT_EQ(m_primary->SetClipper(m_clipper), DD_OK);
-    ::ClientToScreen(m_window.m_hWnd, &m_origin);
-  }
-  void TearDown() override {
-    m_back->Release();
-    m_clipper->Release();
-    m_primary->Release();
-    if (m_window.m_hWnd) m_window.DestroyWindow();
-    DirectDrawTest::TearDown();
-    EXPECT_EQ(platform::LiveWindowCountForTesting(), 0);
+    ASSERT_NO_FATAL_FAILURE(SetUpWindowBlit("held landing", CRect(0, 0, 1000, 90), kWidth, kHeight));
+    m_expectedShown = Shown();
   }
   // Paints frame k on the surface, and directly on the expected image of it.
   void PaintFrame(int k) {
@@ -104,10 +87,6 @@ class HeldLanding : public ddraw_test::DirectDrawTest, public testing::WithParam
     return "";
   }
 
-  CWnd m_window;
-  POINT m_origin{0, 0};
-  IDirectDrawSurface7 *m_primary = nullptr, *m_back = nullptr;
-  IDirectDrawClipper* m_clipper = nullptr;
   platform::Bitmap m_expectedBack{kWidth, kHeight, 0x00000000}, m_expectedShown;
 };
 

@@ -5,48 +5,31 @@
 #include <tuple>
 #include <vector>
 
-#include "ddraw_fixture.h"
 #include "platform/afx/core/geometry.h"
 #include "platform/afx/frames/wnd.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_display.h"
 #include "platform/win32/window_testing.h"
+#include "window_blit_fixture.h"
 
 namespace {
 
-constexpr std::uint32_t kUntouched = 0x00ABCDEF;
+using ddraw_test::kUntouched;
 
 // A primary surface with a clipper bound to a 40 × 30 window placed away from the screen's corner,
 // and a 10 × 6 back buffer whose pixel (x, y) has the value 100·y + x + 1.
-class PrimaryBlit : public ddraw_test::DirectDrawTest {
+class PrimaryBlit : public ddraw_test::WindowBlitTest {
  protected:
   void SetUp() override {
-    DirectDrawTest::SetUp();
-    ASSERT_TRUE(m_window.CreateEx(0, nullptr, "blit target", WS_VISIBLE, CRect(50, 40, 90, 70), nullptr, 0));
+    ASSERT_NO_FATAL_FAILURE(SetUpWindowBlit("blit target", CRect(50, 40, 90, 70), 10, 6));
     ASSERT_EQ(Shown().width, 40);
     ASSERT_EQ(Shown().height, 30);
-    std::fill(Shown().pixels.begin(), Shown().pixels.end(), kUntouched);
-    m_primary = Primary();
-    m_back = Offscreen(10, 6);
-    ASSERT_EQ(m_dd->CreateClipper(0, &m_clipper, nullptr), DD_OK);
-    ASSERT_EQ(m_clipper->SetHWnd(0, m_window.m_hWnd), DD_OK);
-    ASSERT_EQ(m_primary->SetClipper(m_clipper), DD_OK);
     Paint(m_back, [](CDC& dc) {
       for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 10; ++x)
           dc.FillSolidRect(x, y, 1, 1, platform::ColorFromPixel(std::uint32_t(100 * y + x + 1)));
     });
-    ::ClientToScreen(m_window.m_hWnd, &m_origin);
   }
-  void TearDown() override {
-    m_back->Release();
-    m_clipper->Release();
-    m_primary->Release();
-    if (m_window.m_hWnd) m_window.DestroyWindow();
-    DirectDrawTest::TearDown();
-    EXPECT_EQ(platform::LiveWindowCountForTesting(), 0);
-  }
-  platform::Bitmap& Shown() { return *platform::ShownImage(m_window.m_hWnd); }
   // Blits the whole back buffer with its top-left corner at this client position.
   HRESULT BlitAt(int x, int y) {
     RECT dest{m_origin.x + x, m_origin.y + y, m_origin.x + x + 10, m_origin.y + y + 6};
@@ -61,11 +44,6 @@ class PrimaryBlit : public ddraw_test::DirectDrawTest {
         if (shown.At(x, y) != kUntouched) changed.push_back({x, y, shown.At(x, y)});
     return changed;
   }
-
-  CWnd m_window;
-  POINT m_origin{0, 0};
-  IDirectDrawSurface7 *m_primary = nullptr, *m_back = nullptr;
-  IDirectDrawClipper* m_clipper = nullptr;
 };
 
 TEST_F(PrimaryBlit, LandsInWhatTheWindowShowsAtClientCoordinates) {

@@ -8,6 +8,7 @@
 
 namespace {
 
+using testing_support::ClipBoxOfPaint;
 using testing_support::DrainEvents;
 using testing_support::MessageLogWnd;
 using testing_support::WindowTest;
@@ -114,16 +115,6 @@ TEST_F(WindowPaint, AHiddenWindowIsPaintedWhenShown) {
   DrainEvents();
   EXPECT_EQ(wnd.Count(WM_PAINT), 1);
   EXPECT_EQ(wnd.Count(WM_ERASEBKGND), 1);  // showing exposes everything
-}
-
-// What a paint's device context says can be seen, as children are stacked over one another.
-int ClipBoxOfPaint(CWnd& window) {
-  PAINTSTRUCT ps{};
-  HDC hdc = BeginPaint(window.m_hWnd, &ps);
-  RECT box{-1, -1, -1, -1};
-  const int kind = GetClipBox(hdc, &box);
-  EndPaint(window.m_hWnd, &ps);
-  return kind;
 }
 
 // A window wholly covered by a sibling paints unseen. Uncovered, a window is painted again where

@@ -13,19 +13,11 @@
 
 namespace {
 
+using testing_support::ClipBoxOfPaint;
 using testing_support::DrainEvents;
 using testing_support::MessageLogWnd;
 
 QWidget* FrameOf(CWnd& window) { return platform::qt::WidgetHost::Of(window.m_hWnd)->Frame(); }
-
-int ClipBoxOfPaint(CWnd& window) {
-  PAINTSTRUCT ps{};
-  HDC hdc = BeginPaint(window.m_hWnd, &ps);
-  RECT box{-1, -1, -1, -1};
-  const int kind = GetClipBox(hdc, &box);
-  EndPaint(window.m_hWnd, &ps);
-  return kind;
-}
 
 POINT OriginOf(CWnd& window) {
   POINT origin{0, 0};
