@@ -57,11 +57,13 @@ Area Joined(const Area& a, const Area& b) {
 
 std::int64_t Size(const Area& a) { return a.Width() * a.Height(); }
 
-void AddChangedArea(PartsDamage& damage, const Area& area) {
+}  // namespace
+
+void ChangedAreas::Add(const Area& area) {
   // Parts come band by band, top to bottom, so a part's neighbours are among the last areas.
   constexpr std::size_t kLookBack = 32;
   constexpr std::int64_t kGap = 16;
-  std::vector<Area>& areas = damage.areas;
+  std::vector<Area>& areas = m_damage.areas;
   for (std::size_t k = areas.size(); k > 0 && areas.size() - k < kLookBack; --k) {
     Area& near = areas[k - 1];
     if (area.left <= near.right + kGap && near.left <= area.right + kGap && area.top <= near.bottom + kGap &&
@@ -84,7 +86,23 @@ void AddChangedArea(PartsDamage& damage, const Area& area) {
   areas[best] = Joined(areas[best], area);
 }
 
-}  // namespace
+PartsDamage ChangedAreas::Finish() {
+  PartsDamage damage = std::move(m_damage);
+  m_damage = {};
+  // Each rectangle costs the toolkit about as much as copying this many pixels more: when the
+  // rectangles waste less than that, one that holds them all is cheaper.
+  constexpr std::int64_t kPixelsPerRectangle = 16384;
+  if (damage.areas.size() > 1) {
+    Area all = damage.areas.front();
+    std::int64_t covered = 0;
+    for (const Area& area : damage.areas) {
+      all = Joined(all, area);
+      covered += Size(area);
+    }
+    if (Size(all) - covered < kPixelsPerRectangle * std::int64_t(damage.areas.size() - 1)) damage.areas.assign(1, all);
+  }
+  return damage;
+}
 
 namespace {
 
@@ -138,25 +156,7 @@ void PartsCopy::Copy(const gdi::PixelRect& written) {
                &m_source.pixels[std::size_t(sy) * std::size_t(m_source.width) + std::size_t(from.left + x0 - to.left)],
                std::size_t(x1 - x0));
   }
-  AddChangedArea(m_damage, Area{x0, y0, x1, y1});
-}
-
-PartsDamage PartsCopy::Finish() {
-  PartsDamage damage = std::move(m_damage);
-  m_damage = {};
-  // Each rectangle costs the toolkit about as much as copying this many pixels more: when the
-  // rectangles waste less than that, one that holds them all is cheaper.
-  constexpr std::int64_t kPixelsPerRectangle = 16384;
-  if (damage.areas.size() > 1) {
-    Area all = damage.areas.front();
-    std::int64_t covered = 0;
-    for (const Area& area : damage.areas) {
-      all = Joined(all, area);
-      covered += Size(area);
-    }
-    if (Size(all) - covered < kPixelsPerRectangle * std::int64_t(damage.areas.size() - 1)) damage.areas.assign(1, all);
-  }
-  return damage;
+  m_changed.Add(Area{x0, y0, x1, y1});
 }
 
 }  // namespace platform::ddraw

@@ -47,6 +47,17 @@ struct PartsDamage {
 PartsDamage CopyParts(const Bitmap& source, const Area& from, Bitmap& target, const Area& to,
                       const std::vector<gdi::PixelRect>& parts);
 
+// Rectangles of a target that changed, gathered into a PartsDamage as they come, top to bottom.
+class ChangedAreas {
+ public:
+  void Add(const Area& area);
+  // All of them, as CopyParts tells them.
+  PartsDamage Finish();
+
+ private:
+  PartsDamage m_damage;
+};
+
 // CopyParts a part at a time, as a landing writes them: each band of the source is copied right
 // after it is drawn, while it is still in the cache. The images must outlive it.
 class PartsCopy final : public gdi::LandedBands {
@@ -57,15 +68,28 @@ class PartsCopy final : public gdi::LandedBands {
   void Landed(const gdi::PixelRect* runs, std::size_t count) override {
     for (std::size_t i = 0; i < count; ++i) Copy(runs[i]);
   }
-  // What all the parts copied changed, as CopyParts tells it.
-  PartsDamage Finish();
+  // What all the parts copied changed.
+  PartsDamage Finish() { return m_changed.Finish(); }
 
  private:
   const Bitmap& m_source;
   const Area m_from;
   Bitmap& m_target;
   const Area m_to;
-  PartsDamage m_damage;
+  ChangedAreas m_changed;
+};
+
+// What a landing made straight onto the target itself changed: its runs, told as they land.
+class LandedInPlace final : public gdi::LandedBands {
+ public:
+  void Landed(const gdi::PixelRect* runs, std::size_t count) override {
+    for (std::size_t i = 0; i < count; ++i)
+      m_changed.Add(Area{runs[i].left, runs[i].top, runs[i].right, runs[i].bottom});
+  }
+  PartsDamage Finish() { return m_changed.Finish(); }
+
+ private:
+  ChangedAreas m_changed;
 };
 
 }  // namespace platform::ddraw

@@ -10,6 +10,8 @@ CallRecording::CallRecording() { ++R().recordings; }
 
 CallRecording::~CallRecording() { --R().recordings; }
 
+std::uint64_t FramesLandedInPlace() { return R().landed_in_place.load(std::memory_order_relaxed); }
+
 void FailStep(Step step, HRESULT code, int times) {
   std::lock_guard lock(R().mutex);
   if (times == 0)

@@ -1,6 +1,7 @@
 #pragma once
 // Test seams of the DirectDraw stand-in: what is alive, what was called, and failures on demand.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ enum class ObjectKind { DirectDraw, PrimarySurface, OffscreenSurface, Clipper };
 
 // Objects alive now, in all or of one kind. Every object given back exactly once brings the count
 // back to where it was.
+// Frames that surfaces landed straight into a window's image, instead of landing them in their own
+// pixels and copying them over, since the program started.
+std::uint64_t FramesLandedInPlace();
+
 int LiveObjectCount();
 int LiveObjectCount(ObjectKind kind);
 

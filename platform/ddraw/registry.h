@@ -3,6 +3,7 @@
 // the stand-in and its test seam (ddraw_testing.cpp). Internal to the platform.
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <set>
@@ -25,8 +26,9 @@ struct Registry {
   std::set<ObjectBase*> live;
   std::vector<Call> calls;
   std::vector<ObjectKind> final_releases;
-  std::map<Step, Planned> failures;  // planned only by the test seam
-  std::atomic<int> recordings{0};    // read without the mutex: most calls record nothing
+  std::map<Step, Planned> failures;               // planned only by the test seam
+  std::atomic<int> recordings{0};                 // read without the mutex: most calls record nothing
+  std::atomic<std::uint64_t> landed_in_place{0};  // frames landed straight into a window's image
 };
 
 Registry& R();

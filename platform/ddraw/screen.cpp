@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ddraw/registry.h"
 #include "platform/ddraw/surface.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/win32/window.h"
@@ -25,7 +26,7 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
   const HWND window = m_clipper->Window();
   if (!window) return DDERR_NOCLIPLIST;
   const std::uint64_t version = ShownImageVersion(window);  // before ShownImage counts a write
-  Bitmap* shown = ShownImage(window);
+  Bitmap* shown = ShownImage(window, source.m_lending.get());
   if (!shown) return DD_OK;  // the window is gone: nothing of it is visible
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
@@ -33,6 +34,7 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
   // clips to the shown image, which is the client area.
   const Area in_client{dest.left - origin.x, dest.top - origin.y, dest.right - origin.x, dest.bottom - origin.y};
   if (from.Width() != in_client.Width() || from.Height() != in_client.Height() || &source.m_image == shown) {
+    source.OwnPixels();
     source.LandHeld();
     StretchCopy(source.m_image, from, *shown, in_client);
     source.m_presented = {};
@@ -54,9 +56,24 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
     const Damage damage = CopyChanges(source.m_image, from, *shown, in_client);
     for (int i = 0; i < damage.count; ++i) tell(damage.bands[i]);
   };
-  if (source.m_landingHeld && same_place && !source.m_changed.everything && source.m_changed.parts.empty()) {
-    // The held drawing is all that changed since the last copy: each band it lands goes on to the
-    // window's image at once, while it is still in the cache.
+  const bool only_held =
+      source.m_landingHeld && same_place && !source.m_changed.everything && source.m_changed.parts.empty();
+  if (only_held && source.LandsInPlace(from, *shown, in_client, window)) {
+    // The held drawing is all that changed since the last copy, and the window's image holds the
+    // rest of the frame as it is: the drawing lands there, and the image keeps the pixels.
+    LandedInPlace told;
+    source.m_landingHeld = false;
+    source.m_drawing.PlayOnto(*shown, &told);
+    if (source.m_drawing.TakeWritten().everything)
+      tell(in_client);  // played unbanded: written anywhere
+    else
+      for (const Area& area : told.Finish().areas) tell(area);
+    source.LendTo(window);
+    R().landed_in_place.fetch_add(1, std::memory_order_relaxed);
+  } else if (only_held) {
+    // The same, but only a part of the frame shows: each band it lands goes on to the window's
+    // image at once, while it is still in the cache.
+    source.OwnPixels();
     PartsCopy copy(source.m_image, from, *shown, in_client);
     source.m_landingHeld = false;
     source.m_drawing.PlayOnto(source.m_image, &copy);
@@ -64,6 +81,7 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
     // Played unbanded, it said nothing of where it wrote.
     if (source.m_drawing.TakeWritten().everything) compare_all();
   } else {
+    source.OwnPixels();
     source.LandHeld();
     if (same_place && !source.m_changed.everything) {
       for (const Area& area : CopyParts(source.m_image, from, *shown, in_client, source.m_changed.parts).areas)
@@ -77,6 +95,13 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
   source.m_presented = {window, ShownImageVersion(window), from, dest, origin};
   if (!changed.empty()) ShownImageChanged(window, changed.data(), int(changed.size()));
   return DD_OK;
+}
+
+bool Surface::LandsInPlace(const Area& from, const Bitmap& shown, const Area& in_client, HWND window) const {
+  // Lent only to one window at a time, and only whole onto its whole image.
+  if (m_lentTo && m_lentTo != window) return false;
+  const Area whole{0, 0, m_image.width, m_image.height};
+  return SameArea(from, whole) && SameArea(in_client, Area{0, 0, shown.width, shown.height});
 }
 
 }  // namespace platform::ddraw

@@ -20,6 +20,11 @@ Surface::Surface(ObjectKind kind, int width, int height)
     : ComObject(kind, IID_IDirectDrawSurface7), m_image(width, height, 0x00000000) {}
 
 Surface::~Surface() {
+  if (m_lending) {
+    if (m_lentTo) ForgetShownImageLender(m_lentTo, m_lending.get());
+    m_lending->Cut();
+    m_lentTo = nullptr;
+  }
   if (m_dc) DeleteBitmapDC(m_dc);
   if (m_clipper) m_clipper->Release();
 }
@@ -46,7 +51,9 @@ HRESULT Surface::Blit(const Area* dest, Surface& src, const Area* from) {
     return DDERR_INVALIDRECT;
   if (dest && (dest->Width() <= 0 || dest->Height() <= 0)) return DDERR_INVALIDRECT;
   if (Primary()) return BlitToScreen(src, source, dest);
+  src.OwnPixels();
   src.LandHeld();
+  OwnPixels();
   LandHeld();  // drawn before the blit: under it where the blit covers it
   StretchCopy(src.m_image, source, m_image, dest ? *dest : Area{0, 0, m_image.width, m_image.height});
   ChangedEverywhere();
@@ -61,7 +68,12 @@ HRESULT Surface::GetDC(HDC* lphDC) {
   if (Primary()) return Record("GetDC", DDERR_UNSUPPORTED);
   if (m_dc) return Record("GetDC", DDERR_DCALREADYCREATED);
   LandHeld();  // the new device context's calls start a landing of their own
-  m_dc = gdi::CreateHeldBackDC(&m_image, &m_drawing);
+  // Its drawing is held, and lands wherever the blit sends it. Should it ever write m_image itself,
+  // or hand it out, the pixels come home first, and the next blit finds out what changed.
+  m_dc = gdi::CreateHeldBackDC(&m_image, &m_drawing, [this] {
+    OwnPixels();
+    ChangedEverywhere();
+  });
   *lphDC = m_dc;
   return Record("GetDC", DD_OK);
 }
@@ -79,6 +91,7 @@ HRESULT Surface::ReleaseDC(HDC hDC) {
 HRESULT Surface::Restore() {
   if (HRESULT planned = PlannedFailure(Step::Restore); planned != DD_OK) return Record("Restore", planned);
   m_lost = false;
+  OwnPixels();
   LandHeld();
   ChangedEverywhere();
   return Record("Restore", DD_OK);
@@ -86,6 +99,7 @@ HRESULT Surface::Restore() {
 
 void Surface::LandHeld() {
   if (!m_landingHeld) return;
+  OwnPixels();
   m_landingHeld = false;
   m_drawing.PlayOnto(m_image);
   Changed(m_drawing.TakeWritten());
@@ -110,6 +124,44 @@ void Surface::ChangedEverywhere() {
   m_drawing.TakeWritten();
   m_changed.everything = true;
   m_changed.parts.clear();
+}
+
+void Surface::Lending::TakeBack(const Bitmap& shown) {
+  std::lock_guard lock(m_mutex);
+  if (m_owner) m_owner->PixelsReturned(shown);
+}
+
+void Surface::Lending::Cut() {
+  std::lock_guard lock(m_mutex);
+  m_owner = nullptr;
+}
+
+void Surface::LendTo(HWND window) {
+  if (!m_lending) m_lending = std::make_shared<Lending>(this);
+  LendToShownImage(window, m_lending);
+  m_lentTo = window;
+}
+
+void Surface::OwnPixels() {
+  if (!m_lentTo) return;
+  // Taken back, m_lentTo is null again. Otherwise the image is out of reach (from another thread
+  // than the window's): the pixels are lost, as a surface's are, and drawn again after Restore.
+  if (ReclaimFromShownImage(m_lentTo, m_lending.get()) && !m_lentTo) return;
+  m_lentTo = nullptr;
+  m_lost = true;
+  ChangedEverywhere();
+}
+
+void Surface::PixelsReturned(const Bitmap& shown) {
+  if (!m_lentTo) return;
+  m_lentTo = nullptr;
+  // Lent only whole, and the window gives them back before it resizes its image.
+  if (shown.width == m_image.width && shown.height == m_image.height) {
+    std::copy(shown.pixels.begin(), shown.pixels.end(), m_image.pixels.begin());
+    return;
+  }
+  m_lost = true;
+  ChangedEverywhere();
 }
 
 HRESULT Surface::IsLost() { return Record("IsLost", m_lost ? DDERR_SURFACELOST : DD_OK); }

@@ -4,11 +4,14 @@
 
 #include <atomic>
 #include <cstddef>
+#include <memory>
+#include <mutex>
 
 #include "platform/ddraw/blit.h"
 #include "platform/ddraw/clipper.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/drawing_list.h"
+#include "platform/win32/window_display.h"
 
 namespace platform::ddraw {
 
@@ -43,6 +46,26 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
   static constexpr std::size_t kMostParts = 16384;
   void ChangedEverywhere();
 
+  // A frame blitted whole onto a window's whole client area, where it is the only change since
+  // the last such blit, is landed straight into the window's shown image instead of into m_image
+  // and then copied: one pass over the pixels instead of two. The image then holds this surface's
+  // pixels, and m_image is out of date, until they are taken back: before anything reads or writes
+  // m_image (OwnPixels), or before anything else writes the shown image (the window tells).
+  class Lending final : public ShownImageLender {
+   public:
+    explicit Lending(Surface* owner) : m_owner(owner) {}
+    void TakeBack(const Bitmap& shown) override;
+    void Cut();  // the surface is going
+
+   private:
+    std::mutex m_mutex;  // a surface may go on another thread than the window's
+    Surface* m_owner;
+  };
+  bool LandsInPlace(const Area& from, const Bitmap& shown, const Area& in_client, HWND window) const;
+  void LendTo(HWND window);
+  void OwnPixels();
+  void PixelsReturned(const Bitmap& shown);
+
   Bitmap m_image;  // off-screen pixels; empty for the primary
   std::atomic<bool> m_lost{false};
   Clipper* m_clipper = nullptr;  // one reference held
@@ -60,6 +83,8 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
     Area from{}, to{};               // the source's rectangle and the screen's
     POINT origin{0, 0};              // the client area's place on the screen
   } m_presented;
+  std::shared_ptr<Lending> m_lending;  // made at the first lending
+  HWND m_lentTo = nullptr;             // the window whose shown image holds m_image's pixels
 };
 
 }  // namespace platform::ddraw

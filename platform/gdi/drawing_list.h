@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/gdi/bitmap.h"
@@ -161,7 +162,9 @@ class DrawingList {
 // A device context whose drawing is held in `list` and lands on `target` when the device context
 // is deleted or its bitmap is asked for (BitmapOfDC). For images that nothing reads while they are
 // drawn on, such as a surface while its device context is out. Both must outlive the handle.
-HDC CreateHeldBackDC(Bitmap* target, DrawingList* list);
+// `before_write`, if given, is called before the device context writes its target or hands it out:
+// the target's owner may keep its true pixels elsewhere for a while, and brings them back then.
+HDC CreateHeldBackDC(Bitmap* target, DrawingList* list, std::function<void()> before_write = {});
 // Unbinds the list from such a device context, so that deleting it lands nothing: what is held
 // stays in the list, and its owner lands it (before anything reads or writes the target).
 void KeepHeldBack(HDC hdc);

@@ -95,14 +95,18 @@ ObjectRecord* FindObject(HGDIOBJ h) {
 }
 
 void LandHeldBack(DcRecord& dc, Then then) {
+  if (dc.beforeWrite && (then == Then::WriteDirectly || (dc.heldBack && !dc.heldBack->Empty()))) dc.beforeWrite();
   if (!dc.heldBack) return;
   if (!dc.heldBack->Empty()) dc.heldBack->PlayOnto(*dc.target);
   if (then == Then::WriteDirectly) dc.heldBack->ForgetLanded();
 }
 
-HDC CreateHeldBackDC(Bitmap* target, DrawingList* list) {
+HDC CreateHeldBackDC(Bitmap* target, DrawingList* list, std::function<void()> before_write) {
   HDC hdc = CreateBitmapDC(target);
-  if (DcRecord* record = hdc ? FindDc(hdc) : nullptr) record->heldBack = list;
+  if (DcRecord* record = hdc ? FindDc(hdc) : nullptr) {
+    record->heldBack = list;
+    record->beforeWrite = std::move(before_write);
+  }
   return hdc;
 }
 

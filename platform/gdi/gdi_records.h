@@ -3,6 +3,7 @@
 // handle simply finds no record.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,9 @@ struct DcRecord {
   Bitmap* target = nullptr;
   // Where drawing is held back until the device context is deleted, or null: drawing lands at once.
   DrawingList* heldBack = nullptr;
+  // Called before anything is written on the target through this device context, or the target
+  // is handed out: its owner may keep the target's true pixels elsewhere for a while.
+  std::function<void()> beforeWrite;
   POINT origin{0, 0};    // window origin: device = logical − origin
   POINT position{0, 0};  // current position, logical
   HPEN pen = nullptr;

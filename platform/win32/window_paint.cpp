@@ -45,6 +45,7 @@ void AskForPaint(WindowRecord& record) {
 void ResizeShownImage(WindowRecord& record, SIZE size) {
   Bitmap& old = record.shown;
   if (old.width == size.cx && old.height == size.cy) return;
+  ReturnLentPixels(record);
   ++record.shownVersion;
   Bitmap resized(size.cx, size.cy, PixelFromColor(record.background), ShownImageMemoryOf(record));
   for (int y = 0; y < std::min(old.height, resized.height); ++y)
@@ -110,12 +111,36 @@ void HostExposed(HWND hWnd, const RECT& uncovered) {
   }
 }
 
-Bitmap* ShownImage(HWND hWnd) {
+void ReturnLentPixels(WindowRecord& record) {
+  if (const std::shared_ptr<ShownImageLender> lender = std::move(record.lender)) lender->TakeBack(record.shown);
+}
+
+Bitmap* ShownImage(HWND hWnd, const ShownImageLender* writer) {
   WindowRecord* record = UiRecord(hWnd);
   if (!record) return nullptr;
+  if (!writer || record->lender.get() != writer) ReturnLentPixels(*record);
   ++record->shownVersion;
   record->shown.BeforeWrite();
   return &record->shown;
+}
+
+void LendToShownImage(HWND hWnd, const std::shared_ptr<ShownImageLender>& lender) {
+  WindowRecord* record = UiRecord(hWnd);
+  if (!record || record->lender == lender) return;
+  ReturnLentPixels(*record);
+  record->lender = lender;
+}
+
+bool ReclaimFromShownImage(HWND hWnd, const ShownImageLender* lender) {
+  if (!Win32Toolkit().OnUiThread()) return false;
+  WindowRecord* record = FindWindowRecord(hWnd);
+  if (record && lender && record->lender.get() == lender) ReturnLentPixels(*record);
+  return true;
+}
+
+void ForgetShownImageLender(HWND hWnd, const ShownImageLender* lender) {
+  WindowRecord* record = UiRecord(hWnd);
+  if (record && lender && record->lender.get() == lender) record->lender.reset();
 }
 
 const Bitmap* ShownPixels(HWND hWnd) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win32/bitmap.h"
+#include "platform/win32/window_display.h"
 #include "platform/win32/window_host.h"
 
 namespace platform {
@@ -26,6 +27,8 @@ struct WindowRecord {
   // drawing call of a finished paint, each resize), so that a blit can tell that the image is still
   // what it left.
   std::uint64_t shownVersion = 0;
+  // Whose pixels the shown image holds for now (see ShownImageLender), or null.
+  std::shared_ptr<ShownImageLender> lender;
   HDC paintDc = nullptr;  // the paint device context between BeginPaint and EndPaint
   COLORREF background = RGB(255, 255, 255);
 
@@ -46,6 +49,9 @@ struct WindowRecord {
   bool paintedUnseen = false;
 };
 
+// The lender, if any, takes its pixels back from the shown image: before anything but the lender
+// writes, resizes or frees it.
+void ReturnLentPixels(WindowRecord& record);
 // Where the window's shown image lives (WindowHost::ShownImageMemory).
 PixelMemory* ShownImageMemoryOf(const WindowRecord& record);
 // The record of a live window, or null. User-interface thread only.

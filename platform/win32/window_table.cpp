@@ -62,6 +62,7 @@ void Free(HWND hWnd) {
   SendMessage(hWnd, WM_NCDESTROY, 0, 0);
   std::unique_ptr<WindowRecord> gone = Remove(hWnd);
   if (!gone) return;
+  ReturnLentPixels(*gone);
   if (WindowRecord* parent = FindWindowRecord(gone->parent)) std::erase(parent->children, hWnd);
   // The host goes last, after its children's, so no widget outlives the one it lies in.
   gone->host.reset();
