@@ -264,7 +264,12 @@ bool ImageWidget::PutDirectly(const QRegion& parts) {
   }
   const QRect imageRect(0, 0, shown->width, shown->height);
   // A paint under way (one that lets the event loop run) draws on the image without asking first.
-  m_put->Put(*shown, parts & imageRect, parts - imageRect, !ShownImagePainting(hWnd));
+  const bool steady = !ShownImagePainting(hWnd);
+  // Each tick's parts lie within the image: no regions to work out (and allocate) for that.
+  if (imageRect.contains(parts.boundingRect()))
+    m_put->Put(*shown, parts, QRegion(), steady);
+  else
+    m_put->Put(*shown, parts & imageRect, parts - imageRect, steady);
   return true;
 }
 
