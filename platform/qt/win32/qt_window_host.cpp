@@ -132,16 +132,23 @@ PixelMemory* WidgetHost::ShownImageMemory() const {
   return image && image->PutsDirectly() ? XImagePut::ShownImageMemory() : nullptr;
 }
 
-SIZE WidgetHost::ClientSize() const {
-  if (!m_client) return SIZE{0, 0};
-  return SIZE{m_client->width(), m_client->height()};
-}
+SIZE WidgetHost::ClientSize() const { return CurrentSize().client; }
 
-UINT WidgetHost::SizeType() const {
-  if (!m_frame || !m_frame->isWindow()) return SIZE_RESTORED;
-  if (m_frame->isMinimized()) return SIZE_MINIMIZED;
-  if (m_frame->isMaximized()) return SIZE_MAXIMIZED;
-  return SIZE_RESTORED;
+UINT WidgetHost::SizeType() const { return CurrentSize().type; }
+
+const WidgetHost::Size& WidgetHost::CurrentSize() const {
+  const std::uint64_t changes = LayoutChanges();
+  if (changes != 0 && m_sizeAt == changes && m_client) return m_size;
+  m_size.client = m_client ? SIZE{m_client->width(), m_client->height()} : SIZE{0, 0};
+  m_size.type = SIZE_RESTORED;
+  if (m_frame && m_frame->isWindow()) {
+    if (m_frame->isMinimized())
+      m_size.type = SIZE_MINIMIZED;
+    else if (m_frame->isMaximized())
+      m_size.type = SIZE_MAXIMIZED;
+  }
+  m_sizeAt = m_client && m_client->isVisible() ? changes : 0;
+  return m_size;
 }
 
 POINT WidgetHost::ClientOrigin() const {
