@@ -79,7 +79,7 @@ WindowRecord* FindWindowRecord(HWND hWnd) {
     HWND handle = nullptr;
     WindowRecord* record = nullptr;
   };
-  constexpr std::size_t kSlots = 64;
+  constexpr std::size_t kSlots = 256;
   struct Found {
     std::array<LastFound, kSlots> slots{};
     std::uint64_t removals = 0;
