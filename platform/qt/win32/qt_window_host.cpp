@@ -154,13 +154,12 @@ const WidgetHost::Size& WidgetHost::CurrentSize() const {
 POINT WidgetHost::ClientOrigin() const {
   if (!m_client) return POINT{0, 0};
   // A hidden widget (or one in a hidden parent) is moved without an event, so only a shown one's
-  // origin is kept.
-  const bool shown = m_client->isVisible();
+  // origin is kept; hiding it is such an event, so a kept origin's widget is still shown.
   const std::uint64_t changes = LayoutChanges();
-  if (shown && changes != 0 && m_originAt == changes) return m_origin;
+  if (changes != 0 && m_originAt == changes) return m_origin;
   const QPoint origin = m_client->mapToGlobal(QPoint(0, 0));
   m_origin = POINT{origin.x(), origin.y()};
-  m_originAt = shown ? changes : 0;
+  m_originAt = m_client->isVisible() ? changes : 0;
   return m_origin;
 }
 
