@@ -1,6 +1,7 @@
 // The table of windows: creation, destruction, the parent/child tree and message sending.
 // Handles are serial numbers, never reused, so a stale handle finds nothing instead of a newer window.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -71,20 +72,31 @@ void Free(HWND hWnd) {
 }  // namespace
 
 WindowRecord* FindWindowRecord(HWND hWnd) {
-  // A repaint tick looks its window up a dozen times; the same handle again takes no lock.
+  // A repaint tick looks its window up a dozen times, and a tick of many views looks each of them
+  // up in turn: the windows a thread looked up last take no lock, one per slot of their serial
+  // number. Any record taken out of the table forgets them all.
   struct LastFound {
     HWND handle = nullptr;
     WindowRecord* record = nullptr;
+  };
+  constexpr std::size_t kSlots = 256;
+  struct Found {
+    std::array<LastFound, kSlots> slots{};
     std::uint64_t removals = 0;
   };
-  thread_local LastFound last;
-  const std::uint64_t removals = g_removals.load(std::memory_order_acquire);
-  if (last.record && last.handle == hWnd && last.removals == removals) return last.record;
+  thread_local Found found;
+  LastFound& slot = found.slots[reinterpret_cast<std::uintptr_t>(hWnd) % kSlots];
+  if (slot.record && slot.handle == hWnd && found.removals == g_removals.load(std::memory_order_acquire))
+    return slot.record;
   std::lock_guard lock(g_tableMutex);
+  if (const std::uint64_t removals = g_removals.load(std::memory_order_relaxed); removals != found.removals) {
+    found.slots = {};
+    found.removals = removals;
+  }
   auto it = g_windows.find(hWnd);
   if (it == g_windows.end()) return nullptr;
-  last = {hWnd, it->second.get(), g_removals.load(std::memory_order_relaxed)};
-  return last.record;
+  slot = {hWnd, it->second.get()};
+  return slot.record;
 }
 
 RECT ClientRectOf(const WindowRecord& record) {

@@ -132,28 +132,34 @@ PixelMemory* WidgetHost::ShownImageMemory() const {
   return image && image->PutsDirectly() ? XImagePut::ShownImageMemory() : nullptr;
 }
 
-SIZE WidgetHost::ClientSize() const {
-  if (!m_client) return SIZE{0, 0};
-  return SIZE{m_client->width(), m_client->height()};
-}
+SIZE WidgetHost::ClientSize() const { return CurrentSize().client; }
 
-UINT WidgetHost::SizeType() const {
-  if (!m_frame || !m_frame->isWindow()) return SIZE_RESTORED;
-  if (m_frame->isMinimized()) return SIZE_MINIMIZED;
-  if (m_frame->isMaximized()) return SIZE_MAXIMIZED;
-  return SIZE_RESTORED;
+UINT WidgetHost::SizeType() const { return CurrentSize().type; }
+
+const WidgetHost::Size& WidgetHost::CurrentSize() const {
+  const std::uint64_t changes = LayoutChanges();
+  if (changes != 0 && m_sizeAt == changes && m_client) return m_size;
+  m_size.client = m_client ? SIZE{m_client->width(), m_client->height()} : SIZE{0, 0};
+  m_size.type = SIZE_RESTORED;
+  if (m_frame && m_frame->isWindow()) {
+    if (m_frame->isMinimized())
+      m_size.type = SIZE_MINIMIZED;
+    else if (m_frame->isMaximized())
+      m_size.type = SIZE_MAXIMIZED;
+  }
+  m_sizeAt = m_client && m_client->isVisible() ? changes : 0;
+  return m_size;
 }
 
 POINT WidgetHost::ClientOrigin() const {
   if (!m_client) return POINT{0, 0};
   // A hidden widget (or one in a hidden parent) is moved without an event, so only a shown one's
-  // origin is kept.
-  const bool shown = m_client->isVisible();
+  // origin is kept; hiding it is such an event, so a kept origin's widget is still shown.
   const std::uint64_t changes = LayoutChanges();
-  if (shown && changes != 0 && m_originAt == changes) return m_origin;
+  if (changes != 0 && m_originAt == changes) return m_origin;
   const QPoint origin = m_client->mapToGlobal(QPoint(0, 0));
   m_origin = POINT{origin.x(), origin.y()};
-  m_originAt = shown ? changes : 0;
+  m_originAt = m_client->isVisible() ? changes : 0;
   return m_origin;
 }
 
@@ -264,7 +270,12 @@ bool ImageWidget::PutDirectly(const QRegion& parts) {
   }
   const QRect imageRect(0, 0, shown->width, shown->height);
   // A paint under way (one that lets the event loop run) draws on the image without asking first.
-  m_put->Put(*shown, parts & imageRect, parts - imageRect, !ShownImagePainting(hWnd));
+  const bool steady = !ShownImagePainting(hWnd);
+  // Each tick's parts lie within the image: no regions to work out (and allocate) for that.
+  if (imageRect.contains(parts.boundingRect()))
+    m_put->Put(*shown, parts, QRegion(), steady);
+  else
+    m_put->Put(*shown, parts & imageRect, parts - imageRect, steady);
   return true;
 }
 

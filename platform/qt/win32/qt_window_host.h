@@ -54,6 +54,15 @@ class WidgetHost : public WindowHost {
   mutable bool m_obscured = true;
   mutable std::uint64_t m_originAt = 0;
   mutable POINT m_origin{0, 0};
+  // The same for the client's size and the frame's state, which each GetClientRect asks: kept
+  // only while the client is shown (a hidden widget is resized without an event).
+  struct Size {
+    SIZE client{0, 0};
+    UINT type = 0;
+  };
+  const Size& CurrentSize() const;
+  mutable std::uint64_t m_sizeAt = 0;
+  mutable Size m_size;
 };
 
 class XImagePut;

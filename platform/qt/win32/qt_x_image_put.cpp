@@ -544,13 +544,18 @@ PixelMemory* XImagePut::ShownImageMemory() {
 }
 
 void XImagePut::Put(const Bitmap& image, const QRegion& parts, const QRegion& white, bool steady) {
-  const QRect limit(0, 0, kMostXSize, kMostXSize);
-  const QRegion fill = white & limit;
-  if (!fill.isEmpty()) {
-    const std::vector<xcb_rectangle_t> rectangles = XRectangles(fill);
-    xcb_poly_fill_rectangle(m->connection, m->window, m->gc, std::uint32_t(rectangles.size()), rectangles.data());
+  if (!white.isEmpty()) {
+    const QRegion fill = white & QRect(0, 0, kMostXSize, kMostXSize);
+    if (!fill.isEmpty()) {
+      const std::vector<xcb_rectangle_t> rectangles = XRectangles(fill);
+      xcb_poly_fill_rectangle(m->connection, m->window, m->gc, std::uint32_t(rectangles.size()), rectangles.data());
+    }
   }
-  const QRegion put = parts & QRect(0, 0, std::min(image.width, kMostXSize), std::min(image.height, kMostXSize));
+  // Parts within the largest window the server has are put as they are, without a region of their own.
+  const QRect limit(0, 0, std::min(image.width, kMostXSize), std::min(image.height, kMostXSize));
+  const bool within = limit.contains(parts.boundingRect());
+  const QRegion clipped = within ? QRegion() : parts & limit;
+  const QRegion& put = within ? parts : clipped;
   if (!put.isEmpty()) {
     // Even a view of 225 x 90 costs the user-interface thread and the server less from shared
     // memory than through the connection, the toolkit's event thread woken by each reply included.

@@ -101,6 +101,31 @@ TEST_F(StaleHandles, AWindowLookedUpLastIsGoneOnceDestroyed) {
   EXPECT_FALSE(workerSeesIt);
 }
 
+// Windows looked up in turn (views ticking one after another) keep answering, each for itself,
+// and the one destroyed among them is gone at once, whichever was looked up last.
+TEST_F(StaleHandles, WindowsLookedUpInTurnAnswerTillDestroyed) {
+  constexpr int kWindows = 5;
+  CWnd wnds[kWindows];
+  for (int i = 0; i < kWindows; ++i)
+    ASSERT_TRUE(wnds[i].CreateEx(0, nullptr, "turn", 0, CRect(0, 0, 10 + i, 20), nullptr, 0));
+  auto widthOf = [](HWND h) {
+    RECT r{};
+    return GetClientRect(h, &r) ? int(r.right) : -1;
+  };
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < kWindows; ++i) EXPECT_EQ(widthOf(wnds[i].m_hWnd), 10 + i);
+  const HWND gone = wnds[2].m_hWnd;
+  wnds[2].DestroyWindow();
+  EXPECT_EQ(widthOf(gone), -1);
+  EXPECT_FALSE(IsWindow(gone));
+  for (int i = 0; i < kWindows; ++i) {
+    if (i == 2) continue;
+    EXPECT_EQ(widthOf(wnds[i].m_hWnd), 10 + i) << i;
+  }
+  for (int i = 0; i < kWindows; ++i)
+    if (wnds[i].m_hWnd) wnds[i].DestroyWindow();
+}
+
 TEST_F(StaleHandles, OtherThreadsCanAskButNotTouch) {
   CWnd wnd;
   ASSERT_TRUE(wnd.CreateEx(0, nullptr, "ui", 0, CRect(0, 0, 20, 20), nullptr, 0));

@@ -25,6 +25,12 @@ POINT OriginOf(CWnd& window) {
   return origin;
 }
 
+SIZE ClientSizeOf(CWnd& window) {
+  RECT client{};
+  GetClientRect(window.m_hWnd, &client);
+  return SIZE{client.right, client.bottom};
+}
+
 class Covering : public testing_support::WindowTest {
  protected:
   void SetUp() override {
@@ -110,6 +116,38 @@ TEST_F(Covering, AWindowsScreenOriginFollowsItAndItsParentAtOnce) {
     const POINT now = OriginOf(below);
     EXPECT_EQ(now.x - start.x, row.shift.x);
     EXPECT_EQ(now.y - start.y, row.shift.y);
+  }
+}
+
+TEST_F(Covering, AWindowsClientSizeAndStateFollowItAtOnce) {
+  const struct Row {
+    const char* what;
+    std::function<void(Covering&)> change;
+    MessageLogWnd Covering::*window;
+    SIZE size;
+  } rows[] = {
+      {"the window resized", [](Covering& t) { FrameOf(t.below)->resize(12, 9); }, &Covering::below, {12, 9}},
+      {"resized while hidden, then shown",
+       [](Covering& t) {
+         t.below.ShowWindow(SW_HIDE);
+         ClientSizeOf(t.below);
+         FrameOf(t.below)->resize(7, 6);
+         ClientSizeOf(t.below);
+         t.below.ShowWindow(SW_SHOW);
+       },
+       &Covering::below,
+       {7, 6}},
+      {"its top-level window minimised", [](Covering& t) { t.top.ShowWindow(SW_MINIMIZE); }, &Covering::top, {0, 0}},
+      {"and restored", [](Covering& t) { t.top.ShowWindow(SW_RESTORE); }, &Covering::top, ClientSizeOf(top)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    CWnd& window = this->*row.window;
+    ClientSizeOf(window);  // asked once before the change, as every repaint tick does
+    row.change(*this);
+    const SIZE now = ClientSizeOf(window);
+    EXPECT_EQ(now.cx, row.size.cx);
+    EXPECT_EQ(now.cy, row.size.cy);
   }
 }
 
