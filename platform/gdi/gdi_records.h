@@ -15,12 +15,11 @@ class CGdiObject;
 
 namespace platform::gdi {
 
+// Whether it is a pen or a brush, whether it is a stock object and how many device contexts it is
+// selected into are kept in its handle table's state word (gdi_records.cpp), where one atomic
+// step can check them and change them.
 struct ObjectRecord {
-  enum class Kind { Pen, Brush };
-  Kind kind = Kind::Pen;
-  std::uint32_t pixel = 0;  // the colour in the display's format
-  bool stock = false;
-  int selections = 0;                     // device contexts it is selected into
+  std::uint32_t pixel = 0;                // the colour in the display's format
   CGdiObject* attached = nullptr;         // the wrapper object that owns the handle, if any
   std::unique_ptr<CGdiObject> temporary;  // made by FromHandle, lives as long as the handle
   ~ObjectRecord();
@@ -58,8 +57,7 @@ struct DcRecord {
 };
 
 // The record of a live handle, or null. The pointer stays valid until the handle is deleted.
-// Looking up the handle this thread looked up last takes no lock (drawing calls come in long runs
-// on one device context).
+// Looking a handle up takes no lock (handle_table.h).
 DcRecord* FindDc(HDC hdc);
 ObjectRecord* FindObject(HGDIOBJ h);
 
