@@ -80,7 +80,6 @@ class HandleTable {
     Slot& slot = At(index);
     const std::uint64_t generation = (slot.state.load(std::memory_order_relaxed) >> kGenerationShift) + 1;
     init(slot.record.emplace());
-    live_.fetch_add(1, std::memory_order_relaxed);
     slot.state.store(generation << kGenerationShift | kLive | (bits & kOwnerBits), std::memory_order_release);
     return generation << kGenerationShift | std::uint64_t{Tag} << kTagShift | index;
   }
@@ -101,12 +100,19 @@ class HandleTable {
   void Free(std::uint64_t h) {
     Slot* slot = SlotOf(h);
     slot->record.reset();
-    live_.fetch_sub(1, std::memory_order_relaxed);
     if ((h >> kGenerationShift) < kLastGeneration) Push(std::uint32_t(h & ((std::uint64_t{1} << kSlotBits) - 1)));
   }
 
-  // Records alive (made, not yet freed).
-  int Live() const { return live_.load(std::memory_order_relaxed); }
+  // Handles alive (made, not yet ended). It reads every slot ever used: for tests' leak checks,
+  // not for frames, which then need no shared count to keep.
+  int Live() const {
+    int live = 0;
+    const std::uint32_t used = used_.load(std::memory_order_acquire);
+    for (std::uint32_t index = 0; index < used; ++index)
+      if (Slot* slot = SlotOf(std::uint64_t{Tag} << kTagShift | index))
+        live += (slot->state.load(std::memory_order_relaxed) & kLive) ? 1 : 0;
+    return live;
+  }
 
  private:
   Slot& At(std::uint32_t index) const {
@@ -156,7 +162,6 @@ class HandleTable {
   std::atomic<Slot*> segments_[Segments] = {};
   std::atomic<std::uint64_t> free_{0};
   std::atomic<std::uint32_t> used_{0};
-  std::atomic<int> live_{0};
 };
 
 }  // namespace platform::gdi
