@@ -8,7 +8,6 @@
 #include "platform/gdi/drawing_list.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/gdi_testing.h"
-#include "platform/gdi/handle_table.h"
 
 namespace platform::gdi {
 
@@ -20,14 +19,13 @@ DcRecord::~DcRecord() {
   if (temporary) temporary->m_hDC = nullptr;
 }
 
-namespace {
-
-using DcTable = HandleTable<DcRecord, 1>;
-using ObjectTable = HandleTable<ObjectRecord, 2>;
-
 // Constant-initialised, so that a look-up needs no guard and a wrapper destroyed at exit still
 // finds the tables; HandleTable is trivially destructible.
 constinit DcTable g_dcs;
+
+namespace {
+
+using ObjectTable = HandleTable<ObjectRecord, 2>;
 constinit ObjectTable g_objects;
 
 // An object's part of its state word: the device contexts it is selected into (fewer than the
@@ -94,8 +92,6 @@ bool PlannedToFail(std::atomic<int>& planned) {
 }
 
 }  // namespace
-
-DcRecord* FindDc(HDC hdc) { return g_dcs.Find(Id(hdc)); }
 
 ObjectRecord* FindObject(HGDIOBJ h) { return g_objects.Find(Id(h)); }
 

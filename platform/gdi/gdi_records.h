@@ -10,6 +10,7 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/handle_table.h"
 
 class CGdiObject;
 
@@ -56,9 +57,13 @@ struct DcRecord {
   ~DcRecord();
 };
 
+using DcTable = HandleTable<DcRecord, 1>;
+extern constinit DcTable g_dcs;
+
 // The record of a live handle, or null. The pointer stays valid until the handle is deleted.
-// Looking a handle up takes no lock (handle_table.h).
-DcRecord* FindDc(HDC hdc);
+// Looking a handle up takes no lock (handle_table.h); every drawing call looks its device context
+// up, so that look-up is inline.
+inline DcRecord* FindDc(HDC hdc) { return g_dcs.Find(reinterpret_cast<std::uintptr_t>(hdc)); }
 ObjectRecord* FindObject(HGDIOBJ h);
 
 // Lands the drawing a device context held back, if any, on its bitmap: before the device context
