@@ -164,6 +164,24 @@ TEST(GdiObjects, AHandleOfOneKindIsNoHandleOfTheOther) {
   EXPECT_EQ(CPen::FromHandle(pen), &pen);
 }
 
+// FromHandle gives the owning wrapper as a pen or a brush only when it is one: a wrapper of a class
+// made from CBrush is a brush, a bare CGdiObject holding a pen is no CPen.
+TEST(GdiObjects, FromHandleGivesTheWrapperOnlyAsWhatItIs) {
+  struct CellBrush : CBrush {};
+  CellBrush cells;
+  ASSERT_TRUE(cells.CreateSolidBrush(RGB(0, 0, 7)));
+  CGdiObject bare;
+  ASSERT_TRUE(bare.Attach(CreatePen(PS_SOLID, 1, RGB(7, 0, 0))));
+  CPen pen(PS_SOLID, 1, RGB(8, 0, 0));
+  EXPECT_EQ(CBrush::FromHandle(cells), &cells);
+  EXPECT_EQ(CPen::FromHandle(reinterpret_cast<HPEN>(HGDIOBJ(cells))), nullptr);
+  EXPECT_EQ(CGdiObject::FromHandle(bare.GetSafeHandle()), &bare);
+  EXPECT_EQ(CPen::FromHandle(static_cast<HPEN>(bare.GetSafeHandle())), nullptr);
+  EXPECT_EQ(CBrush::FromHandle(static_cast<HBRUSH>(bare.GetSafeHandle())), nullptr);
+  EXPECT_EQ(CPen::FromHandle(pen), &pen);
+  EXPECT_EQ(CBrush::FromHandle(reinterpret_cast<HBRUSH>(HGDIOBJ(HPEN(pen)))), nullptr);
+}
+
 // An object selected into device contexts on several threads is not deleted until the last of them
 // lets it go, and threads making, selecting and giving back their own objects at once leave
 // nothing behind and each draws in its own colours.
