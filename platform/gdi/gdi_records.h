@@ -60,10 +60,24 @@ struct DcRecord {
 using DcTable = HandleTable<DcRecord, 1>;
 extern constinit DcTable g_dcs;
 
+// The slot of the device context this thread looked up last: drawing calls come in long runs on
+// one device context, and the slot's state tells whether the handle is still live there.
+struct LastDcSlot {
+  std::uint64_t id = 0;
+  DcTable::Slot* slot = nullptr;
+};
+inline thread_local LastDcSlot t_lastDcSlot;
+
 // The record of a live handle, or null. The pointer stays valid until the handle is deleted.
 // Looking a handle up takes no lock (handle_table.h); every drawing call looks its device context
 // up, so that look-up is inline.
-inline DcRecord* FindDc(HDC hdc) { return g_dcs.Find(reinterpret_cast<std::uintptr_t>(hdc)); }
+inline DcRecord* FindDc(HDC hdc) {
+  const std::uint64_t id = reinterpret_cast<std::uintptr_t>(hdc);
+  LastDcSlot& last = t_lastDcSlot;
+  if (id != last.id || !last.slot) last = {id, g_dcs.SlotOf(id)};
+  DcTable::Slot* slot = last.slot;
+  return slot && DcTable::Names(slot->state.load(std::memory_order_acquire), id) ? &*slot->record : nullptr;
+}
 ObjectRecord* FindObject(HGDIOBJ h);
 
 // Lands the drawing a device context held back, if any, on its bitmap: before the device context

@@ -123,11 +123,16 @@ TEST(GdiObjects, AGivenBackHandleStaysDeadWhenANewOneTakesItsPlace) {
   ASSERT_TRUE(DeleteObject(old_brush));
   platform::Bitmap image(4, 4);
   HDC old_dc = platform::CreateBitmapDC(&image);
+  EXPECT_TRUE(LineTo(old_dc, 1, 0));  // this thread's last look-up, from here on
   platform::DeleteBitmapDC(old_dc);
   CPen pen(PS_SOLID, 1, RGB(3, 0, 0));
   CBrush brush;
   ASSERT_TRUE(brush.CreateSolidBrush(RGB(0, 0, 4)));
   HDC dc = platform::CreateBitmapDC(&image);
+  EXPECT_NE(old_dc, dc);
+  EXPECT_FALSE(LineTo(old_dc, 3, 3));
+  EXPECT_EQ(CDC::FromHandle(old_dc), nullptr);
+  EXPECT_EQ(platform::BitmapOfDC(old_dc), nullptr);
   for (HGDIOBJ stale : {HGDIOBJ(old_pen), HGDIOBJ(old_brush)}) {
     EXPECT_NE(stale, pen.GetSafeHandle());
     EXPECT_NE(stale, brush.GetSafeHandle());
@@ -137,10 +142,6 @@ TEST(GdiObjects, AGivenBackHandleStaysDeadWhenANewOneTakesItsPlace) {
     CPen wrapper;
     EXPECT_FALSE(wrapper.Attach(stale));
   }
-  EXPECT_NE(old_dc, dc);
-  EXPECT_EQ(CDC::FromHandle(old_dc), nullptr);
-  EXPECT_EQ(platform::BitmapOfDC(old_dc), nullptr);
-  EXPECT_FALSE(LineTo(old_dc, 3, 3));
   // The new ones work, and deleting the stale handles touched none of them.
   EXPECT_EQ(platform::gdi::LiveObjectCount(), before + 2);
   CDC::FromHandle(dc)->SelectObject(&brush);
