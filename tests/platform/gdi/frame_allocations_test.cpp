@@ -1,5 +1,6 @@
-// Counts the heap allocations this thread makes, by replacing the global operator new of this test
-// program (every other form of new ends in this one), to show what a frame's handles cost.
+// Counts the heap allocations this thread makes, by replacing every global operator new and delete
+// of this test program with ones over malloc and free (all of them, so that no block is made by one
+// allocator and given back to another), to show what a frame's handles cost.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,16 +10,47 @@
 #include "platform/gdi/dc.h"
 
 namespace {
-thread_local long t_allocations = 0;
-}  // namespace
 
-void* operator new(std::size_t size) {
+thread_local long t_allocations = 0;
+
+void* Allocate(std::size_t size, std::size_t alignment = 0) {
   ++t_allocations;
-  if (void* block = std::malloc(size ? size : 1)) return block;
+  if (size == 0) size = 1;
+  if (alignment > alignof(std::max_align_t))
+    return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+  return std::malloc(size);
+}
+void* AllocateOrThrow(std::size_t size, std::size_t alignment = 0) {
+  if (void* block = Allocate(size, alignment)) return block;
   throw std::bad_alloc();
 }
+
+}  // namespace
+
+void* operator new(std::size_t size) { return AllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
+void* operator new(std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, std::size_t(a)); }
+void* operator new[](std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, std::size_t(a)); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+  return Allocate(size, std::size_t(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+  return Allocate(size, std::size_t(a));
+}
 void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept { std::free(block); }
 
 namespace {
 
