@@ -26,6 +26,7 @@ class HandleTable {
   static constexpr int kSlotBits = 22, kTagShift = kSlotBits, kGenerationShift = 25;
   static constexpr std::uint64_t kLive = std::uint64_t{1} << 24;
   static constexpr std::uint64_t kOwnerBits = kLive - 1;
+  static_assert(sizeof(std::uintptr_t) == 8, "a handle carries 64 bits of slot, tag and generation");
   static_assert(Tag > 0 && Tag < 8, "a tag takes bits 22 to 24 and is never 0, so 0 is no handle");
   static_assert(GenerationBits > 0 && GenerationBits <= 64 - kGenerationShift);
   // Segment s holds kFirst << s slots: the first ones are few, and the table grows without moving.
