@@ -13,7 +13,10 @@ namespace platform::gdi {
 
 // A temporary wrapper dies with its record and must not look its handle up again.
 ObjectRecord::~ObjectRecord() {
-  if (temporary) temporary->m_hObject = nullptr;
+  if (CGdiObject* wrapper = temporary.load(std::memory_order_acquire)) {
+    wrapper->m_hObject = nullptr;
+    delete wrapper;
+  }
 }
 DcRecord::~DcRecord() {
   if (temporary) temporary->m_hDC = nullptr;
@@ -129,14 +132,18 @@ CGdiObject* WrapperOf(HGDIOBJ h) {
   if (!ObjectTable::Names(state, Id(h))) return nullptr;
   ObjectRecord& record = *slot->record;
   if (record.attached) return record.attached;
-  if (!record.temporary) {
-    if (state & kBrush)
-      record.temporary = std::make_unique<CBrush>();
-    else
-      record.temporary = std::make_unique<CPen>();
-    record.temporary->m_hObject = h;
-  }
-  return record.temporary.get();
+  CGdiObject* made = record.temporary.load(std::memory_order_acquire);
+  if (made) return made;
+  std::unique_ptr<CGdiObject> wrapper;
+  if (state & kBrush)
+    wrapper = std::make_unique<CBrush>();
+  else
+    wrapper = std::make_unique<CPen>();
+  wrapper->m_hObject = h;
+  if (record.temporary.compare_exchange_strong(made, wrapper.get(), std::memory_order_acq_rel))
+    return wrapper.release();
+  wrapper->m_hObject = nullptr;  // another thread's is the one: this one must not delete the handle
+  return made;
 }
 
 int LiveDcCount() { return g_dcs.Live(); }

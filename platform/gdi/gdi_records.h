@@ -2,6 +2,7 @@
 // The records behind GDI handles; internal to the platform. Handles are never reused, so a stale
 // handle simply finds no record.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,9 +21,11 @@ namespace platform::gdi {
 // selected into are kept in its handle table's state word (gdi_records.cpp), where one atomic
 // step can check them and change them.
 struct ObjectRecord {
-  std::uint32_t pixel = 0;                // the colour in the display's format
-  CGdiObject* attached = nullptr;         // the wrapper object that owns the handle, if any
-  std::unique_ptr<CGdiObject> temporary;  // made by FromHandle, lives as long as the handle
+  std::uint32_t pixel = 0;         // the colour in the display's format
+  CGdiObject* attached = nullptr;  // the wrapper object that owns the handle, if any
+  // Made by FromHandle, lives as long as the handle. Stock objects are shared by every device
+  // context on every thread, so two threads may ask for it first at once: one of them makes it.
+  std::atomic<CGdiObject*> temporary{nullptr};
   ~ObjectRecord();
 };
 
