@@ -9,9 +9,23 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
 
+// Under ThreadSanitizer the allocations Qt's libraries make themselves are left out of its checks
+// (tests/tsan.supp); replaced, they would all be made from here instead and checked, so that build
+// counts nothing and leaves this test to the others.
+#if defined(__SANITIZE_THREAD__)
+#define KESTRUNE_COUNTS_ALLOCATIONS 0
+#else
+#define KESTRUNE_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 
 thread_local long t_allocations = 0;
+
+}  // namespace
+
+#if KESTRUNE_COUNTS_ALLOCATIONS
+namespace {
 
 void* Allocate(std::size_t size, std::size_t alignment = 0) {
   ++t_allocations;
@@ -51,6 +65,7 @@ void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(bl
 void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
 void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept { std::free(block); }
 void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept { std::free(block); }
+#endif
 
 namespace {
 
@@ -71,6 +86,7 @@ void FrameOfHandles(platform::Bitmap& image, CBrush& cells) {
 }
 
 TEST(FrameAllocations, AFramesHandlesAllocateNothingOnceTheTablesHaveGrown) {
+  if (!KESTRUNE_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
   platform::Bitmap image(4, 4);
   CBrush cells;
   FrameOfHandles(image, cells);  // the tables' first slots, the stock objects' wrappers
