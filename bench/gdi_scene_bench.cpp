@@ -1,5 +1,6 @@
 // The GDI work of one full Life frame (a fill, 102 grid lines, 2500 cell ellipses) and of one Sort
-// frame (31 fills) on a 620 × 540 bitmap, and the blit of such a back buffer between surfaces.
+// frame (31 fills) on a 620 × 540 bitmap, the handles a Life frame makes and gives back around its
+// drawing (alone, and on 4 threads at once), and the blit of such a back buffer between surfaces.
 #include <benchmark/benchmark.h>
 
 #include "platform/ddraw/ddraw.h"
@@ -39,6 +40,30 @@ void LifeFrame(benchmark::State& state) {
   platform::DeleteBitmapDC(hdc);
 }
 BENCHMARK(LifeFrame)->Unit(benchmark::kMicrosecond);
+
+// What the Life scene does with handles every frame, with no drawing: a device context on the back
+// buffer, a new brush for the old one, a grid pen, both selected and the old ones selected back, all
+// given back at the end.
+void FrameObjects(benchmark::State& state) {
+  platform::Bitmap image(8, 8);
+  CBrush cells;
+  cells.CreateSolidBrush(RGB(0, 0, 255));
+  for (auto _ : state) {
+    HDC hdc = platform::CreateBitmapDC(&image);
+    CDC& dc = *CDC::FromHandle(hdc);
+    {
+      CPen pen(PS_SOLID, 1, RGB(192, 192, 192));
+      cells.DeleteObject();
+      cells.CreateSolidBrush(RGB(0, 0, 255));
+      CBrush* old_brush = dc.SelectObject(&cells);
+      CPen* old_pen = dc.SelectObject(&pen);
+      benchmark::DoNotOptimize(dc.SelectObject(old_pen));
+      benchmark::DoNotOptimize(dc.SelectObject(old_brush));
+      platform::DeleteBitmapDC(hdc);
+    }
+  }
+}
+BENCHMARK(FrameObjects)->Threads(1)->Threads(4)->UseRealTime()->Unit(benchmark::kNanosecond);
 
 void SortFrame(benchmark::State& state) {
   platform::Bitmap image(kWidth, kHeight);

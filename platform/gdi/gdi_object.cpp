@@ -1,5 +1,7 @@
 #include "platform/gdi/gdi_object.h"
 
+#include <typeinfo>
+
 #include "platform/gdi/gdi_records.h"
 
 CGdiObject::~CGdiObject() { DeleteObject(); }
@@ -34,11 +36,23 @@ BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
   return Attach(::CreatePen(nPenStyle, nWidth, crColor));
 }
 
-CPen* CPen::FromHandle(HPEN hPen) { return dynamic_cast<CPen*>(CGdiObject::FromHandle(hPen)); }
+namespace {
+
+// The wrapper as a W, or null when it is none. Wrappers are almost always exactly a CPen or a
+// CBrush, which a comparison of types tells without a walk through the class hierarchy.
+template <class W>
+W* As(CGdiObject* wrapper) {
+  if (wrapper && typeid(*wrapper) == typeid(W)) return static_cast<W*>(wrapper);
+  return dynamic_cast<W*>(wrapper);
+}
+
+}  // namespace
+
+CPen* CPen::FromHandle(HPEN hPen) { return As<CPen>(CGdiObject::FromHandle(hPen)); }
 
 BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
   if (m_hObject) return FALSE;
   return Attach(::CreateSolidBrush(crColor));
 }
 
-CBrush* CBrush::FromHandle(HBRUSH hBrush) { return dynamic_cast<CBrush*>(CGdiObject::FromHandle(hBrush)); }
+CBrush* CBrush::FromHandle(HBRUSH hBrush) { return As<CBrush>(CGdiObject::FromHandle(hBrush)); }

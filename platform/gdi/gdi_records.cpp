@@ -2,8 +2,7 @@
 #include "platform/gdi/gdi_records.h"
 
 #include <atomic>
-#include <mutex>
-#include <unordered_map>
+#include <cstdint>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/drawing_list.h"
@@ -14,85 +13,90 @@ namespace platform::gdi {
 
 // A temporary wrapper dies with its record and must not look its handle up again.
 ObjectRecord::~ObjectRecord() {
-  if (temporary) temporary->m_hObject = nullptr;
+  if (CGdiObject* wrapper = temporary.load(std::memory_order_acquire)) {
+    wrapper->m_hObject = nullptr;
+    delete wrapper;
+  }
 }
 DcRecord::~DcRecord() {
   if (temporary) temporary->m_hDC = nullptr;
 }
 
+// Constant-initialised, so that a look-up needs no guard and a wrapper destroyed at exit still
+// finds the tables; HandleTable is trivially destructible.
+constinit DcTable g_dcs;
+
 namespace {
 
-struct Tables {
-  std::mutex mutex;
-  std::uintptr_t next_id = 0x10000;  // tokens are never reused
-  std::unordered_map<std::uintptr_t, std::unique_ptr<DcRecord>> dcs;
-  std::unordered_map<std::uintptr_t, std::unique_ptr<ObjectRecord>> objects;
-  std::uintptr_t white_brush = 0, black_pen = 0;
-  int fail_pens = 0, fail_brushes = 0;
+using ObjectTable = HandleTable<ObjectRecord, 2>;
+constinit ObjectTable g_objects;
 
-  Tables() {
-    white_brush = AddLocked(ObjectRecord::Kind::Brush, 0x00FFFFFF, true);
-    black_pen = AddLocked(ObjectRecord::Kind::Pen, 0x00000000, true);
-  }
-  std::uintptr_t AddLocked(ObjectRecord::Kind kind, std::uint32_t pixel, bool stock) {
-    auto record = std::make_unique<ObjectRecord>();
-    record->kind = kind;
-    record->pixel = pixel;
-    record->stock = stock;
-    const std::uintptr_t id = next_id++;
-    objects.emplace(id, std::move(record));
-    return id;
-  }
-  // Consumes one planned failure of that kind; true when this creation is to fail.
-  bool FailsLocked(int& planned) {
-    if (planned == 0) return false;
-    if (planned > 0) --planned;
-    return true;
-  }
-};
-
-Tables& T() {
-  static Tables tables;
-  return tables;
-}
+// An object's part of its state word: the device contexts it is selected into (fewer than the
+// slots of all device contexts, so the count never reaches the flags), whether it is a brush,
+// whether it is a stock object (never deleted, its selections not counted).
+constexpr std::uint64_t kSelections = (std::uint64_t{1} << 22) - 1;
+constexpr std::uint64_t kBrush = std::uint64_t{1} << 22;
+constexpr std::uint64_t kStock = std::uint64_t{1} << 23;
+static_assert(DcTable::kCapacity <= kSelections && (kBrush | kStock) <= ObjectTable::kOwnerBits);
 
 template <class Handle>
-std::uintptr_t Id(Handle h) {
+std::uint64_t Id(Handle h) {
   return reinterpret_cast<std::uintptr_t>(h);
 }
 
-ObjectRecord* FindObjectLocked(Tables& t, std::uintptr_t id) {
-  auto it = t.objects.find(id);
-  return it == t.objects.end() ? nullptr : it->second.get();
+std::uint64_t AddObject(std::uint64_t flags, std::uint32_t pixel) {
+  return g_objects.Add(flags, [pixel](ObjectRecord& record) { record.pixel = pixel; });
+}
+
+// The stock pen and brush every device context starts with, made on first use.
+struct StockObjects {
+  std::uint64_t black_pen = AddObject(kStock, 0x00000000);
+  std::uint64_t white_brush = AddObject(kStock | kBrush, 0x00FFFFFF);
+};
+const StockObjects& StockMade() {
+  static const StockObjects stock;
+  return stock;
+}
+
+// Counts one more device context the object is selected into; null, with nothing changed, when
+// the handle is not a live pen or brush. `brush` tells which it is.
+ObjectRecord* Select(std::uint64_t h, bool& brush) {
+  ObjectTable::Slot* slot = g_objects.SlotOf(h);
+  if (!slot) return nullptr;
+  std::uint64_t state = slot->state.load(std::memory_order_acquire);
+  while (ObjectTable::Names(state, h)) {
+    if ((state & kStock) ||
+        slot->state.compare_exchange_weak(state, state + 1, std::memory_order_acquire, std::memory_order_acquire)) {
+      brush = state & kBrush;
+      return &*slot->record;
+    }
+  }
+  return nullptr;
+}
+
+// Counts one device context fewer; a selected object cannot be deleted, so the handle is live.
+void Deselect(std::uint64_t h) {
+  ObjectTable::Slot* slot = g_objects.SlotOf(h);
+  if (!slot) return;
+  const std::uint64_t state = slot->state.load(std::memory_order_relaxed);
+  if (ObjectTable::Names(state, h) && !(state & kStock) && (state & kSelections))
+    slot->state.fetch_sub(1, std::memory_order_release);
+}
+
+// Planned creation failures: the next `times` (negative: every one) creations of that kind fail.
+std::atomic<int> g_failPens{0}, g_failBrushes{0};
+
+// Consumes one planned failure; true when this creation is to fail.
+bool PlannedToFail(std::atomic<int>& planned) {
+  int times = planned.load(std::memory_order_relaxed);
+  while (times != 0)
+    if (times < 0 || planned.compare_exchange_weak(times, times - 1, std::memory_order_relaxed)) return true;
+  return false;
 }
 
 }  // namespace
 
-// Counts deleted device contexts, so that a thread's last look-up is known to be still good.
-std::atomic<std::uint64_t> g_dcDeletions{0};
-
-DcRecord* FindDc(HDC hdc) {
-  struct LastFound {
-    std::uintptr_t id = 0;
-    DcRecord* record = nullptr;
-    std::uint64_t deletions = 0;
-  };
-  thread_local LastFound last;
-  const std::uint64_t deletions = g_dcDeletions.load(std::memory_order_acquire);
-  if (last.record && last.id == Id(hdc) && last.deletions == deletions) return last.record;
-  Tables& t = T();
-  std::lock_guard lock(t.mutex);
-  auto it = t.dcs.find(Id(hdc));
-  if (it == t.dcs.end()) return nullptr;
-  last = {Id(hdc), it->second.get(), g_dcDeletions.load(std::memory_order_relaxed)};
-  return last.record;
-}
-
-ObjectRecord* FindObject(HGDIOBJ h) {
-  Tables& t = T();
-  std::lock_guard lock(t.mutex);
-  return FindObjectLocked(t, Id(h));
-}
+ObjectRecord* FindObject(HGDIOBJ h) { return g_objects.Find(Id(h)); }
 
 void LandHeldBack(DcRecord& dc, Then then) {
   if (dc.beforeWrite && (then == Then::WriteDirectly || (dc.heldBack && !dc.heldBack->Empty()))) dc.beforeWrite();
@@ -123,133 +127,112 @@ CDC* WrapperOf(HDC hdc) {
 }
 
 CGdiObject* WrapperOf(HGDIOBJ h) {
-  ObjectRecord* record = FindObject(h);
-  if (!record) return nullptr;
-  if (record->attached) return record->attached;
-  if (!record->temporary) {
-    if (record->kind == ObjectRecord::Kind::Pen)
-      record->temporary = std::make_unique<CPen>();
-    else
-      record->temporary = std::make_unique<CBrush>();
-    record->temporary->m_hObject = h;
-  }
-  return record->temporary.get();
+  ObjectTable::Slot* slot = g_objects.SlotOf(Id(h));
+  const std::uint64_t state = slot ? slot->state.load(std::memory_order_acquire) : 0;
+  if (!ObjectTable::Names(state, Id(h))) return nullptr;
+  ObjectRecord& record = *slot->record;
+  if (record.attached) return record.attached;
+  CGdiObject* made = record.temporary.load(std::memory_order_acquire);
+  if (made) return made;
+  std::unique_ptr<CGdiObject> wrapper;
+  if (state & kBrush)
+    wrapper = std::make_unique<CBrush>();
+  else
+    wrapper = std::make_unique<CPen>();
+  wrapper->m_hObject = h;
+  if (record.temporary.compare_exchange_strong(made, wrapper.get(), std::memory_order_acq_rel))
+    return wrapper.release();
+  wrapper->m_hObject = nullptr;  // another thread's is the one: this one must not delete the handle
+  return made;
 }
 
-int LiveDcCount() {
-  Tables& t = T();
-  std::lock_guard lock(t.mutex);
-  return int(t.dcs.size());
-}
+int LiveDcCount() { return g_dcs.Live(); }
 
 int LiveObjectCount() {
-  Tables& t = T();
-  std::lock_guard lock(t.mutex);
-  int count = 0;
-  for (const auto& [id, record] : t.objects) count += record->stock ? 0 : 1;
-  return count;
+  StockMade();  // made before they are not counted
+  return g_objects.Live() - 2;
 }
 
 void PlanCreationFailures(Creation what, int times) {
-  Tables& t = T();
-  std::lock_guard lock(t.mutex);
-  (what == Creation::Pen ? t.fail_pens : t.fail_brushes) = times;
+  (what == Creation::Pen ? g_failPens : g_failBrushes).store(times, std::memory_order_relaxed);
 }
 
 }  // namespace platform::gdi
 
 using platform::gdi::DcRecord;
 using platform::gdi::ObjectRecord;
-using platform::gdi::T;
-using platform::gdi::Tables;
 
 namespace platform {
 
 HDC CreateBitmapDC(Bitmap* target) {
   if (!target) return nullptr;
-  Tables& t = T();
-  std::lock_guard lock(t.mutex);
-  auto record = std::make_unique<DcRecord>();
-  record->target = target;
-  record->pen = reinterpret_cast<HPEN>(t.black_pen);
-  record->brush = reinterpret_cast<HBRUSH>(t.white_brush);
-  const std::uintptr_t id = t.next_id++;
-  t.dcs.emplace(id, std::move(record));
-  return reinterpret_cast<HDC>(id);
+  const gdi::StockObjects& stock = gdi::StockMade();
+  return reinterpret_cast<HDC>(gdi::g_dcs.Add(0, [&](DcRecord& record) {
+    record.target = target;
+    record.pen = reinterpret_cast<HPEN>(stock.black_pen);
+    record.brush = reinterpret_cast<HBRUSH>(stock.white_brush);
+  }));
 }
 
 void DeleteBitmapDC(HDC hdc) {
-  std::unique_ptr<DcRecord> gone;
-  {
-    Tables& t = T();
-    std::lock_guard lock(t.mutex);
-    auto it = t.dcs.find(platform::gdi::Id(hdc));
-    if (it == t.dcs.end()) return;
-    gone = std::move(it->second);
-    t.dcs.erase(it);
-    platform::gdi::g_dcDeletions.fetch_add(1, std::memory_order_release);
-    for (std::uintptr_t selected : {platform::gdi::Id(gone->pen), platform::gdi::Id(gone->brush)})
-      if (ObjectRecord* object = platform::gdi::FindObjectLocked(t, selected)) --object->selections;
-  }
-  platform::gdi::LandHeldBack(*gone, platform::gdi::Then::Nothing);
+  const std::uint64_t id = gdi::Id(hdc);
+  if (!gdi::g_dcs.Kill(id)) return;
+  DcRecord& gone = *gdi::g_dcs.SlotOf(id)->record;
+  gdi::Deselect(gdi::Id(gone.pen));
+  gdi::Deselect(gdi::Id(gone.brush));
+  gdi::LandHeldBack(gone, gdi::Then::Nothing);
+  gdi::g_dcs.Free(id);
 }
 
 Bitmap* BitmapOfDC(HDC hdc) {
-  DcRecord* record = platform::gdi::FindDc(hdc);
+  DcRecord* record = gdi::FindDc(hdc);
   if (!record) return nullptr;
-  platform::gdi::LandHeldBack(*record, platform::gdi::Then::WriteDirectly);  // whoever asked may write
+  gdi::LandHeldBack(*record, gdi::Then::WriteDirectly);  // whoever asked may write
   return record->target;
 }
 
 }  // namespace platform
 
 HPEN CreatePen(int iStyle, int /*cWidth: always drawn 1 pixel wide*/, COLORREF color) {
-  if (iStyle != PS_SOLID) return nullptr;
-  Tables& t = T();
-  std::lock_guard lock(t.mutex);
-  if (t.FailsLocked(t.fail_pens)) return nullptr;
-  return reinterpret_cast<HPEN>(t.AddLocked(ObjectRecord::Kind::Pen, platform::PixelFromColor(color), false));
+  if (iStyle != PS_SOLID || platform::gdi::PlannedToFail(platform::gdi::g_failPens)) return nullptr;
+  return reinterpret_cast<HPEN>(platform::gdi::AddObject(0, platform::PixelFromColor(color)));
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
-  Tables& t = T();
-  std::lock_guard lock(t.mutex);
-  if (t.FailsLocked(t.fail_brushes)) return nullptr;
-  return reinterpret_cast<HBRUSH>(t.AddLocked(ObjectRecord::Kind::Brush, platform::PixelFromColor(color), false));
+  if (platform::gdi::PlannedToFail(platform::gdi::g_failBrushes)) return nullptr;
+  return reinterpret_cast<HBRUSH>(platform::gdi::AddObject(platform::gdi::kBrush, platform::PixelFromColor(color)));
 }
 
 BOOL DeleteObject(HGDIOBJ ho) {
-  std::unique_ptr<ObjectRecord> gone;
-  {
-    Tables& t = T();
-    std::lock_guard lock(t.mutex);
-    auto it = t.objects.find(platform::gdi::Id(ho));
-    if (it == t.objects.end()) return FALSE;
-    if (it->second->stock) return TRUE;
-    if (it->second->selections > 0) return FALSE;
-    gone = std::move(it->second);
-    t.objects.erase(it);
+  using platform::gdi::ObjectTable;
+  const std::uint64_t id = platform::gdi::Id(ho);
+  ObjectTable::Slot* slot = platform::gdi::g_objects.SlotOf(id);
+  if (!slot) return FALSE;
+  std::uint64_t state = slot->state.load(std::memory_order_acquire);
+  for (;;) {
+    if (!ObjectTable::Names(state, id)) return FALSE;
+    if (state & platform::gdi::kStock) return TRUE;
+    if (state & platform::gdi::kSelections) return FALSE;
+    if (slot->state.compare_exchange_weak(state, ObjectTable::Dead(state), std::memory_order_acq_rel)) break;
   }
-  if (gone->attached) gone->attached->m_hObject = nullptr;
+  if (CGdiObject* owner = slot->record->attached) owner->m_hObject = nullptr;
+  platform::gdi::g_objects.Free(id);
   return TRUE;
 }
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ h) {
-  Tables& t = T();
-  std::lock_guard lock(t.mutex);
-  auto dc = t.dcs.find(platform::gdi::Id(hdc));
-  ObjectRecord* object = platform::gdi::FindObjectLocked(t, platform::gdi::Id(h));
-  if (dc == t.dcs.end() || !object) return nullptr;
-  DcRecord& record = *dc->second;
-  HGDIOBJ previous = object->kind == ObjectRecord::Kind::Pen ? HGDIOBJ(record.pen) : HGDIOBJ(record.brush);
-  if (ObjectRecord* old = platform::gdi::FindObjectLocked(t, platform::gdi::Id(previous))) --old->selections;
-  ++object->selections;
-  if (object->kind == ObjectRecord::Kind::Pen) {
-    record.pen = static_cast<HPEN>(h);
-    record.penPixel = object->pixel;
+  DcRecord* dc = platform::gdi::FindDc(hdc);
+  bool brush = false;
+  ObjectRecord* object = dc ? platform::gdi::Select(platform::gdi::Id(h), brush) : nullptr;
+  if (!object) return nullptr;
+  HGDIOBJ previous = brush ? HGDIOBJ(dc->brush) : HGDIOBJ(dc->pen);
+  platform::gdi::Deselect(platform::gdi::Id(previous));
+  if (brush) {
+    dc->brush = static_cast<HBRUSH>(h);
+    dc->brushPixel = object->pixel;
   } else {
-    record.brush = static_cast<HBRUSH>(h);
-    record.brushPixel = object->pixel;
+    dc->pen = static_cast<HPEN>(h);
+    dc->penPixel = object->pixel;
   }
   return previous;
 }

@@ -2,6 +2,7 @@
 // The records behind GDI handles; internal to the platform. Handles are never reused, so a stale
 // handle simply finds no record.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,19 +11,21 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/handle_table.h"
 
 class CGdiObject;
 
 namespace platform::gdi {
 
+// Whether it is a pen or a brush, whether it is a stock object and how many device contexts it is
+// selected into are kept in its handle table's state word (gdi_records.cpp), where one atomic
+// step can check them and change them.
 struct ObjectRecord {
-  enum class Kind { Pen, Brush };
-  Kind kind = Kind::Pen;
-  std::uint32_t pixel = 0;  // the colour in the display's format
-  bool stock = false;
-  int selections = 0;                     // device contexts it is selected into
-  CGdiObject* attached = nullptr;         // the wrapper object that owns the handle, if any
-  std::unique_ptr<CGdiObject> temporary;  // made by FromHandle, lives as long as the handle
+  std::uint32_t pixel = 0;         // the colour in the display's format
+  CGdiObject* attached = nullptr;  // the wrapper object that owns the handle, if any
+  // Made by FromHandle, lives as long as the handle. Stock objects are shared by every device
+  // context on every thread, so two threads may ask for it first at once: one of them makes it.
+  std::atomic<CGdiObject*> temporary{nullptr};
   ~ObjectRecord();
 };
 
@@ -57,10 +60,27 @@ struct DcRecord {
   ~DcRecord();
 };
 
+using DcTable = HandleTable<DcRecord, 1>;
+extern constinit DcTable g_dcs;
+
+// The slot of the device context this thread looked up last: drawing calls come in long runs on
+// one device context, and the slot's state tells whether the handle is still live there.
+struct LastDcSlot {
+  std::uint64_t id = 0;
+  DcTable::Slot* slot = nullptr;
+};
+inline thread_local LastDcSlot t_lastDcSlot;
+
 // The record of a live handle, or null. The pointer stays valid until the handle is deleted.
-// Looking up the handle this thread looked up last takes no lock (drawing calls come in long runs
-// on one device context).
-DcRecord* FindDc(HDC hdc);
+// Looking a handle up takes no lock (handle_table.h); every drawing call looks its device context
+// up, so that look-up is inline.
+inline DcRecord* FindDc(HDC hdc) {
+  const std::uint64_t id = reinterpret_cast<std::uintptr_t>(hdc);
+  LastDcSlot& last = t_lastDcSlot;
+  if (id != last.id || !last.slot) last = {id, g_dcs.SlotOf(id)};
+  DcTable::Slot* slot = last.slot;
+  return slot && DcTable::Names(slot->state.load(std::memory_order_acquire), id) ? &*slot->record : nullptr;
+}
 ObjectRecord* FindObject(HGDIOBJ h);
 
 // Lands the drawing a device context held back, if any, on its bitmap: before the device context
