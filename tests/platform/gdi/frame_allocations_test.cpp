@@ -10,9 +10,10 @@
 #include "platform/gdi/dc.h"
 
 // Under ThreadSanitizer the allocations Qt's libraries make themselves are left out of its checks
-// (tests/tsan.supp); replaced, they would all be made from here instead and checked, so that build
-// counts nothing and leaves this test to the others.
-#if defined(__SANITIZE_THREAD__)
+// (tests/tsan.supp); replaced, they would all be made from here instead and checked. Under
+// AddressSanitizer, replaced ones would hide a new given back by the wrong delete anywhere in this
+// program. Those builds count nothing and leave this test to the plain one.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
 #define KESTRUNE_COUNTS_ALLOCATIONS 0
 #else
 #define KESTRUNE_COUNTS_ALLOCATIONS 1
@@ -86,7 +87,7 @@ void FrameOfHandles(platform::Bitmap& image, CBrush& cells) {
 }
 
 TEST(FrameAllocations, AFramesHandlesAllocateNothingOnceTheTablesHaveGrown) {
-  if (!KESTRUNE_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+  if (!KESTRUNE_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are counted in the plain build only";
   platform::Bitmap image(4, 4);
   CBrush cells;
   FrameOfHandles(image, cells);  // the tables' first slots, the stock objects' wrappers
