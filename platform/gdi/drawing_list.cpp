@@ -162,7 +162,7 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
   auto now_call = [&](std::uint32_t k) -> const Call& { return m_now.calls[now[k]]; };
   auto was_call = [&](std::uint32_t k) -> const Call& { return m_landed.calls[was[k]]; };
   // Calls at the same place in the head that both lists share, or at the same distance from the
-  // end in their tail, are the same without fetching them.
+  // end in their tail, are the same without fetching them: most of a band's calls at its ends are.
   const std::uint32_t now_all = std::uint32_t(m_now.calls.size()), was_all = std::uint32_t(m_landed.calls.size());
   const std::uint32_t head = std::uint32_t(m_sameHead), now_tail = now_all - std::uint32_t(m_sameTail);
   auto same = [&](std::uint32_t now_k, std::uint32_t was_k) {
@@ -225,18 +225,18 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
     ++unpaired;
   };
   while (i < n && j < m && unpaired <= most_unpaired && marked <= most_marked) {
-    if (same(i, j)) {
+    if (Same(now_call(i), was_call(j))) {
       ++i, ++j;
       continue;
     }
     // The nearest call in common, on either side (the last landing's side first at equal distance).
     std::uint32_t skip_was = 0, skip_now = 0;
     for (std::uint32_t d = 1; d <= kLookAhead && (j + d < m || i + d < n) && look_budget > 0; ++d, --look_budget) {
-      if (j + d < m && same(i, j + d)) {
+      if (j + d < m && Same(now_call(i), was_call(j + d))) {
         skip_was = d;
         break;
       }
-      if (i + d < n && same(i + d, j)) {
+      if (i + d < n && Same(now_call(i + d), was_call(j))) {
         skip_now = d;
         break;
       }
