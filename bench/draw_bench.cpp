@@ -1,14 +1,15 @@
 // The cost of one repaint frame of a view in a hot loop: painting a scene into the back buffer,
-// then the blit onto the window, at 620 x 540, 1600 x 1200 and 3840 x 2160, each also as a multiple
-// of one bare copy of a client-sized image measured in the same run ("copies"). A frame equal to
-// the one before costs far less than one that differs (what was drawn and shown last is kept), so
-// each scene is timed unchanged, changing in one cell, changing everywhere (two full boards in
-// turn) and as the blinker field (100 blinkers over the board with grid lines, one generation per
-// frame: every band of rows changes). The "...ThenShow" ones also let the toolkit paint and flush
-// what the present handed it, on the Qt platform the environment names (offscreen by default).
-// The "...Cold" ones sweep a buffer larger than the processor's last cache between frames, outside
-// the timed part: in the program a frame comes every 20 ms, after the caches have served everything
-// else, so the images, the drawing list and the code all come from memory as they do there.
+// then the blit onto the window, at 225 x 90 (one of 64 views tiled over a screen), 620 x 540,
+// 1600 x 1200 and 3840 x 2160, each also as a multiple of one bare copy of a client-sized image
+// measured in the same run ("copies"). A frame equal to the one before costs far less than one
+// that differs (what was drawn and shown last is kept), so each scene is timed unchanged, changing
+// in one cell, changing everywhere (two full boards in turn) and as the blinker field (100 blinkers
+// over the board with grid lines, one generation per frame: every band of rows changes). The
+// "...ThenShow" ones also let the toolkit paint and flush what the present handed it, on the Qt
+// platform the environment names (offscreen by default). The "...Cold" ones sweep a buffer larger
+// than the processor's last cache between frames, outside the timed part: in the program a frame
+// comes every 20 ms, after the caches have served everything else, so the images, the drawing list
+// and the code all come from memory as they do there.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -241,7 +242,8 @@ void BM_DrawSort(benchmark::State& state) { TimeFrames(state, Then::kKeep, DrawS
 
 // Repetitions give the median; the machine may be shared.
 void Sizes(benchmark::internal::Benchmark* b) {
-  b->Args({620, 540})
+  b->Args({225, 90})
+      ->Args({620, 540})
       ->Args({1600, 1200})
       ->Args({3840, 2160})
       ->Unit(benchmark::kMicrosecond)

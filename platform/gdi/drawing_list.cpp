@@ -42,6 +42,29 @@ bool DrawingList::Same(const Call& a, const Call& b) {
   return std::memcmp(&a, &b, sizeof(Call)) == 0;
 }
 
+// How many calls from the start are the same in both, a block at a time, then call by call.
+std::size_t DrawingList::SameHead(const std::vector<Call>& a, const std::vector<Call>& b) {
+  constexpr std::size_t kBlock = 64;
+  const std::size_t most = std::min(a.size(), b.size());
+  std::size_t k = 0;
+  while (k + kBlock <= most && std::memcmp(a.data() + k, b.data() + k, kBlock * sizeof(Call)) == 0) k += kBlock;
+  while (k < most && Same(a[k], b[k])) ++k;
+  return k;
+}
+
+// How many calls at the ends are the same in both, leaving the first `head` of each alone.
+std::size_t DrawingList::SameTail(const std::vector<Call>& a, const std::vector<Call>& b, std::size_t head) {
+  constexpr std::size_t kBlock = 64;
+  const std::size_t most = std::min(a.size(), b.size()) - head;
+  const Call* a_end = a.data() + a.size();
+  const Call* b_end = b.data() + b.size();
+  std::size_t k = 0;
+  while (k + kBlock <= most && std::memcmp(a_end - k - kBlock, b_end - k - kBlock, kBlock * sizeof(Call)) == 0)
+    k += kBlock;
+  while (k < most && Same(a_end[-1 - std::ptrdiff_t(k)], b_end[-1 - std::ptrdiff_t(k)])) ++k;
+  return k;
+}
+
 void DrawingList::Grow() { m_calls.reserve(std::max<std::size_t>(1024, 2 * m_calls.size())); }
 
 void DrawingList::ForgetLanded() {
@@ -96,6 +119,18 @@ bool DrawingList::SortByBand(Bands& bands, std::int64_t width, std::int64_t heig
     return true;
   };
   std::int64_t first = 0, last = 0;
+  if (count == 1) {
+    // A small image is one band, which holds every call that reaches its rows: one pass, with
+    // the count in a register rather than in a counter that each call adds to in memory.
+    bands.in_band.resize(bands.calls.size());
+    std::uint32_t kept = 0;
+    for (std::size_t i = 0; i < bands.calls.size(); ++i)
+      if (range(bands.calls[i], first, last)) bands.in_band[kept++] = std::uint32_t(i);
+    if (kept > m_mostInBands) return false;
+    bands.in_band.resize(kept);
+    bands.starts[1] = kept;
+    return true;
+  }
   std::uint64_t entries = 0;
   for (const Call& call : bands.calls)
     if (range(call, first, last)) {
@@ -126,10 +161,20 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
   const std::uint32_t was_count = m_landed.starts[band + 1] - m_landed.starts[band];
   auto now_call = [&](std::uint32_t k) -> const Call& { return m_now.calls[now[k]]; };
   auto was_call = [&](std::uint32_t k) -> const Call& { return m_landed.calls[was[k]]; };
+  // Calls at the same place in the head that both lists share, or at the same distance from the
+  // end in their tail, are the same without fetching them: most of a band's calls at its ends are.
+  const std::uint32_t now_all = std::uint32_t(m_now.calls.size()), was_all = std::uint32_t(m_landed.calls.size());
+  const std::uint32_t head = std::uint32_t(m_sameHead), now_tail = now_all - std::uint32_t(m_sameTail);
+  auto same = [&](std::uint32_t now_k, std::uint32_t was_k) {
+    const std::uint32_t a = now[now_k], b = was[was_k];
+    if (a == b && a < head) return true;
+    if (a >= now_tail && now_all - a == was_all - b) return true;
+    return Same(m_now.calls[a], m_landed.calls[b]);
+  };
   // The calls both have in common at the start and at the end are left out.
   std::uint32_t n = now_count, m = was_count, first = 0;
-  while (first < n && first < m && Same(now_call(first), was_call(first))) ++first;
-  while (n > first && m > first && Same(now_call(n - 1), was_call(m - 1))) --n, --m;
+  while (first < n && first < m && same(first, first)) ++first;
+  while (n > first && m > first && same(n - 1, m - 1)) --n, --m;
   if (first == n && first == m) return;
   // What the unpaired calls cover is marked in a few blocks of columns, each with the extent of
   // the calls that reach it: no list of rectangles to sort, and a band covered nearly all across
@@ -240,11 +285,14 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
 
 void DrawingList::PlayOnto(Bitmap& image, LandedBands* landed) {
   const bool reuse = m_landedValid && m_landed.width == image.width && m_landed.height == image.height;
-  // The commonest frame of all: the very calls of the last one.
-  if (reuse && m_calls.size() == m_landed.calls.size() &&
-      (m_calls.empty() || std::memcmp(m_calls.data(), m_landed.calls.data(), m_calls.size() * sizeof(Call)) == 0)) {
-    m_calls.clear();
-    return;
+  if (reuse) {
+    m_sameHead = SameHead(m_calls, m_landed.calls);
+    // The commonest frame of all: the very calls of the last one.
+    if (m_calls.size() == m_landed.calls.size() && m_sameHead == m_calls.size()) {
+      m_calls.clear();
+      return;
+    }
+    m_sameTail = SameTail(m_calls, m_landed.calls, m_sameHead);
   }
   std::swap(m_now.calls, m_calls);
   m_calls.clear();

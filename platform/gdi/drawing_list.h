@@ -146,6 +146,8 @@ class DrawingList {
   // The pixels a call may touch.
   static PixelRect Bounds(const Call& call);
   static bool Same(const Call& a, const Call& b);
+  static std::size_t SameHead(const std::vector<Call>& a, const std::vector<Call>& b);
+  static std::size_t SameTail(const std::vector<Call>& a, const std::vector<Call>& b, std::size_t head);
   static void Play(const Call& call, raster::Canvas part, std::int64_t left, std::int64_t top);
 
   const std::size_t m_mostHeld;
@@ -156,6 +158,8 @@ class DrawingList {
   std::vector<PixelRect> m_areas;  // scratch of AreasChanged
   std::vector<Block> m_blocks;     // scratch of AreasChanged
   bool m_landedValid = false;      // the image holds what m_landed made of it
+  // How many calls this landing and the last share at the start, and at the end after those.
+  std::size_t m_sameHead = 0, m_sameTail = 0;
   Written m_written;
 };
 

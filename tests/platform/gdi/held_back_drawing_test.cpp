@@ -107,7 +107,9 @@ std::vector<HeldStep> RandomScene(std::mt19937& random, std::int64_t width, std:
   return steps;
 }
 
-// Changes a few of the scene's steps, as one frame of an animation differs from the last.
+// Changes a few of the scene's steps, as one frame of an animation differs from the last, and
+// now and then drops one or draws one twice, as when a cell dies or is born: the calls after it
+// then stand at other places than in the last frame.
 void Mutate(std::mt19937& random, std::vector<HeldStep>& steps) {
   for (int k = 0; k < 3; ++k) {
     HeldStep& step = steps[std::size_t(random() % steps.size())];
@@ -116,6 +118,11 @@ void Mutate(std::mt19937& random, std::vector<HeldStep>& steps) {
       step.d += 1;
     }
   }
+  const std::size_t at = 2 + std::size_t(random() % (steps.size() - 2));  // after the clear
+  if (random() % 2 == 0)
+    steps.erase(steps.begin() + std::ptrdiff_t(at));
+  else
+    steps.insert(steps.begin() + std::ptrdiff_t(at), steps[at]);
 }
 
 struct Size {
@@ -189,12 +196,13 @@ TEST_P(HeldBackDrawing, TellsEveryPixelALandingChangedAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HeldBackDrawing,
-                         testing::Values(Size{40, 32},         // one band
-                                         Size{620, 540},       // a view: bands of whole rows of cells and parts
-                                         Size{301, 977},       // many bands, the last one short
-                                         Size{17000, 5},       // wide rows: bands of the least rows
-                                         Size{34000, 5},       // rows so wide that a band is one row
-                                         Size{620, 540, 100},  // more calls than may be held
+                         testing::Values(Size{40, 32},                // one band
+                                         Size{40, 32, 1u << 20, 20},  // one band, too many to sort by band
+                                         Size{620, 540},              // a view: bands of whole rows of cells and parts
+                                         Size{301, 977},              // many bands, the last one short
+                                         Size{17000, 5},              // wide rows: bands of the least rows
+                                         Size{34000, 5},              // rows so wide that a band is one row
+                                         Size{620, 540, 100},         // more calls than may be held
                                          Size{620, 540, 1u << 20, 500}));  // too many to sort by band
 
 // Frames that differ across most of a band's columns in some calls only: every pixel still ends as
