@@ -34,8 +34,7 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
   // clips to the shown image, which is the client area.
   const Area in_client{dest.left - origin.x, dest.top - origin.y, dest.right - origin.x, dest.bottom - origin.y};
   if (from.Width() != in_client.Width() || from.Height() != in_client.Height() || &source.m_image == shown) {
-    source.OwnPixels();
-    source.LandHeld();
+    source.BringImageUpToDate();
     StretchCopy(source.m_image, from, *shown, in_client);
     source.m_presented = {};
     ShownImageChanged(window);
@@ -81,8 +80,7 @@ HRESULT Surface::BlitToScreen(Surface& source, const Area& from, const Area* to)
     // Played unbanded, it said nothing of where it wrote.
     if (source.m_drawing.TakeWritten().everything) compare_all();
   } else {
-    source.OwnPixels();
-    source.LandHeld();
+    source.BringImageUpToDate();
     if (same_place && !source.m_changed.everything) {
       for (const Area& area : CopyParts(source.m_image, from, *shown, in_client, source.m_changed.parts).areas)
         tell(area);

@@ -51,10 +51,8 @@ HRESULT Surface::Blit(const Area* dest, Surface& src, const Area* from) {
     return DDERR_INVALIDRECT;
   if (dest && (dest->Width() <= 0 || dest->Height() <= 0)) return DDERR_INVALIDRECT;
   if (Primary()) return BlitToScreen(src, source, dest);
-  src.OwnPixels();
-  src.LandHeld();
-  OwnPixels();
-  LandHeld();  // drawn before the blit: under it where the blit covers it
+  src.BringImageUpToDate();
+  BringImageUpToDate();  // drawn before the blit: under it where the blit covers it
   StretchCopy(src.m_image, source, m_image, dest ? *dest : Area{0, 0, m_image.width, m_image.height});
   ChangedEverywhere();
   return DD_OK;
@@ -91,8 +89,7 @@ HRESULT Surface::ReleaseDC(HDC hDC) {
 HRESULT Surface::Restore() {
   if (HRESULT planned = PlannedFailure(Step::Restore); planned != DD_OK) return Record("Restore", planned);
   m_lost = false;
-  OwnPixels();
-  LandHeld();
+  BringImageUpToDate();
   ChangedEverywhere();
   return Record("Restore", DD_OK);
 }

@@ -36,9 +36,14 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
   // Lands a copy of `from` of the source onto the screen area `to` (null: the whole screen),
   // through the clipper if any. The display model, in screen.cpp.
   HRESULT BlitToScreen(Surface& source, const Area& from, const Area* to);
-  // Lands the drawing that ReleaseDC held back, if any: before anything else reads or writes
-  // m_image.
+  // Lands the drawing that ReleaseDC held back, if any, on m_image (taking its pixels back first).
   void LandHeld();
+  // Makes m_image all that the surface shows: its pixels taken back from a window and its held
+  // drawing landed. Before anything else reads or writes m_image.
+  void BringImageUpToDate() {
+    OwnPixels();
+    LandHeld();
+  }
   // What of m_image changed since it was last put on the screen, and where that was.
   void Changed(const gdi::Written& written);
   // Parts kept apart between two blits: a tall image lands hundreds of bands, each in a few runs

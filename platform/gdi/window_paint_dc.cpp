@@ -59,15 +59,15 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   record->erase = false;
   record->shown.BeforeWrite();  // the device context draws on it from now on
   HDC hdc = platform::CreateBitmapDC(&record->shown);
-  if (platform::gdi::DcRecord* dc = hdc ? platform::gdi::FindDc(hdc) : nullptr) {
+  lpPaint->hdc = hdc;
+  record->paintDc = hdc;
+  if (platform::gdi::DcRecord* dc = platform::gdi::FindDc(hdc)) {
+    dc->unseen = record->host->IsObscured();
     // A paint that only blits (a view showing its scene) leaves a lender's pixels where they are.
     dc->beforeWrite = [hWnd] {
       if (WindowRecord* painted = platform::UiRecord(hWnd)) platform::ReturnLentPixels(*painted);
     };
   }
-  lpPaint->hdc = hdc;
-  record->paintDc = hdc;
-  if (platform::gdi::DcRecord* dc = platform::gdi::FindDc(hdc)) dc->unseen = record->host->IsObscured();
   if (erase) {
     record->eraseRect = lpPaint->rcPaint;
     // fErase tells the painter that the background still needs erasing.
