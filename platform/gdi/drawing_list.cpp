@@ -15,6 +15,18 @@ std::pair<std::int64_t, std::int64_t> RowsOf(bool line, std::int32_t y0, std::in
   return {std::min(y0, y1), std::int64_t(std::max(y0, y1)) + 1};
 }
 
+// Holds no pixel, and grows to just what is joined to it.
+constexpr PixelRect kNothing{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(),
+                             std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
+
+// Grows `into` to hold `part` as well.
+inline void Join(PixelRect& into, const PixelRect& part) {
+  into.left = std::min(into.left, part.left);
+  into.top = std::min(into.top, part.top);
+  into.right = std::max(into.right, part.right);
+  into.bottom = std::max(into.bottom, part.bottom);
+}
+
 }  // namespace
 
 void MergeParts(std::vector<PixelRect>& parts, std::size_t most) {
@@ -123,9 +135,16 @@ bool DrawingList::SortByBand(Bands& bands, std::int64_t width, std::int64_t heig
     // A small image is one band, which holds every call that reaches its rows: one pass, with
     // the count in a register rather than in a counter that each call adds to in memory.
     bands.in_band.resize(bands.calls.size());
+    bands.chunks.assign((bands.calls.size() >> kChunkShift) + 1, kNothing);
     std::uint32_t kept = 0;
+    PixelRect chunk = kNothing;  // the chunk being filled, kept out of memory till it is
     for (std::size_t i = 0; i < bands.calls.size(); ++i)
-      if (range(bands.calls[i], first, last)) bands.in_band[kept++] = std::uint32_t(i);
+      if (range(bands.calls[i], first, last)) {
+        Join(chunk, Bounds(bands.calls[i]));
+        bands.in_band[kept++] = std::uint32_t(i);
+        if ((kept & (kChunk - 1)) == 0) bands.chunks[(kept >> kChunkShift) - 1] = std::exchange(chunk, kNothing);
+      }
+    bands.chunks[kept >> kChunkShift] = chunk;
     if (kept > m_mostInBands) return false;
     bands.in_band.resize(kept);
     bands.starts[1] = kept;
@@ -140,17 +159,36 @@ bool DrawingList::SortByBand(Bands& bands, std::int64_t width, std::int64_t heig
     }
   for (std::size_t b = 1; b < bands.starts.size(); ++b) bands.starts[b] += bands.starts[b - 1];
   bands.in_band.resize(bands.starts.back());
+  bands.chunks.assign((bands.in_band.size() >> kChunkShift) + 1, kNothing);
   m_bandEnds.assign(bands.starts.begin(), bands.starts.end() - 1);
   for (std::size_t i = 0; i < bands.calls.size(); ++i)
-    if (range(bands.calls[i], first, last))
-      for (std::int64_t b = first; b <= last; ++b) bands.in_band[m_bandEnds[std::size_t(b)]++] = std::uint32_t(i);
+    if (range(bands.calls[i], first, last)) {
+      const PixelRect bounds = Bounds(bands.calls[i]);
+      for (std::int64_t b = first; b <= last; ++b) {
+        const std::uint32_t at = m_bandEnds[std::size_t(b)]++;
+        bands.in_band[at] = std::uint32_t(i);
+        Join(bands.chunks[at >> kChunkShift], bounds);
+      }
+    }
   return true;
 }
 
-PixelRect DrawingList::Bounds(const Call& call) {
-  const bool line = call.kind == Call::Kind::Line;
-  const auto [top, bottom] = RowsOf(line, call.y0, call.y1);
-  return {std::min(call.x0, call.x1), top, std::int64_t(std::max(call.x0, call.x1)) + (line ? 1 : 0), bottom};
+PixelRect DrawingList::Covered(const Bands& bands, std::size_t from, std::size_t to) {
+  PixelRect covered = kNothing;
+  auto exactly = [&](std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin; k < end; ++k) Join(covered, Bounds(bands.calls[bands.in_band[k]]));
+  };
+  // The whole chunks between, and the calls themselves at the ends: a chunk at the start of a
+  // band may hold a clear of all of it, which the stretch may leave out.
+  const std::size_t whole_from = ((from + kChunk - 1) >> kChunkShift), whole_to = to >> kChunkShift;
+  if (whole_from >= whole_to) {
+    exactly(from, to);
+    return covered;
+  }
+  exactly(from, whole_from << kChunkShift);
+  for (std::size_t c = whole_from; c < whole_to; ++c) Join(covered, bands.chunks[c]);
+  exactly(whole_to << kChunkShift, to);
+  return covered;
 }
 
 void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
@@ -183,14 +221,16 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
   const std::size_t blocks = std::size_t((whole.right + columns - 1) / columns);
   m_blocks.assign(blocks, Block{});
   std::size_t marked = 0;
-  // Beyond this many marked blocks, the whole band is played: the few columns spared would cost
-  // more in comparing and in playing calls run by run than they save.
+  PixelRect bound = kNothing;  // holds every unpaired call's pixels in the band so far
+  // Beyond this many marked blocks, the band is played as one run: the few columns spared would
+  // cost more in comparing and in playing calls run by run than they save.
   const std::size_t most_marked = blocks - blocks / 4;
   auto add = [&](const Call& call) {
     const PixelRect b = Bounds(call);
     const std::int64_t left = std::max(b.left, whole.left), right = std::min(b.right, whole.right);
     const std::int64_t top = std::max(b.top, whole.top), bottom = std::min(b.bottom, whole.bottom);
     if (left >= right || top >= bottom) return;  // changes no pixel of the band
+    Join(bound, {left, top, right, bottom});
     const std::size_t from = std::size_t(left / columns), to = std::size_t((right - 1) / columns);
     Block& head = m_blocks[from];
     Block& tail = m_blocks[to];
@@ -224,6 +264,20 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
     add(call);
     ++unpaired;
   };
+  // Played as one run: not the whole band, but what holds the calls unpaired so far and all those
+  // not yet looked at (a scene's margins and its rows without change stay as they are, and are
+  // neither drawn nor put on the screen again). What a stretch of calls covers is mostly read from
+  // the bounds kept for each chunk of them, far cheaper than pairing, or fetching, the calls.
+  auto play_as_one = [&] {
+    for (const PixelRect& rest : {Covered(m_now, m_now.starts[band] + i, m_now.starts[band] + n),
+                                  Covered(m_landed, m_landed.starts[band] + j, m_landed.starts[band] + m)}) {
+      const std::int64_t left = std::max(rest.left, whole.left), top = std::max(rest.top, whole.top);
+      const std::int64_t right = std::min(rest.right, whole.right), bottom = std::min(rest.bottom, whole.bottom);
+      if (left < right && top < bottom) Join(bound, {left, top, right, bottom});
+    }
+    m_areas.clear();
+    if (bound.left < bound.right && bound.top < bound.bottom) m_areas.push_back(bound);
+  };
   while (i < n && j < m && unpaired <= most_unpaired && marked <= most_marked) {
     if (Same(now_call(i), was_call(j))) {
       ++i, ++j;
@@ -250,21 +304,20 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
       add_counted(was_call(j++));
     }
     // A scene draws across a band mostly from left to right: once a quarter of the calls have
-    // marked blocks at a pace that would mark too many by the end, the band is played whole now.
+    // marked blocks at a pace that would mark too many by the end, the band is played as one now.
     if (4 * std::uint64_t(i - first) >= n - first && marked * std::uint64_t(n - first) > most_marked * (i - first)) {
-      m_areas.assign(1, whole);
+      play_as_one();
       return;
     }
   }
-  unpaired += (n - i) + (m - j);
-  if (unpaired > most_unpaired || marked > most_marked) {
-    m_areas.assign(1, whole);
+  if (unpaired + (n - i) + (m - j) > most_unpaired || marked > most_marked) {
+    play_as_one();
     return;
   }
   while (i < n && marked <= most_marked) add(now_call(i++));
   while (j < m && marked <= most_marked) add(was_call(j++));
   if (marked > most_marked) {
-    m_areas.assign(1, whole);
+    play_as_one();
     return;
   }
   // Runs of marked blocks, in order of columns, each played on its own.

@@ -14,6 +14,7 @@
 // ends as it was, so only the rectangles those calls cover are played again, and only they are told
 // as written: the blit copies them to the screen without comparing.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -108,10 +109,14 @@ class DrawingList {
     std::int32_t x0, y0, x1, y1;
   };
   // The calls of one landing sorted by band, each band's in the order they were made: band b's
-  // are at in_band[starts[b] .. starts[b + 1]).
+  // are at in_band[starts[b] .. starts[b + 1]). chunks[c] holds the pixels of the calls at
+  // in_band[kChunk * c .. kChunk * (c + 1)), so that what a stretch of a band's calls covers is
+  // known without fetching them again (in the next landing, they are no longer in the cache).
+  static constexpr std::size_t kChunkShift = 5, kChunk = std::size_t(1) << kChunkShift;
   struct Bands {
     std::vector<Call> calls;
     std::vector<std::uint32_t> starts, in_band;
+    std::vector<PixelRect> chunks;
     std::int64_t width = -1, height = -1;
   };
   bool Hold(Call::Kind kind, std::uint32_t pixel, std::uint32_t fill, std::int64_t x0, std::int64_t y0, std::int64_t x1,
@@ -143,8 +148,15 @@ class DrawingList {
     // it, and the rows of all that reach it.
     std::int32_t left = 0, right = 0, bottom = 0, top = 0;
   };
-  // The pixels a call may touch.
-  static PixelRect Bounds(const Call& call);
+  // The pixels a call may touch: a fill's or an ellipse's corners come in order; a line's ends
+  // may not, and it reaches the pixel past its far end.
+  static PixelRect Bounds(const Call& call) {
+    const std::int64_t line = call.kind == Call::Kind::Line ? 1 : 0;
+    return {std::min(call.x0, call.x1), std::min(call.y0, call.y1), std::int64_t(std::max(call.x0, call.x1)) + line,
+            std::int64_t(std::max(call.y0, call.y1)) + line};
+  }
+  // What the calls at in_band[from .. to) of `bands` cover, or a little more.
+  static PixelRect Covered(const Bands& bands, std::size_t from, std::size_t to);
   static bool Same(const Call& a, const Call& b);
   static std::size_t SameHead(const std::vector<Call>& a, const std::vector<Call>& b);
   static std::size_t SameTail(const std::vector<Call>& a, const std::vector<Call>& b, std::size_t head);

@@ -205,22 +205,44 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HeldBackDrawing,
                                          Size{620, 540, 100},         // more calls than may be held
                                          Size{620, 540, 1u << 20, 500}));  // too many to sort by band
 
-// Frames that differ across most of a band's columns in some calls only: every pixel still ends as
-// drawing at once leaves it, and every changed one is told as written.
-TEST(HeldBackDrawingList, ABandChangedNearlyAllAcrossEndsAsDrawnAtOnce) {
-  Palette palette;
-  platform::Bitmap direct(620, 540, kStart), held(620, 540, kStart);
-  platform::gdi::DrawingList list;
-  // A row of cells, then the same with every other one (or every fourth) moved down a pixel.
-  auto row = [](std::int64_t every, std::int64_t moved) {
-    std::vector<HeldStep> steps{{HeldStep::Fill, 0, 0, 620, 540}, {HeldStep::Line, 0, 100, 620, 100}};
-    for (std::int64_t k = 0; k < 50; ++k) {
-      const std::int64_t down = k % every == 0 ? moved : 0;
-      steps.push_back({HeldStep::Ellipse, 12 * k + 4, 90 + down, 12 * k + 16, 100 + down});
+// Rows of cells over a clear and a line, as a scene draws them; a frame's cells are the same but
+// for every `every`-th, which is moved down a pixel. The last row is drawn halfway, so that the
+// calls in the middle of a frame reach further than those at its ends.
+struct CellRows {
+  int width, height;
+  std::int64_t rows, cell_width, cell_height, left, top, pitch;  // pitch: from one row of cells to the next
+
+  std::vector<HeldStep> Frame(std::int64_t every, std::int64_t moved) const {
+    std::vector<HeldStep> steps{{HeldStep::Fill, 0, 0, width, height}, {HeldStep::Line, 0, top, width, top}};
+    for (std::int64_t drawn = 0; drawn < rows; ++drawn) {
+      const std::int64_t r = drawn < rows / 2 ? drawn : drawn == rows / 2 ? rows - 1 : drawn - 1;
+      for (std::int64_t k = 0; k < 50; ++k) {
+        const std::int64_t down = (r * 50 + k) % every == 0 ? moved : 0;
+        const std::int64_t x = left + cell_width * k, y = top + pitch * r + down;
+        steps.push_back({HeldStep::Ellipse, x, y, x + cell_width, y + cell_height});
+      }
     }
     return steps;
-  };
-  const std::vector<HeldStep> frames[] = {row(1, 0), row(2, 1), row(1, 0), row(4, 1), row(2, 1), row(2, 1)};
+  }
+  // What any of the cells covers, moved or not.
+  platform::gdi::PixelRect Cells() const {
+    return {left, top, left + 50 * cell_width, top + pitch * (rows - 1) + cell_height + 1};
+  }
+};
+
+class HeldBackCellRows : public testing::TestWithParam<CellRows> {};
+
+// Frames that differ across most of a band's columns in some calls only: every pixel still ends as
+// drawing at once leaves it, every changed one is told as written, and nothing is told outside
+// what the differing calls cover (not the rest of their bands, which would be drawn and put on
+// the screen again for nothing).
+TEST_P(HeldBackCellRows, ABandChangedNearlyAllAcrossEndsAsDrawnAtOnce) {
+  const CellRows scene = GetParam();
+  Palette palette;
+  platform::Bitmap direct(scene.width, scene.height, kStart), held(scene.width, scene.height, kStart);
+  platform::gdi::DrawingList list;
+  const std::vector<HeldStep> frames[] = {scene.Frame(1, 0), scene.Frame(2, 1), scene.Frame(1, 0),
+                                          scene.Frame(4, 1), scene.Frame(3, 1), scene.Frame(3, 1)};
   for (std::size_t f = 0; f < std::size(frames); ++f) {
     const platform::Bitmap before = held;
     HDC at_once = platform::CreateBitmapDC(&direct);
@@ -236,8 +258,20 @@ TEST(HeldBackDrawingList, ABandChangedNearlyAllAcrossEndsAsDrawnAtOnce) {
         if (held.At(x, y) != before.At(x, y)) {
           ASSERT_TRUE(InsideWritten(written, x, y)) << f << ": " << x << "," << y;
         }
+    if (f == 0) continue;  // the first landing draws everything
+    const platform::gdi::PixelRect cells = scene.Cells();
+    for (const platform::gdi::PixelRect& part : written.parts) {
+      EXPECT_GE(part.left, cells.left) << f;
+      EXPECT_LE(part.right, cells.right) << f;
+      EXPECT_GE(part.top, cells.top) << f;
+      EXPECT_LE(part.bottom, cells.bottom) << f;
+    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, HeldBackCellRows,
+                         testing::Values(CellRows{620, 540, 1, 12, 10, 4, 90, 10},  // one row across bands
+                                         CellRows{225, 90, 8, 4, 6, 12, 20, 8}));   // a tiled view: one band
 
 // A landing too large to sort by band draws every call at once; the next landing must not take
 // the image for what the one before it left.
