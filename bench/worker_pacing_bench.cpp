@@ -8,12 +8,16 @@
 //   cpu_us_pause  the same less the generation's own CPU (measured alone beforehand)
 //   core_pct      the worker's (or all 64 workers') CPU as a share of one core
 // and, beside them, what a bare timed sleep costs on the same machine (BM_BareTimedSleep), for one
-// thread and for 64 threads sleeping to the same instants.
+// thread and for 64 threads sleeping to the same instants, and what 64 threads woken together by
+// one clock thread cost (BM_BroadcastWake).
 //
 //   taskset -c 2-14 build/plain/bench/worker_pacing_bench
 #include <benchmark/benchmark.h>
+#include <linux/futex.h>
 #include <pthread.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -245,6 +249,61 @@ BENCHMARK(BM_BareTimedSleep)
     ->ArgNames({"delay_ms", "threads"})
     ->Args({2, 1})
     ->Args({20, 1})
+    ->Args({20, 64})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The other way many threads can wait for one instant: each waits on one shared futex word
+// without a timer of its own, and a single clock thread sleeps to the instant and wakes them all.
+// cpu_us_pause is a waiter's CPU per wake-up; clock_us_pause, the clock thread's spread over the
+// waiters. Beside BM_BareTimedSleep, it shows whether a pause could cost less than a timed sleep.
+void BM_BroadcastWake(benchmark::State& state) {
+  const int delay = int(state.range(0));
+  const int threads = int(state.range(1));
+  const int count = std::max(1000, 20 * delay) / delay;
+  for (auto _ : state) {
+    std::atomic<std::uint32_t> word{0};
+    std::vector<double> cpu(std::size_t(threads), 0.0);
+    std::vector<std::thread> waiters;
+    for (int t = 0; t < threads; ++t) {
+      waiters.emplace_back([&, t] {
+        const double cpuBefore = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        for (std::uint32_t seen = 0; seen < std::uint32_t(count);) {
+          while (word.load() == seen)
+            syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
+          seen = word.load();
+        }
+        cpu[std::size_t(t)] = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
+      });
+    }
+    const long period = long(delay) * 1000000L;
+    timespec first{};
+    clock_gettime(CLOCK_MONOTONIC, &first);
+    const long long firstNs = ((1000000000LL * first.tv_sec + first.tv_nsec) / period + 2) * period;
+    const auto start = Clock::now();
+    const double clockBefore = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    for (int i = 0; i < count; ++i) {
+      const long long at = firstNs + (long long)(i)*period;
+      const timespec deadline{time_t(at / 1000000000LL), long(at % 1000000000LL)};
+      while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+      }
+      word.fetch_add(1);
+      syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, threads, nullptr, nullptr, 0);
+    }
+    const double clockCpu = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID) - clockBefore;
+    for (auto& waiter : waiters) waiter.join();
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    double total = 0;
+    for (double c : cpu) total += c;
+    state.SetIterationTime(wall);
+    state.counters["cpu_us_pause"] = 1e6 * total / (double(count) * threads);
+    state.counters["clock_us_pause"] = 1e6 * clockCpu / (double(count) * threads);
+    state.counters["core_pct"] = 100 * (total + clockCpu) / wall;
+  }
+}
+BENCHMARK(BM_BroadcastWake)
+    ->ArgNames({"delay_ms", "threads"})
     ->Args({20, 64})
     ->Iterations(1)
     ->UseManualTime()
