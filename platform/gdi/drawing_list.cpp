@@ -159,17 +159,10 @@ bool DrawingList::SortByBand(Bands& bands, std::int64_t width, std::int64_t heig
     }
   for (std::size_t b = 1; b < bands.starts.size(); ++b) bands.starts[b] += bands.starts[b - 1];
   bands.in_band.resize(bands.starts.back());
-  bands.chunks.assign((bands.in_band.size() >> kChunkShift) + 1, kNothing);
   m_bandEnds.assign(bands.starts.begin(), bands.starts.end() - 1);
   for (std::size_t i = 0; i < bands.calls.size(); ++i)
-    if (range(bands.calls[i], first, last)) {
-      const PixelRect bounds = Bounds(bands.calls[i]);
-      for (std::int64_t b = first; b <= last; ++b) {
-        const std::uint32_t at = m_bandEnds[std::size_t(b)]++;
-        bands.in_band[at] = std::uint32_t(i);
-        Join(bands.chunks[at >> kChunkShift], bounds);
-      }
-    }
+    if (range(bands.calls[i], first, last))
+      for (std::int64_t b = first; b <= last; ++b) bands.in_band[m_bandEnds[std::size_t(b)]++] = std::uint32_t(i);
   return true;
 }
 
@@ -264,11 +257,18 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
     add(call);
     ++unpaired;
   };
-  // Played as one run: not the whole band, but what holds the calls unpaired so far and all those
-  // not yet looked at (a scene's margins and its rows without change stay as they are, and are
-  // neither drawn nor put on the screen again). What a stretch of calls covers is mostly read from
-  // the bounds kept for each chunk of them, far cheaper than pairing, or fetching, the calls.
+  // Played as one run. An image of one band is a small one, such as a tiled view, whose scene
+  // leaves wide margins and rows that no change reaches: the run is then not the whole band but
+  // what holds the calls unpaired so far and all those not yet looked at, which spares drawing
+  // and putting those again. What a stretch of calls covers is mostly read from the bounds kept
+  // for each chunk of them, far cheaper than pairing, or fetching, the calls. A band of a larger
+  // image is a thin slice of it: such a run would spare little of it, and working it out for
+  // each of many bands would cost more than that.
   auto play_as_one = [&] {
+    if (m_now.starts.size() != 2) {
+      m_areas.assign(1, whole);
+      return;
+    }
     for (const PixelRect& rest : {Covered(m_now, m_now.starts[band] + i, m_now.starts[band] + n),
                                   Covered(m_landed, m_landed.starts[band] + j, m_landed.starts[band] + m)}) {
       const std::int64_t left = std::max(rest.left, whole.left), top = std::max(rest.top, whole.top);

@@ -109,9 +109,10 @@ class DrawingList {
     std::int32_t x0, y0, x1, y1;
   };
   // The calls of one landing sorted by band, each band's in the order they were made: band b's
-  // are at in_band[starts[b] .. starts[b + 1]). chunks[c] holds the pixels of the calls at
-  // in_band[kChunk * c .. kChunk * (c + 1)), so that what a stretch of a band's calls covers is
-  // known without fetching them again (in the next landing, they are no longer in the cache).
+  // are at in_band[starts[b] .. starts[b + 1]). For an image of one band, chunks[c] holds the
+  // pixels of the calls at in_band[kChunk * c .. kChunk * (c + 1)), so that what a stretch of its
+  // calls covers is known without fetching them again (in the next landing, they are no longer in
+  // the cache).
   static constexpr std::size_t kChunkShift = 5, kChunk = std::size_t(1) << kChunkShift;
   struct Bands {
     std::vector<Call> calls;
