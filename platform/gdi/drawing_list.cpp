@@ -171,8 +171,8 @@ PixelRect DrawingList::Covered(const Bands& bands, std::size_t from, std::size_t
   auto exactly = [&](std::size_t begin, std::size_t end) {
     for (std::size_t k = begin; k < end; ++k) Join(covered, Bounds(bands.calls[bands.in_band[k]]));
   };
-  // The whole chunks between, and the calls themselves at the ends: a chunk at the start of a
-  // band may hold a clear of all of it, which the stretch may leave out.
+  // The whole chunks between, and the calls themselves at the ends: the first chunk may hold a
+  // clear of the whole image, which the stretch leaves out.
   const std::size_t whole_from = ((from + kChunk - 1) >> kChunkShift), whole_to = to >> kChunkShift;
   if (whole_from >= whole_to) {
     exactly(from, to);
