@@ -9,15 +9,15 @@
 namespace platform::gdi {
 namespace {
 
-// The rows a call may touch, half-open; a line's are both its ends'.
-std::pair<std::int64_t, std::int64_t> RowsOf(bool line, std::int32_t y0, std::int32_t y1) {
-  if (!line) return {y0, y1};
-  return {std::min(y0, y1), std::int64_t(std::max(y0, y1)) + 1};
-}
-
 // Holds no pixel, and grows to just what is joined to it.
 constexpr PixelRect kNothing{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(),
                              std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
+
+// The pixels both hold (left >= right or top >= bottom when none).
+PixelRect Common(const PixelRect& a, const PixelRect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+bool NoPixels(const PixelRect& r) { return r.left >= r.right || r.top >= r.bottom; }
 
 // Grows `into` to hold `part` as well.
 inline void Join(PixelRect& into, const PixelRect& part) {
@@ -123,8 +123,8 @@ bool DrawingList::SortByBand(Bands& bands, std::int64_t width, std::int64_t heig
   bands.starts.assign(std::size_t(count) + 1, 0);
   // The bands a call touches, first..last; false when it misses the image's rows.
   auto range = [&](const Call& call, std::int64_t& first, std::int64_t& last) {
-    const auto [span_top, span_bottom] = RowsOf(call.kind == Call::Kind::Line, call.y0, call.y1);
-    const std::int64_t top = std::max<std::int64_t>(span_top, 0), bottom = std::min(span_bottom, height);
+    const PixelRect span = Bounds(call);
+    const std::int64_t top = std::max<std::int64_t>(span.top, 0), bottom = std::min(span.bottom, height);
     if (top >= bottom) return false;
     first = top >> shift;
     last = (bottom - 1) >> shift;
@@ -219,11 +219,10 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
   // cost more in comparing and in playing calls run by run than they save.
   const std::size_t most_marked = blocks - blocks / 4;
   auto add = [&](const Call& call) {
-    const PixelRect b = Bounds(call);
-    const std::int64_t left = std::max(b.left, whole.left), right = std::min(b.right, whole.right);
-    const std::int64_t top = std::max(b.top, whole.top), bottom = std::min(b.bottom, whole.bottom);
-    if (left >= right || top >= bottom) return;  // changes no pixel of the band
-    Join(bound, {left, top, right, bottom});
+    const PixelRect in_band = Common(Bounds(call), whole);
+    if (NoPixels(in_band)) return;  // changes no pixel of the band
+    Join(bound, in_band);
+    const auto [left, top, right, bottom] = in_band;
     const std::size_t from = std::size_t(left / columns), to = std::size_t((right - 1) / columns);
     Block& head = m_blocks[from];
     Block& tail = m_blocks[to];
@@ -270,13 +269,10 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
       return;
     }
     for (const PixelRect& rest : {Covered(m_now, m_now.starts[band] + i, m_now.starts[band] + n),
-                                  Covered(m_landed, m_landed.starts[band] + j, m_landed.starts[band] + m)}) {
-      const std::int64_t left = std::max(rest.left, whole.left), top = std::max(rest.top, whole.top);
-      const std::int64_t right = std::min(rest.right, whole.right), bottom = std::min(rest.bottom, whole.bottom);
-      if (left < right && top < bottom) Join(bound, {left, top, right, bottom});
-    }
+                                  Covered(m_landed, m_landed.starts[band] + j, m_landed.starts[band] + m)})
+      if (const PixelRect in_band = Common(rest, whole); !NoPixels(in_band)) Join(bound, in_band);
     m_areas.clear();
-    if (bound.left < bound.right && bound.top < bound.bottom) m_areas.push_back(bound);
+    if (!NoPixels(bound)) m_areas.push_back(bound);
   };
   while (i < n && j < m && unpaired <= most_unpaired && marked <= most_marked) {
     if (Same(now_call(i), was_call(j))) {
@@ -367,9 +363,7 @@ void DrawingList::PlayOnto(Bitmap& image, LandedBands* landed) {
     // the runs it reaches, in the order the calls were made.
     std::size_t kept = 0;
     for (const PixelRect& area : m_areas) {
-      const PixelRect run{std::max(band.left, area.left), std::max(band.top, area.top),
-                          std::min(band.right, area.right), std::min(band.bottom, area.bottom)};
-      if (run.right > run.left && run.bottom > run.top) m_areas[kept++] = run;
+      if (const PixelRect run = Common(band, area); !NoPixels(run)) m_areas[kept++] = run;
     }
     m_areas.resize(kept);
     if (m_areas.empty()) continue;
