@@ -15,12 +15,13 @@
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+
+#include "bench/support/grid_sleep.h"
 
 namespace {
 
@@ -123,14 +124,10 @@ void BM_BareFrame(benchmark::State& state) {
   constexpr long long kPeriod = 20'000'000;  // ns
   constexpr int kFrames = 250;
   for (auto _ : state) {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    long long at = (1'000'000'000LL * now.tv_sec + now.tv_nsec) / kPeriod * kPeriod + 2 * kPeriod;
+    long long at = bench::FirstGridInstantNs(kPeriod);
     const double server_before = ServerMicroseconds(), client_before = ThreadCpuMicroseconds();
     for (int k = 0; k < kFrames; ++k, at += kPeriod) {
-      const timespec deadline{time_t(at / 1'000'000'000LL), long(at % 1'000'000'000LL)};
-      while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
-      }
+      bench::SleepUntilNs(at);
       if (write) client.Write(left, top, rect_width, rect_height, std::uint32_t(k) * 0x010101u);
       if (put) client.Put(left, top, rect_width, rect_height);
       client.RoundTrip();

@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/grid_sleep.h"
 #include "doc/kestrune_doc.h"
 #include "platform/win32/thread.h"
 #include "view/calculations.h"
@@ -43,21 +44,6 @@ double ThreadCpuSeconds(clockid_t clock) {
   timespec t{};
   clock_gettime(clock, &t);
   return Seconds(t);
-}
-
-// The first instant a little ahead that is a whole multiple of `period_ns` on the monotonic
-// clock: the same for every thread that asks within one period, as the workers' grid is.
-long long FirstGridInstantNs(long period_ns) {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return ((1000000000LL * now.tv_sec + now.tv_nsec) / period_ns + 2) * period_ns;
-}
-
-// Sleeps till the monotonic clock reads `at_ns`.
-void SleepUntilNs(long long at_ns) {
-  const timespec deadline{time_t(at_ns / 1000000000LL), long(at_ns % 1000000000LL)};
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
-  }
 }
 
 // One worker: a document, its loop's flags, and the times of its steps.
@@ -232,14 +218,14 @@ void BM_BareTimedSleep(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<double> cpu(std::size_t(threads), 0.0);
     const long period = long(delay) * 1000000L;
-    const long long firstNs = FirstGridInstantNs(period);
+    const long long firstNs = bench::FirstGridInstantNs(period);
     const auto start = Clock::now();
     std::vector<std::thread> sleepers;
     for (int t = 0; t < threads; ++t) {
       sleepers.emplace_back([&, t] {
         prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
         const double cpuBefore = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        for (int i = 0; i < count; ++i) SleepUntilNs(firstNs + (long long)(i)*period);
+        for (int i = 0; i < count; ++i) bench::SleepUntilNs(firstNs + (long long)(i)*period);
         cpu[std::size_t(t)] = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
       });
     }
@@ -285,11 +271,11 @@ void BM_BroadcastWake(benchmark::State& state) {
       });
     }
     const long period = long(delay) * 1000000L;
-    const long long firstNs = FirstGridInstantNs(period);
+    const long long firstNs = bench::FirstGridInstantNs(period);
     const auto start = Clock::now();
     const double clockBefore = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     for (int i = 0; i < count; ++i) {
-      SleepUntilNs(firstNs + (long long)(i)*period);
+      bench::SleepUntilNs(firstNs + (long long)(i)*period);
       word.fetch_add(1);
       syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, threads, nullptr, nullptr, 0);
     }
