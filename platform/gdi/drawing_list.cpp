@@ -202,8 +202,13 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
     if (a >= now_tail && now_all - a == was_all - b) return true;
     return Same(m_now.calls[a], m_landed.calls[b]);
   };
-  // The calls both have in common at the start and at the end are left out.
-  std::uint32_t n = now_count, m = was_count, first = 0;
+  // The calls both have in common at the start and at the end are left out. A call of the head
+  // that both lists share is in this band in both or in neither, so the band's calls from that
+  // head come first in both lists and are the same; so are those from the shared tail.
+  std::uint32_t n = now_count, m = was_count;
+  std::uint32_t first = std::uint32_t(std::lower_bound(now, now + n, head) - now);
+  const std::uint32_t last = std::uint32_t(now + n - std::lower_bound(now + first, now + n, now_tail));
+  n -= last, m -= last;
   while (first < n && first < m && same(first, first)) ++first;
   while (n > first && m > first && same(n - 1, m - 1)) --n, --m;
   if (first == n && first == m) return;
