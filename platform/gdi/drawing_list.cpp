@@ -77,7 +77,34 @@ std::size_t DrawingList::SameTail(const std::vector<Call>& a, const std::vector<
   return k;
 }
 
-void DrawingList::Grow() { m_calls.reserve(std::max<std::size_t>(1024, 2 * m_calls.size())); }
+namespace {
+
+// Set when the thread's spare storage has been destroyed, for drawing done after that as the
+// thread ends; a flag without a destructor of its own stays readable until the thread is gone.
+thread_local bool t_spareGone = false;
+
+}  // namespace
+
+std::vector<DrawingList::Call>* DrawingList::Spare() {
+  struct Storage {
+    std::vector<Call> calls;
+    ~Storage() { t_spareGone = true; }
+  };
+  if (t_spareGone) return nullptr;
+  thread_local Storage storage;
+  return &storage.calls;
+}
+
+void DrawingList::Spend(std::vector<Call>& calls) {
+  calls.clear();
+  if (std::vector<Call>* spare = calls.capacity() > 0 ? Spare() : nullptr) *spare = std::exchange(calls, {});
+}
+
+void DrawingList::Grow() {
+  if (std::vector<Call>* spare = m_calls.empty() ? Spare() : nullptr; spare && spare->capacity() > m_calls.capacity())
+    std::swap(m_calls, *spare);
+  if (m_calls.size() == m_calls.capacity()) m_calls.reserve(std::max<std::size_t>(1024, 2 * m_calls.size()));
+}
 
 void DrawingList::ForgetLanded() {
   m_landedValid = false;
@@ -343,15 +370,16 @@ void DrawingList::PlayOnto(Bitmap& image, LandedBands* landed) {
     m_sameHead = SameHead(m_calls, m_landed.calls);
     // The commonest frame of all: the very calls of the last one.
     if (m_calls.size() == m_landed.calls.size() && m_sameHead == m_calls.size()) {
-      m_calls.clear();
+      Spend(m_calls);
       return;
     }
     m_sameTail = SameTail(m_calls, m_landed.calls, m_sameHead);
   }
   std::swap(m_now.calls, m_calls);
-  m_calls.clear();
+  Spend(m_calls);
   if (!SortByBand(m_now, image.width, image.height)) {
     for (const Call& call : m_now.calls) Play(call, raster::Canvas(image), 0, 0);
+    Spend(m_now.calls);
     ForgetLanded();
     return;
   }
@@ -400,6 +428,7 @@ void DrawingList::PlayOnto(Bitmap& image, LandedBands* landed) {
     if (landed) landed->Landed(m_areas.data(), m_areas.size());
   }
   std::swap(m_now, m_landed);
+  Spend(m_now.calls);  // the last landing's calls, just compared
   m_landedValid = true;
 }
 

@@ -135,6 +135,13 @@ class DrawingList {
     return true;
   }
   void Grow();
+  // The thread's spare storage for calls, or null once the thread is ending. A landing leaves there
+  // the storage of the calls it has just compared, still in the cache, and the next scene drawn on
+  // the thread is recorded into it: with many views ticking in turn, each list's own storage would
+  // have left the cache since its last frame.
+  static std::vector<Call>* Spare();
+  // Leaves `calls` empty; its storage, if any, becomes the thread's spare.
+  static void Spend(std::vector<Call>& calls);
   // False, sorting nothing, when there would be more than m_mostInBands entries.
   bool SortByBand(Bands& bands, std::int64_t width, std::int64_t height);
   // The parts of band `whole` of the image, into m_areas, that can differ between this landing's
