@@ -108,6 +108,7 @@ void DrawingList::Grow() {
 
 void DrawingList::ForgetLanded() {
   m_landedValid = false;
+  m_pairingsSkipped = 0;
   m_written.everything = true;
   m_written.parts.clear();
 }
@@ -239,6 +240,24 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
   while (first < n && first < m && same(first, first)) ++first;
   while (n > first && m > first && same(n - 1, m - 1)) --n, --m;
   if (first == n && first == m) return;
+  // An image of one band is a small one, such as a tiled view, whose scene leaves wide margins and
+  // rows that no change reaches. What the calls from a point up to the shared tail cover is read
+  // from the bounds kept for each chunk of them, far cheaper than pairing, or fetching, the calls.
+  const bool one_band = m_now.starts.size() == 2;
+  auto stretch = [&](std::uint32_t now_from, std::uint32_t was_from) {
+    PixelRect all = kNothing;
+    for (const PixelRect& rest : {Covered(m_now, m_now.starts[band] + now_from, m_now.starts[band] + n),
+                                  Covered(m_landed, m_landed.starts[band] + was_from, m_landed.starts[band] + m)})
+      if (const PixelRect in_band = Common(rest, whole); !NoPixels(in_band)) Join(all, in_band);
+    return all;
+  };
+  // Where the last pairings spared next to nothing of that stretch, as when changes are spread over
+  // the whole board, the stretch is played as one run without pairing.
+  if (one_band && m_pairingsSkipped > 0) {
+    --m_pairingsSkipped;
+    if (const PixelRect all = stretch(first, first); !NoPixels(all)) m_areas.push_back(all);
+    return;
+  }
   // What the unpaired calls cover is marked in a few blocks of columns, each with the extent of
   // the calls that reach it: no list of rectangles to sort, and a band covered nearly all across
   // is known as soon as it is, without pairing the rest.
@@ -288,23 +307,23 @@ void DrawingList::AreasChanged(std::size_t band, const PixelRect& whole) {
     add(call);
     ++unpaired;
   };
-  // Played as one run. An image of one band is a small one, such as a tiled view, whose scene
-  // leaves wide margins and rows that no change reaches: the run is then not the whole band but
-  // what holds the calls unpaired so far and all those not yet looked at, which spares drawing
-  // and putting those again. What a stretch of calls covers is mostly read from the bounds kept
-  // for each chunk of them, far cheaper than pairing, or fetching, the calls. A band of a larger
-  // image is a thin slice of it: such a run would spare little of it, and working it out for
-  // each of many bands would cost more than that.
+  // Played as one run. In an image of one band the run is not the whole band but what holds the
+  // calls unpaired so far and all those not yet looked at, which spares drawing and putting the
+  // rest again. A band of a larger image is a thin slice of it: such a run would spare little of
+  // it, and working it out for each of many bands would cost more than that.
   auto play_as_one = [&] {
-    if (m_now.starts.size() != 2) {
+    if (!one_band) {
       m_areas.assign(1, whole);
       return;
     }
-    for (const PixelRect& rest : {Covered(m_now, m_now.starts[band] + i, m_now.starts[band] + n),
-                                  Covered(m_landed, m_landed.starts[band] + j, m_landed.starts[band] + m)})
-      if (const PixelRect in_band = Common(rest, whole); !NoPixels(in_band)) Join(bound, in_band);
+    const PixelRect rest = stretch(i, j);
+    if (!NoPixels(rest)) Join(bound, rest);
     m_areas.clear();
-    if (!NoPixels(bound)) m_areas.push_back(bound);
+    if (NoPixels(bound)) return;
+    m_areas.push_back(bound);
+    const PixelRect all = stretch(first, first);
+    auto pixels = [](const PixelRect& r) { return (r.right - r.left) * (r.bottom - r.top); };
+    if (4 * pixels(bound) >= 3 * pixels(all)) m_pairingsSkipped = kPairingsSkipped;
   };
   while (i < n && j < m && unpaired <= most_unpaired && marked <= most_marked) {
     if (Same(now_call(i), was_call(j))) {

@@ -180,6 +180,10 @@ class DrawingList {
   bool m_landedValid = false;      // the image holds what m_landed made of it
   // How many calls this landing and the last share at the start, and at the end after those.
   std::size_t m_sameHead = 0, m_sameTail = 0;
+  // Landings of an image of one band to come that play what the calls between the shared ends
+  // cover as one run without pairing them: set when a pairing spared less than a quarter of it.
+  static constexpr int kPairingsSkipped = 3;
+  int m_pairingsSkipped = 0;
   Written m_written;
 };
 

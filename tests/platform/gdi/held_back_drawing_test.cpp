@@ -274,6 +274,41 @@ INSTANTIATE_TEST_SUITE_P(Scenes, HeldBackCellRows,
                          testing::Values(CellRows{620, 540, 1, 12, 10, 4, 90, 10},  // one row across two bands
                                          CellRows{225, 90, 8, 4, 6, 12, 20, 8}));   // a tiled view: one band
 
+// A small view whose changes were everywhere, then are in two cells at the ends of its calls: every
+// frame still ends as drawn at once, and within a few frames only those two cells are drawn again,
+// not all that the calls between them cover.
+TEST(HeldBackDrawingList, AfterChangesEverywhereTwoChangedCellsAreSoonDrawnAlone) {
+  const CellRows scene{225, 90, 8, 4, 6, 12, 20, 8};
+  const std::int64_t last = 8 * 50 - 1;  // the last row's last cell, drawn halfway through
+  // Each of the two cells, where it is drawn and a pixel lower.
+  auto cell = [&](std::int64_t row, std::int64_t k) -> platform::gdi::PixelRect {
+    const std::int64_t x = scene.left + scene.cell_width * k, y = scene.top + scene.pitch * row;
+    return {x, y, x + scene.cell_width, y + scene.cell_height + 1};
+  };
+  const platform::gdi::PixelRect cells[] = {cell(0, 0), cell(7, 49)};
+  Palette palette;
+  platform::Bitmap direct(scene.width, scene.height, kStart), held(scene.width, scene.height, kStart);
+  platform::gdi::DrawingList list;
+  std::vector<std::vector<HeldStep>> frames{scene.Frame(1, 0), scene.Frame(1, 1), scene.Frame(1, 0)};
+  for (int f = 0; f < 6; ++f) frames.push_back(scene.Frame(last, (f + 1) % 2));
+  for (std::size_t f = 0; f < frames.size(); ++f) {
+    HDC at_once = platform::CreateBitmapDC(&direct);
+    HDC later = platform::gdi::CreateHeldBackDC(&held, &list);
+    Apply(at_once, palette, frames[f]);
+    Apply(later, palette, frames[f]);
+    platform::DeleteBitmapDC(at_once);
+    platform::DeleteBitmapDC(later);
+    ASSERT_EQ(held.pixels, direct.pixels) << "frame " << f;
+    const platform::gdi::Written written = list.TakeWritten();
+    if (f + 2 < frames.size()) continue;
+    ASSERT_FALSE(written.Empty());
+    for (const platform::gdi::PixelRect& part : written.parts)
+      EXPECT_TRUE(std::any_of(std::begin(cells), std::end(cells), [&](const platform::gdi::PixelRect& box) {
+        return part.left >= box.left && part.right <= box.right && part.top >= box.top && part.bottom <= box.bottom;
+      })) << "frame " << f << ": " << part.left << "," << part.top << " " << part.right << "," << part.bottom;
+  }
+}
+
 // A landing too large to sort by band draws every call at once; the next landing must not take
 // the image for what the one before it left.
 TEST(HeldBackDrawingList, ALandingDrawnUnbandedIsNotTrustedByTheNext) {
