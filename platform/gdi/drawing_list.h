@@ -120,8 +120,8 @@ class DrawingList {
     std::vector<PixelRect> chunks;
     std::int64_t width = -1, height = -1;
   };
-  bool Hold(Call::Kind kind, std::uint32_t pixel, std::uint32_t fill, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-            std::int64_t y1) {
+  [[gnu::always_inline]] bool Hold(Call::Kind kind, std::uint32_t pixel, std::uint32_t fill, std::int64_t x0,
+                                   std::int64_t y0, std::int64_t x1, std::int64_t y1) {
     // v fits in 32 bits when v − INT32_MIN, taken unsigned, is below 2^32: all four do when none
     // of them so taken has a bit above the 32 lowest.
     constexpr std::uint64_t kLow = std::uint64_t(1) << 31;
