@@ -113,7 +113,7 @@ class DrawingList {
   // pixels of the calls at in_band[kChunk * c .. kChunk * (c + 1)), so that what a stretch of its
   // calls covers is known without fetching them again (in the next landing, they are no longer in
   // the cache).
-  static constexpr std::size_t kChunkShift = 5, kChunk = std::size_t(1) << kChunkShift;
+  static constexpr std::size_t kChunkShift = 3, kChunk = std::size_t(1) << kChunkShift;
   struct Bands {
     std::vector<Call> calls;
     std::vector<std::uint32_t> starts, in_band;
