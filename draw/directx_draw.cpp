@@ -1,6 +1,10 @@
 // The presenter: building and giving back the DirectDraw objects, the blit, and the two scenes.
 #include "draw/directx_draw.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "draw/scene_geometry.h"
 #include "platform/afx/dialogs/message_box.h"
 #include "platform/gdi/dc.h"
@@ -22,6 +26,29 @@ void GiveBack(Interface*& pointer) {
 
 // The Life scene's grid lines and cell outlines.
 constexpr COLORREF kGridColor = RGB(192, 192, 192);
+
+// Bit y set for each live cell y of a column. A board is mostly dead cells in no order that a
+// processor can foresee: testing the cells one by one would mispredict about once per live cell,
+// walking the bits costs one misprediction per column.
+std::uint64_t AliveInColumn(const BYTE* column) {
+  static_assert(kGridSize <= 64, "a column's cells fit in one word");
+  static_assert(std::endian::native == std::endian::little, "cell k of eight is byte k of the word");
+  // Eight cells at a time: each byte is folded onto its lowest bit, then the multiplication moves
+  // the lowest bit of byte k to bit 56 + k, with no two products overlapping.
+  auto eight = [](const BYTE* cells) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, cells, sizeof word);
+    word |= word >> 4;
+    word |= word >> 2;
+    word |= word >> 1;
+    return ((word & 0x0101010101010101u) * 0x0102040810204080u) >> 56;
+  };
+  std::uint64_t alive = 0;
+  int y = 0;
+  for (; y + 8 <= kGridSize; y += 8) alive |= eight(column + y) << y;
+  for (; y < kGridSize; ++y) alive |= std::uint64_t(column[y] != 0) << y;
+  return alive;
+}
 
 }  // namespace
 
@@ -146,8 +173,10 @@ void CDirectXDraw::DrawLife(const BYTE* pCells, COLORREF crColor, const RECT* lp
     }
   }
   for (int x = 0; x < kGridSize; ++x)
-    for (int y = 0; y < kGridSize; ++y)
-      if (pCells[x * kGridSize + y] != 0) pDC->Ellipse(x * g.cw, y * g.ch, (x + 1) * g.cw, (y + 1) * g.ch);
+    for (std::uint64_t alive = AliveInColumn(pCells + x * kGridSize); alive != 0; alive &= alive - 1) {
+      const int y = std::countr_zero(alive);
+      pDC->Ellipse(x * g.cw, y * g.ch, (x + 1) * g.cw, (y + 1) * g.ch);
+    }
 
   m_pBack->ReleaseDC(hdc);
 }

@@ -102,7 +102,7 @@ TEST_P(LifeByteTest, AnyByteOtherThanZeroIsALiveCell) {
   EXPECT_EQ(back.At(centre.x, centre.y), value ? kCellPixel : kWhite);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, LifeByteTest, ::testing::Values(0, 1, 2, 255));
+INSTANTIATE_TEST_SUITE_P(Values, LifeByteTest, ::testing::Values(0, 1, 2, 128, 255));
 
 // The lines of the grid at offsets (ox, oy) with cells cw × ch: kGridSize + 1 vertical lines
 // x = ox + k·cw over oy .. oy + kGridSize·ch − 1 and kGridSize + 1 horizontal lines y = oy + k·ch
