@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "doc/life_step.h"
@@ -194,6 +195,33 @@ void BM_DrawLifeBlinkerFieldThenPresentCold(benchmark::State& state) {
   TimeBlinkerField(state, Then::kPresent, Caches::kCold);
 }
 
+// 64 views of the blinker field in turn, each on a board of its own and without grid lines, as
+// when 64 documents run in views tiled over a screen and tick together: one view's frame finds its
+// board, images and drawing list where the 63 others' frames left the caches. Each view's frame
+// (its generation, its scene and its present) is an item.
+void BM_DrawLifeBlinkerFieldTiledThenPresent(benchmark::State& state) {
+  constexpr int kViews = 64;
+  struct View {
+    Frame frame;
+    std::vector<BYTE> cells = BlinkerField(), next = std::vector<BYTE>(cells.size());
+    View(int width, int height) : frame(width, height) {}
+  };
+  std::vector<std::unique_ptr<View>> views;
+  for (int k = 0; k < kViews; ++k) {
+    views.push_back(std::make_unique<View>(int(state.range(0)), int(state.range(1))));
+    if (!views.back()->frame.ready()) return state.SkipWithError("presenter not ready");
+  }
+  QCoreApplication::processEvents();
+  for (auto _ : state)
+    for (auto& view : views) {
+      life::ComputeNextGeneration(view->cells.data(), view->next.data());
+      view->cells.swap(view->next);
+      view->frame.draw().DrawLife(view->cells.data(), RGB(0, 192, 64), view->frame.rect(), FALSE);
+      view->frame.draw().Present();
+    }
+  state.SetItemsProcessed(state.iterations() * kViews);
+}
+
 // One cell in the middle of a full grid turns on and off: the common case of a Life generation,
 // where changes are local.
 void BM_DrawLifeOneCellChangingThenPresent(benchmark::State& state) {
@@ -266,6 +294,11 @@ BENCHMARK(BM_DrawLifeBlinkerFieldThenShow)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeBlinkerFieldThenPresent)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeBlinkerField)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeBlinkerFieldThenPresentCold)->Apply(ColdSizes);
+BENCHMARK(BM_DrawLifeBlinkerFieldTiledThenPresent)
+    ->Args({225, 90})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawLifeOneCellChangingThenPresent)->Apply(Sizes);
 BENCHMARK(BM_Present)->Apply(Sizes);
 BENCHMARK(BM_PresentChanging)->Apply(Sizes);
