@@ -157,7 +157,7 @@ class TimedApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override {
     // A frame handed to the toolkit: a view's widget asked to paint, at whatever depth.
     if (m_recording && event->type() == QEvent::Paint && dynamic_cast<platform::qt::ImageWidget*>(receiver))
-      ++m_frames[receiver];
+      m_paints.push_back(receiver);
     if (!m_recording || m_depth != m_recordDepth) {
       ++m_depth;
       const bool handled = QApplication::notify(receiver, event);
@@ -186,18 +186,25 @@ class TimedApplication : public QApplication {
     return handled;
   }
 
+  // What is noted while recording runs on the user-interface thread, whose CPU is measured: each
+  // tick and frame is only appended to a log, and the logs are counted once recording stops.
   void StartRecording() {
     platform::SetTimerTickObserverForTesting([this](HWND hWnd, UINT_PTR) {
       ++m_passTicks;
-      if (++m_ticks[hWnd] == m_quitAfter) m_reached = true;
+      m_tickLog.push_back(hWnd);
+      if (!m_firstTicker) m_firstTicker = hWnd;
+      if (hWnd == m_firstTicker && ++m_firstTicks == m_quitAfter) m_reached = true;
     });
     // A frame put on the screen by the view's widget at once, without a paint of the toolkit.
-    platform::SetFramePutObserverForTesting([this](HWND hWnd) {
-      if (platform::qt::WidgetHost* host = platform::qt::WidgetHost::Of(hWnd)) ++m_frames[host->Client()];
-    });
+    platform::SetFramePutObserverForTesting([this](HWND hWnd) { m_puts.push_back(hWnd); });
     m_reached = false;
-    m_ticks.clear();
-    m_frames.clear();
+    m_firstTicker = nullptr;
+    m_firstTicks = 0;
+    for (auto* log : {&m_tickLog, &m_puts}) {
+      log->clear();
+      log->reserve(std::size_t(1) << 18);
+    }
+    m_paints.clear();
     m_tickCosts.clear();
     m_toolkitCost = 0;
     // The loop that is about to run is nested in the handling of the event running it.
@@ -209,7 +216,7 @@ class TimedApplication : public QApplication {
     platform::SetTimerTickObserverForTesting(nullptr);
     platform::SetFramePutObserverForTesting(nullptr);
   }
-  // Ends the loop once some window's timer has ticked this many times while recording.
+  // Ends the loop once the first window to tick while recording has ticked this many times.
   void QuitAfterTicks(int ticks, QEventLoop* loop) {
     m_quitAfter = ticks;
     m_quitLoop = loop;
@@ -219,9 +226,19 @@ class TimedApplication : public QApplication {
   void BeforeEachTick(std::function<void()> change) { m_beforeTick = std::move(change); }
 
   // Ticks per window: the running views, plus any other window whose timer ticked.
-  const std::unordered_map<HWND, int>& Ticks() const { return m_ticks; }
+  std::unordered_map<HWND, int> Ticks() const {
+    std::unordered_map<HWND, int> ticks;
+    for (HWND hWnd : m_tickLog) ++ticks[hWnd];
+    return ticks;
+  }
   // Frames per view widget: its paint events and the frames it put on the screen itself.
-  const std::unordered_map<const QObject*, int>& Frames() const { return m_frames; }
+  std::unordered_map<const QObject*, int> Frames() const {
+    std::unordered_map<const QObject*, int> frames;
+    for (const QObject* widget : m_paints) ++frames[widget];
+    for (HWND hWnd : m_puts)
+      if (platform::qt::WidgetHost* host = platform::qt::WidgetHost::Of(hWnd)) ++frames[host->Client()];
+    return frames;
+  }
   const std::vector<double>& TickCosts() const { return m_tickCosts; }
   double ToolkitCost() const { return m_toolkitCost; }
 
@@ -229,10 +246,13 @@ class TimedApplication : public QApplication {
   int m_depth = 0;
   int m_recordDepth = 0;
   bool m_recording = false;
-  std::unordered_map<HWND, int> m_ticks;
-  int m_passTicks = 0;     // ticks sent in the timer event being handled
-  bool m_reached = false;  // some window has ticked m_quitAfter times
-  std::unordered_map<const QObject*, int> m_frames;
+  std::vector<HWND> m_tickLog;  // the window of each tick
+  HWND m_firstTicker = nullptr;
+  int m_firstTicks = 0;
+  int m_passTicks = 0;                  // ticks sent in the timer event being handled
+  bool m_reached = false;               // the first window to tick has ticked m_quitAfter times
+  std::vector<const QObject*> m_paints;  // the view widget of each paint
+  std::vector<HWND> m_puts;             // the window of each frame put without a paint
   std::function<void()> m_beforeTick;
   std::vector<double> m_tickCosts;
   double m_toolkitCost = 0;
