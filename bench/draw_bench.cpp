@@ -9,7 +9,8 @@
 // platform the environment names (offscreen by default). The "...Cold" ones sweep a buffer larger
 // than the processor's last cache between frames, outside the timed part: in the program a frame
 // comes every 20 ms, after the caches have served everything else, so the images, the drawing list
-// and the code all come from memory as they do there.
+// and the code all come from memory as they do there. The "...Tiled..." one draws 64 views of
+// 225 x 90 in turn, each frame finding its data where the other views' frames left the caches.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
