@@ -249,10 +249,10 @@ class TimedApplication : public QApplication {
   std::vector<HWND> m_tickLog;  // the window of each tick
   HWND m_firstTicker = nullptr;
   int m_firstTicks = 0;
-  int m_passTicks = 0;                  // ticks sent in the timer event being handled
-  bool m_reached = false;               // the first window to tick has ticked m_quitAfter times
+  int m_passTicks = 0;                   // ticks sent in the timer event being handled
+  bool m_reached = false;                // the first window to tick has ticked m_quitAfter times
   std::vector<const QObject*> m_paints;  // the view widget of each paint
-  std::vector<HWND> m_puts;             // the window of each frame put without a paint
+  std::vector<HWND> m_puts;              // the window of each frame put without a paint
   std::function<void()> m_beforeTick;
   std::vector<double> m_tickCosts;
   double m_toolkitCost = 0;

@@ -303,9 +303,12 @@ TEST(HeldBackDrawingList, AfterChangesEverywhereTwoChangedCellsAreSoonDrawnAlone
     if (f + 2 < frames.size()) continue;
     ASSERT_FALSE(written.Empty());
     for (const platform::gdi::PixelRect& part : written.parts)
-      EXPECT_TRUE(std::any_of(std::begin(cells), std::end(cells), [&](const platform::gdi::PixelRect& box) {
-        return part.left >= box.left && part.right <= box.right && part.top >= box.top && part.bottom <= box.bottom;
-      })) << "frame " << f << ": " << part.left << "," << part.top << " " << part.right << "," << part.bottom;
+      EXPECT_TRUE(std::any_of(std::begin(cells), std::end(cells),
+                              [&](const platform::gdi::PixelRect& box) {
+                                return part.left >= box.left && part.right <= box.right && part.top >= box.top &&
+                                       part.bottom <= box.bottom;
+                              }))
+          << "frame " << f << ": " << part.left << "," << part.top << " " << part.right << "," << part.bottom;
   }
 }
 
