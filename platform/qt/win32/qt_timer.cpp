@@ -47,13 +47,17 @@ class ToolkitTimers : public QObject {
       m_beatPeriods[id] = elapseMs;
     }
     ++beat->second.members;
-    m_members[serial] = Member{elapseMs, first, false};
+    const auto at = std::lower_bound(m_members.begin(), m_members.end(), serial, SerialBefore);
+    if (at != m_members.end() && at->first == serial)
+      at->second = Member{elapseMs, first, false};
+    else
+      m_members.insert(at, {serial, Member{elapseMs, first, false}});
     return true;
   }
 
   void Stop(std::uint64_t serial) {
-    auto member = m_members.find(serial);
-    if (member == m_members.end()) return;
+    const auto member = std::lower_bound(m_members.begin(), m_members.end(), serial, SerialBefore);
+    if (member == m_members.end() || member->first != serial) return;
     auto beat = m_beats.find(member->second.periodMs);
     m_members.erase(member);
     if (beat == m_beats.end() || --beat->second.members > 0) return;
@@ -85,6 +89,7 @@ class ToolkitTimers : public QObject {
     else if (!beat.repeating)
       Replace(beat, startTimer(int(std::min<UINT>(periodMs, 0x7FFFFFFF)), Qt::PreciseTimer), true);
     std::vector<std::uint64_t> serials;
+    serials.reserve(m_members.size());
     for (const auto& [serial, member] : m_members)
       if (member.periodMs == periodMs && member.first <= instant && !member.ticking) serials.push_back(serial);
     for (std::uint64_t serial : serials) Tick(serial);
@@ -126,17 +131,27 @@ class ToolkitTimers : public QObject {
 
   // One timer's tick, unless it was stopped by an earlier one's handler.
   void Tick(std::uint64_t serial) {
-    auto member = m_members.find(serial);
-    if (member == m_members.end()) return;
-    member->second.ticking = true;
+    Member* member = Find(serial);
+    if (!member) return;
+    member->ticking = true;
     TimerFired(serial);
-    member = m_members.find(serial);
-    if (member != m_members.end()) member->second.ticking = false;
+    // The handler may have started or stopped timers, moving the others.
+    if ((member = Find(serial))) member->ticking = false;
   }
 
-  std::map<UINT, Beat> m_beats;               // period (ms) -> its beat
-  std::map<int, UINT> m_beatPeriods;          // Qt timer id -> the period of the beat it drives
-  std::map<std::uint64_t, Member> m_members;  // serial -> its timer
+  static bool SerialBefore(const std::pair<std::uint64_t, Member>& entry, std::uint64_t serial) {
+    return entry.first < serial;
+  }
+  Member* Find(std::uint64_t serial) {
+    const auto found = std::lower_bound(m_members.begin(), m_members.end(), serial, SerialBefore);
+    return found != m_members.end() && found->first == serial ? &found->second : nullptr;
+  }
+
+  std::map<UINT, Beat> m_beats;       // period (ms) -> its beat
+  std::map<int, UINT> m_beatPeriods;  // Qt timer id -> the period of the beat it drives
+  // Each timer by serial, in order of serials: a beat walks all of them and looks each up as it
+  // ticks, and a contiguous array keeps the walk of many views' timers within a few cache lines.
+  std::vector<std::pair<std::uint64_t, Member>> m_members;
 };
 
 ToolkitTimers* Timers() {
