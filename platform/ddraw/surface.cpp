@@ -22,7 +22,7 @@ Surface::Surface(ObjectKind kind, int width, int height)
 Surface::~Surface() {
   if (m_lending) {
     if (m_lentTo) ForgetShownImageLender(m_lentTo, m_lending.get());
-    m_lending->Cut();
+    static_cast<Lending*>(m_lending.get())->Cut();
     m_lentTo = nullptr;
   }
   if (m_dc) DeleteBitmapDC(m_dc);

@@ -88,8 +88,10 @@ class Surface final : public ComObject<IDirectDrawSurface7> {
     Area from{}, to{};               // the source's rectangle and the screen's
     POINT origin{0, 0};              // the client area's place on the screen
   } m_presented;
-  std::shared_ptr<Lending> m_lending;  // made at the first lending
-  HWND m_lentTo = nullptr;             // the window whose shown image holds m_image's pixels
+  // A Lending, made at the first lending. Held as what the window keeps, so that lending it again
+  // each frame makes no converted copy, whose count the processor must fetch and write twice.
+  std::shared_ptr<ShownImageLender> m_lending;
+  HWND m_lentTo = nullptr;  // the window whose shown image holds m_image's pixels
 };
 
 }  // namespace platform::ddraw
