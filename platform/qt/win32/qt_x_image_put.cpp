@@ -19,8 +19,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 #if defined(__SSE2__)
@@ -327,7 +327,7 @@ class SegmentPixels final : public PixelMemory {
   }
 
   void Free(void* block, std::size_t bytes) override {
-    const auto found = m_blocks.find(block);
+    const auto found = At(block);
     if (found == m_blocks.end()) {
       ::operator delete(block, bytes);
       return;
@@ -344,13 +344,14 @@ class SegmentPixels final : public PixelMemory {
   }
 
   void BeforeWrite(const void* block) override {
-    const auto found = m_blocks.find(block);
+    const auto found = At(block);
     if (found != m_blocks.end()) found->second.put.Await(found->second.connection);
   }
 
   // The block of a shown image that starts at pixels, attached by connection; null for another.
+  // Valid until a block is allocated or freed.
   Block* Find(const void* pixels, xcb_connection_t* connection) {
-    const auto found = m_blocks.find(pixels);
+    const auto found = At(pixels);
     return found != m_blocks.end() && found->second.connection == connection ? &found->second : nullptr;
   }
 
@@ -359,7 +360,11 @@ class SegmentPixels final : public PixelMemory {
     xcb_connection_t* connection = QtXConnection();
     if (!connection || !SharedMemoryOffered(connection)) return nullptr;
     const AttachedSegment segment = AttachSegment(connection, bytes);
-    if (segment.address) Instance().m_blocks.emplace(segment.address, Block{connection, segment.id, bytes, {}});
+    if (segment.address) {
+      std::vector<std::pair<const void*, Block>>& blocks = Instance().m_blocks;
+      blocks.insert(std::lower_bound(blocks.begin(), blocks.end(), segment.address, Before),
+                    {segment.address, Block{connection, segment.id, bytes, {}}});
+    }
     return segment.address;
   }
 
@@ -371,7 +376,19 @@ class SegmentPixels final : public PixelMemory {
   }
 
  private:
-  std::unordered_map<const void*, Block> m_blocks;
+  static bool Before(const std::pair<const void*, Block>& entry, const void* address) {
+    return std::less<const void*>()(entry.first, address);
+  }
+  // The entry of the block at address, or the end.
+  std::vector<std::pair<const void*, Block>>::iterator At(const void* address) {
+    const auto found = std::lower_bound(m_blocks.begin(), m_blocks.end(), address, Before);
+    return found != m_blocks.end() && found->first == address ? found : m_blocks.end();
+  }
+
+  // By address: every frame of every window looks its block up twice (before the image is drawn
+  // on, and to put it), and a search of one short array stays in the cache where the nodes of a
+  // hash table would not.
+  std::vector<std::pair<const void*, Block>> m_blocks;
 };
 
 }  // namespace
