@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt/qt_backend.h"
@@ -172,13 +173,14 @@ void WidgetHost::ShownImageChanged() {
 
 void WidgetHost::ShownImageChanged(const RECT* changed, int count) {
   if (!m_client) return;
+  if (auto* image = dynamic_cast<ImageWidget*>(m_client.data())) {
+    image->Repaint(changed, count);
+    return;
+  }
   QRegion region;
   for (int i = 0; i < count; ++i)
     region += QRect(QPoint(changed[i].left, changed[i].top), QPoint(changed[i].right - 1, changed[i].bottom - 1));
-  if (auto* image = dynamic_cast<ImageWidget*>(m_client.data()))
-    image->Repaint(&region);
-  else
-    m_client->update(region);
+  m_client->update(region);
 }
 
 ImageWidget::ImageWidget() {
@@ -206,31 +208,70 @@ void ImageWidget::Repaint(const QRegion* region) {
   // paint would only hand them on at about that time, after a clip that the X server makes for a
   // native window anyway (every widget that can lie over it is native too, or a window of its own).
   if (m_direct && OnTheScreen()) {
-    m_toPut += region ? *region & rect() : QRegion(rect());
-    if (m_putQueued) return;
-    m_putQueued =
-        XImagePut::BeforeThePassEnds(this, [](QObject* widget) { static_cast<ImageWidget*>(widget)->PutQueued(); });
-    if (m_putQueued) return;
-    region = &m_toPut;  // no connection to put through after all
+    const QRegion parts = region ? *region & rect() : QRegion(rect());
+    m_toPut.insert(m_toPut.end(), parts.begin(), parts.end());
+    QueuePut();
+    return;
   }
   m_requested += region ? *region : QRegion(rect());
   region ? update(*region) : update();
-  m_toPut = QRegion();
+}
+
+void ImageWidget::Repaint(const RECT* changed, int count) {
+  auto part = [&](int i) {
+    return QRect(QPoint(changed[i].left, changed[i].top), QPoint(changed[i].right - 1, changed[i].bottom - 1));
+  };
+  if (m_direct && OnTheScreen()) {
+    const QRect whole = rect();
+    for (int i = 0; i < count; ++i)
+      if (const QRect within = part(i) & whole; !within.isEmpty()) m_toPut.push_back(within);
+    QueuePut();
+    return;
+  }
+  QRegion region;
+  for (int i = 0; i < count; ++i) region += part(i);
+  Repaint(&region);
+}
+
+void ImageWidget::QueuePut() {
+  // Many repaints within one pass are put as the rectangle that holds them all.
+  constexpr std::size_t kMostParts = 64;
+  if (m_toPut.size() > kMostParts) {
+    QRect all;
+    for (const QRect& part : m_toPut) all |= part;
+    m_toPut.assign(1, all);
+  }
+  if (m_putQueued) return;
+  m_putQueued =
+      XImagePut::BeforeThePassEnds(this, [](QObject* widget) { static_cast<ImageWidget*>(widget)->PutQueued(); });
+  if (m_putQueued) return;
+  // No connection to put through after all: the toolkit paints them.
+  QRegion parts;
+  for (const QRect& part : m_toPut) parts += part;
+  m_toPut.clear();
+  m_requested += parts;
+  update(parts);
 }
 
 bool ImageWidget::OnTheScreen() const { return isVisible() && updatesEnabled() && testAttribute(Qt::WA_Mapped); }
 
 void ImageWidget::PutQueued() {
   m_putQueued = false;
-  const QRegion parts = std::exchange(m_toPut, QRegion());
-  if (parts.isEmpty()) return;
+  m_putting.swap(m_toPut);
+  m_toPut.clear();
+  if (m_putting.empty()) return;
   // Hidden since, or painted by the toolkit from now on: as any other repaint then.
   if (!m_direct || !OnTheScreen()) {
+    QRegion parts;
+    for (const QRect& part : m_putting) parts += part;
+    m_putting.clear();
     m_requested += parts;
     update(parts);
     return;
   }
-  if (!PutDirectly(parts)) {
+  const bool put = PutDirectly(m_putting);
+  m_putting.clear();
+  if (!put) {
     PaintThroughToolkitFromNowOn();
     return;
   }
@@ -277,6 +318,20 @@ bool ImageWidget::PutDirectly(const QRegion& parts) {
   else
     m_put->Put(*shown, parts & imageRect, parts - imageRect, steady);
   return true;
+}
+
+bool ImageWidget::PutDirectly(std::span<const QRect> parts) {
+  const Bitmap* shown = ShownPixels(Window());
+  const QRect imageRect = shown ? QRect(0, 0, shown->width, shown->height) : QRect();
+  // Each tick's parts lie within the image: put as they are, with no region to work out.
+  if (m_put && m_put->Window() == winId() && !imageRect.isEmpty() &&
+      std::all_of(parts.begin(), parts.end(), [&](const QRect& part) { return imageRect.contains(part); })) {
+    m_put->Put(*shown, parts, !ShownImagePainting(Window()));
+    return true;
+  }
+  QRegion region;
+  for (const QRect& part : parts) region += part;
+  return PutDirectly(region);
 }
 
 void ImageWidget::PaintThroughToolkit(const QRegion& parts) {

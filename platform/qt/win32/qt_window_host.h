@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/win32/window_host.h"
 
@@ -79,6 +81,8 @@ class ImageWidget : public QWidget {
   // pass ends into a window that is on the screen and takes the pixels directly, else at the
   // toolkit's next paint.
   void Repaint(const QRegion* region);
+  // The same for these parts of it (right and bottom excluded).
+  void Repaint(const RECT* changed, int count);
   // Puts the shown image into its own window itself rather than painting it through the toolkit.
   bool PutsDirectly() const { return m_direct; }
   // The window whose client this is, told by its host (null once the host is gone): each paint
@@ -97,6 +101,10 @@ class ImageWidget : public QWidget {
   // Puts the parts directly; false when this widget's window cannot take them (the toolkit then
   // paints from now on).
   bool PutDirectly(const QRegion& parts);
+  bool PutDirectly(std::span<const QRect> parts);
+  // Queues the put of the parts gathered in m_toPut for the end of the pass, or when that cannot
+  // be, asks the toolkit to paint them.
+  void QueuePut();
   void PaintThroughToolkit(const QRegion& parts);
   // Once this widget's window could not take the pixels directly.
   void PaintThroughToolkitFromNowOn();
@@ -107,7 +115,9 @@ class ImageWidget : public QWidget {
   HWND Window() const;
 
   QRegion m_requested;  // asked for by Repaint since the last paint
-  QRegion m_toPut;      // asked for by Repaint, to be put as the pass ends
+  // Asked for by Repaint, to be put as the pass ends, within the widget; may overlap. Kept as
+  // rectangles, and their storage kept from pass to pass: a frame's put then allocates nothing.
+  std::vector<QRect> m_toPut, m_putting;
   bool m_putQueued = false;
   bool m_direct = false;
   HWND m_hWnd = nullptr;

@@ -427,7 +427,7 @@ struct XImagePut::State {
   }
 
   // Sends a put of each part from segment, laid out as image is; returns the last one's sequence.
-  unsigned PutFrom(xcb_shm_seg_t from, const Bitmap& image, const QRegion& parts) {
+  unsigned PutFrom(xcb_shm_seg_t from, const Bitmap& image, Rects parts) {
     unsigned last = 0;
     for (const QRect& r : parts)
       last = xcb_shm_put_image(connection, window, gc, std::uint16_t(image.width), std::uint16_t(image.height),
@@ -441,11 +441,11 @@ struct XImagePut::State {
   }
 
   // The image's pixels are a segment already: nothing to copy.
-  void PutInPlace(SegmentPixels::Block& block, const Bitmap& image, const QRegion& parts) {
+  void PutInPlace(SegmentPixels::Block& block, const Bitmap& image, Rects parts) {
     block.put.Sent(PutFrom(block.segment, image, parts));
   }
 
-  void PutShared(const Bitmap& image, const QRegion& parts) {
+  void PutShared(const Bitmap& image, Rects parts) {
     put.Await(connection);
     const std::size_t width = std::size_t(image.width);
     for (const QRect& r : parts)
@@ -460,7 +460,7 @@ struct XImagePut::State {
   }
 
   // Through the connection: each part in as many rows at a time as one request holds.
-  void PutThroughConnection(const Bitmap& image, const QRegion& parts) {
+  void PutThroughConnection(const Bitmap& image, Rects parts) {
     constexpr std::size_t kHeader = 24;  // bytes of a PutImage request before its pixels
     const std::size_t most = std::size_t(xcb_get_maximum_request_length(connection)) * 4;
     for (const QRect& r : parts) {
@@ -573,7 +573,22 @@ void XImagePut::Put(const Bitmap& image, const QRegion& parts, const QRegion& wh
   const bool within = limit.contains(parts.boundingRect());
   const QRegion clipped = within ? QRegion() : parts & limit;
   const QRegion& put = within ? parts : clipped;
-  if (!put.isEmpty()) {
+  PutWithin(image, Rects(put.begin(), put.end()), steady);
+}
+
+void XImagePut::Put(const Bitmap& image, Rects parts, bool steady) {
+  const QRect limit(0, 0, std::min(image.width, kMostXSize), std::min(image.height, kMostXSize));
+  if (std::all_of(parts.begin(), parts.end(), [&](const QRect& part) { return limit.contains(part); })) {
+    PutWithin(image, parts, steady);
+    return;
+  }
+  QRegion region;
+  for (const QRect& part : parts) region += part;
+  Put(image, region, QRegion(), steady);
+}
+
+void XImagePut::PutWithin(const Bitmap& image, Rects put, bool steady) {
+  if (!put.empty()) {
     // Even a view of 225 x 90 costs the user-interface thread and the server less from shared
     // memory than through the connection, the toolkit's event thread woken by each reply included.
     // A put from the segment names the image's size in 16 bits.
@@ -603,6 +618,7 @@ XImagePut::~XImagePut() = default;
 unsigned long XImagePut::Window() const { return 0; }
 PixelMemory* XImagePut::ShownImageMemory() { return nullptr; }
 void XImagePut::Put(const Bitmap&, const QRegion&, const QRegion&, bool) {}
+void XImagePut::Put(const Bitmap&, Rects, bool) {}
 bool XImagePut::BeforeThePassEnds(QObject*, void (*)(QObject*)) { return false; }
 
 #endif

@@ -7,6 +7,7 @@
 
 #include <QRegion>
 #include <memory>
+#include <span>
 
 #include "platform/win32/bitmap.h"
 
@@ -47,6 +48,10 @@ class XImagePut {
   // ShownImageMemory is put without a copy while steady, that is, while nothing writes it without
   // first asking it to wait (BeforeWrite); otherwise its parts are copied first.
   void Put(const Bitmap& image, const QRegion& parts, const QRegion& white, bool steady);
+  // The same for parts given as rectangles, which may overlap, without white: a frame's parts are
+  // put without a region to build (and allocate) for them.
+  using Rects = std::span<const QRect>;
+  void Put(const Bitmap& image, Rects parts, bool steady);
 
   // Calls work(context) once, as the event loop is about to wait next (on the user-interface
   // thread), just before the pass's puts leave for the server, unless context is gone by then;
@@ -57,6 +62,8 @@ class XImagePut {
 
  private:
   explicit XImagePut(std::unique_ptr<State> state);
+  // Puts parts that lie within the image and the largest window the server has.
+  void PutWithin(const Bitmap& image, Rects parts, bool steady);
   std::unique_ptr<State> m;
 };
 
