@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
-#include <utility>
+#include <span>
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/win32/qt_display.h"
@@ -28,7 +28,14 @@ FramePutObserver& detail::FramePutTestObserver() {
 namespace platform::qt {
 namespace {
 constexpr char kWindowProperty[] = "platform.hwnd";
+
+// The region of rectangles, for the paths that hand the toolkit a region.
+QRegion RegionOf(std::span<const QRect> parts) {
+  QRegion region;
+  for (const QRect& part : parts) region += part;
+  return region;
 }
+}  // namespace
 
 WidgetHost::WidgetHost(QWidget* frame, QWidget* client) : m_frame(frame), m_client(client) { WatchDisplays(); }
 
@@ -246,8 +253,7 @@ void ImageWidget::QueuePut() {
       XImagePut::BeforeThePassEnds(this, [](QObject* widget) { static_cast<ImageWidget*>(widget)->PutQueued(); });
   if (m_putQueued) return;
   // No connection to put through after all: the toolkit paints them.
-  QRegion parts;
-  for (const QRect& part : m_toPut) parts += part;
+  const QRegion parts = RegionOf(m_toPut);
   m_toPut.clear();
   m_requested += parts;
   update(parts);
@@ -262,8 +268,7 @@ void ImageWidget::PutQueued() {
   if (m_putting.empty()) return;
   // Hidden since, or painted by the toolkit from now on: as any other repaint then.
   if (!m_direct || !OnTheScreen()) {
-    QRegion parts;
-    for (const QRect& part : m_putting) parts += part;
+    const QRegion parts = RegionOf(m_putting);
     m_putting.clear();
     m_requested += parts;
     update(parts);
@@ -329,9 +334,7 @@ bool ImageWidget::PutDirectly(std::span<const QRect> parts) {
     m_put->Put(*shown, parts, !ShownImagePainting(Window()));
     return true;
   }
-  QRegion region;
-  for (const QRect& part : parts) region += part;
-  return PutDirectly(region);
+  return PutDirectly(RegionOf(parts));
 }
 
 void ImageWidget::PaintThroughToolkit(const QRegion& parts) {
