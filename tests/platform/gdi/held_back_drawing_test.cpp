@@ -164,6 +164,17 @@ TEST_P(HeldBackDrawing, EndsEveryFrameWithThePixelsOfDrawingAtOnce) {
   }
 }
 
+// Draws the steps on `direct` at once, and on `held` held back in `list`, which lands them.
+void DrawAtOnceAndHeldBack(platform::Bitmap& direct, platform::Bitmap& held, platform::gdi::DrawingList& list,
+                           const Palette& palette, const std::vector<HeldStep>& steps) {
+  HDC at_once = platform::CreateBitmapDC(&direct);
+  HDC later = platform::gdi::CreateHeldBackDC(&held, &list);
+  Apply(at_once, palette, steps);
+  Apply(later, palette, steps);
+  platform::DeleteBitmapDC(at_once);
+  platform::DeleteBitmapDC(later);
+}
+
 bool InsideWritten(const platform::gdi::Written& written, std::int64_t x, std::int64_t y) {
   if (written.everything) return true;
   for (const platform::gdi::PixelRect& part : written.parts)
@@ -245,12 +256,7 @@ TEST_P(HeldBackCellRows, ABandChangedNearlyAllAcrossEndsAsDrawnAtOnce) {
                                           scene.Frame(4, 1), scene.Frame(3, 1), scene.Frame(3, 1)};
   for (std::size_t f = 0; f < std::size(frames); ++f) {
     const platform::Bitmap before = held;
-    HDC at_once = platform::CreateBitmapDC(&direct);
-    HDC later = platform::gdi::CreateHeldBackDC(&held, &list);
-    Apply(at_once, palette, frames[f]);
-    Apply(later, palette, frames[f]);
-    platform::DeleteBitmapDC(at_once);
-    platform::DeleteBitmapDC(later);
+    DrawAtOnceAndHeldBack(direct, held, list, palette, frames[f]);
     ASSERT_EQ(held.pixels, direct.pixels) << "frame " << f;
     const platform::gdi::Written written = list.TakeWritten();
     for (int y = 0; y < held.height; ++y)
@@ -292,12 +298,7 @@ TEST(HeldBackDrawingList, AfterChangesEverywhereTwoChangedCellsAreSoonDrawnAlone
   std::vector<std::vector<HeldStep>> frames{scene.Frame(1, 0), scene.Frame(1, 1), scene.Frame(1, 0)};
   for (int f = 0; f < 6; ++f) frames.push_back(scene.Frame(last, (f + 1) % 2));
   for (std::size_t f = 0; f < frames.size(); ++f) {
-    HDC at_once = platform::CreateBitmapDC(&direct);
-    HDC later = platform::gdi::CreateHeldBackDC(&held, &list);
-    Apply(at_once, palette, frames[f]);
-    Apply(later, palette, frames[f]);
-    platform::DeleteBitmapDC(at_once);
-    platform::DeleteBitmapDC(later);
+    DrawAtOnceAndHeldBack(direct, held, list, palette, frames[f]);
     ASSERT_EQ(held.pixels, direct.pixels) << "frame " << f;
     const platform::gdi::Written written = list.TakeWritten();
     if (f + 2 < frames.size()) continue;
@@ -322,12 +323,7 @@ TEST(HeldBackDrawingList, ALandingDrawnUnbandedIsNotTrustedByTheNext) {
   std::vector<HeldStep> many{{HeldStep::Fill, 0, 0, 40, 600}};
   for (std::int64_t k = 0; k < 20; ++k) many.push_back({HeldStep::Ellipse, 1, 25 * k, 39, 25 * k + 20});
   for (const std::vector<HeldStep>* scene : std::vector<const std::vector<HeldStep>*>{&few, &many, &few}) {
-    HDC at_once = platform::CreateBitmapDC(&direct);
-    HDC later = platform::gdi::CreateHeldBackDC(&held, &list);
-    Apply(at_once, palette, *scene);
-    Apply(later, palette, *scene);
-    platform::DeleteBitmapDC(at_once);
-    platform::DeleteBitmapDC(later);
+    DrawAtOnceAndHeldBack(direct, held, list, palette, *scene);
     ASSERT_EQ(held.pixels, direct.pixels) << (scene == &many ? "many" : "few");
   }
 }
