@@ -38,12 +38,7 @@ void MergeParts(std::vector<PixelRect>& parts, std::size_t most) {
   std::size_t kept = 0;
   for (std::size_t first = 0; first < parts.size(); first += group) {
     PixelRect merged = parts[first];
-    for (std::size_t k = first + 1; k < std::min(parts.size(), first + group); ++k) {
-      merged.left = std::min(merged.left, parts[k].left);
-      merged.top = std::min(merged.top, parts[k].top);
-      merged.right = std::max(merged.right, parts[k].right);
-      merged.bottom = std::max(merged.bottom, parts[k].bottom);
-    }
+    for (std::size_t k = first + 1; k < std::min(parts.size(), first + group); ++k) Join(merged, parts[k]);
     parts[kept++] = merged;
   }
   parts.resize(kept);
