@@ -29,6 +29,9 @@ namespace platform::qt {
 namespace {
 constexpr char kWindowProperty[] = "platform.hwnd";
 
+// The pixels of a rectangle whose right and bottom are excluded.
+QRect RectOf(const RECT& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+
 // The region of rectangles, for the paths that hand the toolkit a region.
 QRegion RegionOf(std::span<const QRect> parts) {
   QRegion region;
@@ -185,8 +188,7 @@ void WidgetHost::ShownImageChanged(const RECT* changed, int count) {
     return;
   }
   QRegion region;
-  for (int i = 0; i < count; ++i)
-    region += QRect(QPoint(changed[i].left, changed[i].top), QPoint(changed[i].right - 1, changed[i].bottom - 1));
+  for (int i = 0; i < count; ++i) region += RectOf(changed[i]);
   m_client->update(region);
 }
 
@@ -225,18 +227,15 @@ void ImageWidget::Repaint(const QRegion* region) {
 }
 
 void ImageWidget::Repaint(const RECT* changed, int count) {
-  auto part = [&](int i) {
-    return QRect(QPoint(changed[i].left, changed[i].top), QPoint(changed[i].right - 1, changed[i].bottom - 1));
-  };
   if (m_direct && OnTheScreen()) {
     const QRect whole = rect();
     for (int i = 0; i < count; ++i)
-      if (const QRect within = part(i) & whole; !within.isEmpty()) m_toPut.push_back(within);
+      if (const QRect within = RectOf(changed[i]) & whole; !within.isEmpty()) m_toPut.push_back(within);
     QueuePut();
     return;
   }
   QRegion region;
-  for (int i = 0; i < count; ++i) region += part(i);
+  for (int i = 0; i < count; ++i) region += RectOf(changed[i]);
   Repaint(&region);
 }
 
