@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/gdi/ellipse_stamp.h"
+
 namespace platform::gdi {
 namespace {
 
@@ -122,7 +124,8 @@ int DrawingList::BandShift(std::int64_t width) {
 
 // Every rasteriser call draws the same pixels when it is moved together with the image, so a part
 // of the image is drawn as an image of its own with the calls moved by its top-left corner.
-void DrawingList::Play(const Call& call, raster::Canvas part, std::int64_t left, std::int64_t top) {
+[[gnu::always_inline]] inline void DrawingList::Play(const Call& call, raster::Canvas part, std::int64_t left,
+                                                     std::int64_t top) {
   const std::int64_t x0 = call.x0 - left, y0 = call.y0 - top, x1 = call.x1 - left, y1 = call.y1 - top;
   switch (call.kind) {
     case Call::Kind::Fill:
@@ -132,7 +135,7 @@ void DrawingList::Play(const Call& call, raster::Canvas part, std::int64_t left,
       raster::Line(part, x0, y0, x1, y1, call.pixel);
       break;
     case Call::Kind::Ellipse:
-      raster::Ellipse(part, x0, y0, x1, y1, call.pixel, call.fill);
+      raster::StampEllipse(part, x0, y0, x1, y1, call.pixel, call.fill);
       break;
   }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/gdi/ellipse_stamp.h"
 #include "platform/win32/pixel_runs.h"
 
 namespace platform::raster {
@@ -77,106 +78,11 @@ class HalfSpanRows {
   std::vector<int64_t> m_rows;
 };
 
-// Copies a short run of pixels four at a time, the last four overlapping the ones before when the
-// length is not a multiple of four: the runs of a cell's ellipse are a few pixels long, where a call
-// of the C library's copy costs more than the copy.
-[[gnu::always_inline]] inline void CopyRun(std::uint32_t* to, const std::uint32_t* from, int64_t count) {
-  if (count < 4) {
-    for (int64_t i = 0; i < count; ++i) to[i] = from[i];
-    return;
-  }
-  for (int64_t i = 0; i + 4 < count; i += 4) std::memcpy(to + i, from + i, 4 * sizeof(std::uint32_t));
-  std::memcpy(to + count - 4, from + count - 4, 4 * sizeof(std::uint32_t));
-}
-
-// The pixels of one ellipse size and pair of colours, row by row, as EllipseByRows draws them
-// with the box at the origin: a scene draws thousands of equal ellipses, and stamping these rows
-// costs one short copy per row instead of working out and filling up to three runs.
-class EllipseStamp {
- public:
-  static constexpr int64_t kMaxPixels = int64_t(1) << 16;  // larger boxes are drawn row by row
-
-  struct Row {
-    int from = 0;              // first pixel of the row's run, from the box's left
-    std::uint32_t offset = 0;  // where the run's pixels start in m_pixels
-    int length = 0;            // 0: the row has no run
-  };
-
-  static const EllipseStamp& For(int64_t width, int64_t height, std::uint32_t outline, std::uint32_t fill) {
-    thread_local EllipseStamp last;
-    if (last.m_width != width || last.m_height != height || last.m_outline != outline || last.m_fill != fill)
-      last.Make(width, height, outline, fill);
-    return last;
-  }
-
-  void Draw(Canvas image, int64_t left, int64_t top) const {
-    const int64_t y_from = std::max<int64_t>(top, 0), y_to = std::min<int64_t>(top + m_height, image.height);
-    const std::size_t stride = image.stride;
-    if (left >= 0 && left + m_width <= image.width) {  // every row whole: no clipping across
-      std::uint32_t* line = image.Row(y_from) + std::size_t(left);
-      for (int64_t y = y_from; y < y_to; ++y, line += stride) {
-        const Row& row = m_rows[std::size_t(y - top)];
-        CopyRun(line + row.from, m_pixels.data() + row.offset, row.length);
-      }
-      return;
-    }
-    for (int64_t y = y_from; y < y_to; ++y) {
-      const Row& row = m_rows[std::size_t(y - top)];
-      int64_t x_from = left + row.from, x_to = x_from + row.length;  // x_to excluded
-      const std::uint32_t* source = m_pixels.data() + row.offset;
-      if (x_from < 0) {
-        source += -x_from;
-        x_from = 0;
-      }
-      x_to = std::min<int64_t>(x_to, image.width);
-      if (x_from < x_to) CopyRun(image.Row(y) + std::size_t(x_from), source, x_to - x_from);
-    }
-  }
-
- private:
-  void Make(int64_t width, int64_t height, std::uint32_t outline, std::uint32_t fill) {
-    m_width = width;
-    m_height = height;
-    m_outline = outline;
-    m_fill = fill;
-    // Drawn once by the rasteriser on a box of its own, in colours that cannot be confused with
-    // the untouched pixels (the pixels are 24-bit, so an unused top byte marks them).
-    constexpr std::uint32_t kUntouched = 0xFF000000;
-    Bitmap box(int(width), int(height), kUntouched);
-    EllipseByRows(box, 0, 0, width, height, outline, fill);
-    m_rows.assign(std::size_t(height), Row{});
-    m_pixels.clear();
-    for (int y = 0; y < box.height; ++y) {
-      int x = 0;
-      while (x < box.width && box.At(x, y) == kUntouched) ++x;
-      int end = box.width;
-      while (end > x && box.At(end - 1, y) == kUntouched) --end;
-      Row& row = m_rows[std::size_t(y)];
-      row.from = x;
-      row.offset = std::uint32_t(m_pixels.size());
-      row.length = end - x;
-      m_pixels.insert(m_pixels.end(), &box.At(0, y) + x, &box.At(0, y) + end);
-    }
-  }
-
-  int64_t m_width = -1, m_height = -1;
-  std::uint32_t m_outline = 0, m_fill = 0;
-  std::vector<Row> m_rows;
-  std::vector<std::uint32_t> m_pixels;
-};
-
 }  // namespace
 
 void Ellipse(Canvas image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t outline,
              std::uint32_t fill) {
-  if (right <= left || bottom <= top) return;
-  const int64_t width = right - left, height = bottom - top;
-  // Off the image altogether: nothing to draw, and no need to know the shape.
-  if (right <= 0 || bottom <= 0 || left >= image.width || top >= image.height) return;
-  constexpr int64_t kMax = EllipseStamp::kMaxPixels;  // both sides at most kMax: the product fits
-  if (width > kMax || height > kMax || width * height > kMax)
-    return EllipseByRows(image, left, top, right, bottom, outline, fill);
-  EllipseStamp::For(width, height, outline, fill).Draw(image, left, top);
+  StampEllipse(image, left, top, right, bottom, outline, fill);
 }
 
 void FillRect(Canvas image, int64_t left, int64_t top, int64_t right, int64_t bottom, std::uint32_t pixel) {
