@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <vector>
 
 #include "bench/support/grid_sleep.h"
 
@@ -46,16 +48,15 @@ double ServerMicroseconds() {
 }
 
 // A window of the image's size on the default screen, and the image in a segment the server reads.
-class BareClient {
+class BareWindow {
  public:
-  BareClient(int width, int height) : m_width(width), m_height(height) {
-    m_connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(m_connection)) return;
+  BareWindow(xcb_connection_t* connection, int x, int y, int width, int height)
+      : m_connection(connection), m_width(width), m_height(height) {
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
     if (screen->root_depth != 24) return;
     m_window = xcb_generate_id(m_connection);
-    xcb_create_window(m_connection, 24, m_window, screen->root, 0, 0, std::uint16_t(width), std::uint16_t(height), 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_create_window(m_connection, 24, m_window, screen->root, std::int16_t(x), std::int16_t(y), std::uint16_t(width),
+                      std::uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
     xcb_map_window(m_connection, m_window);
     m_gc = xcb_generate_id(m_connection);
     xcb_create_gc(m_connection, m_gc, m_window, 0, nullptr);
@@ -73,16 +74,14 @@ class BareClient {
       std::free(error);
       return;
     }
-    RoundTrip();
     m_ready = true;
   }
-  ~BareClient() {
+  ~BareWindow() {
     if (m_pixels) shmdt(m_pixels);
     if (m_id >= 0) shmctl(m_id, IPC_RMID, nullptr);
-    if (m_connection) xcb_disconnect(m_connection);
   }
-  BareClient(const BareClient&) = delete;
-  BareClient& operator=(const BareClient&) = delete;
+  BareWindow(const BareWindow&) = delete;
+  BareWindow& operator=(const BareWindow&) = delete;
 
   bool Ready() const { return m_ready; }
   void Write(int left, int top, int width, int height, std::uint32_t pixel) {
@@ -96,16 +95,46 @@ class BareClient {
                       std::uint16_t(left), std::uint16_t(top), std::uint16_t(width), std::uint16_t(height),
                       std::int16_t(left), std::int16_t(top), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment, 0);
   }
-  void RoundTrip() { std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
 
  private:
+  xcb_connection_t* m_connection;
   int m_width, m_height;
-  xcb_connection_t* m_connection = nullptr;
   xcb_window_t m_window = 0;
   xcb_gcontext_t m_gc = 0;
   int m_id = -1;
   std::uint32_t* m_pixels = nullptr;
   xcb_shm_seg_t m_segment = 0;
+  bool m_ready = false;
+};
+
+// A connection with `count` windows of one size, tiled eight to a row from the top-left corner.
+class BareClient {
+ public:
+  BareClient(int width, int height, int count = 1) {
+    m_connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(m_connection)) return;
+    for (int k = 0; k < count; ++k) {
+      m_windows.push_back(
+          std::make_unique<BareWindow>(m_connection, (k % 8) * (width + 15), (k / 8) * (height + 45), width, height));
+      if (!m_windows.back()->Ready()) return;
+    }
+    RoundTrip();
+    m_ready = true;
+  }
+  ~BareClient() {
+    m_windows.clear();
+    if (m_connection) xcb_disconnect(m_connection);
+  }
+  BareClient(const BareClient&) = delete;
+  BareClient& operator=(const BareClient&) = delete;
+
+  bool Ready() const { return m_ready; }
+  BareWindow& Window(std::size_t k) { return *m_windows[k]; }
+  void RoundTrip() { std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+
+ private:
+  xcb_connection_t* m_connection = nullptr;
+  std::vector<std::unique_ptr<BareWindow>> m_windows;
   bool m_ready = false;
 };
 
@@ -128,8 +157,8 @@ void BM_BareFrame(benchmark::State& state) {
     const double server_before = ServerMicroseconds(), client_before = ThreadCpuMicroseconds();
     for (int k = 0; k < kFrames; ++k, at += kPeriod) {
       bench::SleepUntilNs(at);
-      if (write) client.Write(left, top, rect_width, rect_height, std::uint32_t(k) * 0x010101u);
-      if (put) client.Put(left, top, rect_width, rect_height);
+      if (write) client.Window(0).Write(left, top, rect_width, rect_height, std::uint32_t(k) * 0x010101u);
+      if (put) client.Window(0).Put(left, top, rect_width, rect_height);
       client.RoundTrip();
     }
     const double server_after = ServerMicroseconds(), client_after = ThreadCpuMicroseconds();
@@ -145,6 +174,49 @@ BENCHMARK(BM_BareFrame)
     ->Args({620, 540, 580, 500, 0, 1})  // the same pixels put again
     ->Args({620, 540, 580, 500, 1, 1})  // a 620 x 540 view's changed grid, written and put
     ->Args({225, 90, 196, 48, 1, 1})    // a tiled view's
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Many views ticking together, as the tiled program's do: at each beat every window's rectangle is
+// written and put, then one round trip. Reports the client's and the server's CPU in % of a core,
+// as app_bench reports the program's user-interface thread and the X server.
+// Arguments: the number of windows, their width and height, the rectangle's size (centred).
+void BM_BareTiledFrames(benchmark::State& state) {
+  const int count = int(state.range(0)), width = int(state.range(1)), height = int(state.range(2));
+  const int rect_width = int(state.range(3)), rect_height = int(state.range(4));
+  const int left = (width - rect_width) / 2, top = (height - rect_height) / 2;
+  BareClient client(width, height, count);
+  if (!client.Ready()) {
+    state.SkipWithError("no X server with MIT-SHM and a 24-bit screen");
+    return;
+  }
+  constexpr long long kPeriod = 20'000'000;  // ns
+  constexpr int kBeats = 250;
+  for (auto _ : state) {
+    long long at = bench::FirstGridInstantNs(kPeriod);
+    const double server_before = ServerMicroseconds(), client_before = ThreadCpuMicroseconds();
+    for (int k = 0; k < kBeats; ++k, at += kPeriod) {
+      bench::SleepUntilNs(at);
+      for (int w = 0; w < count; ++w) {
+        BareWindow& window = client.Window(std::size_t(w));
+        window.Write(left, top, rect_width, rect_height, std::uint32_t(k) * 0x010101u);
+        window.Put(left, top, rect_width, rect_height);
+      }
+      client.RoundTrip();
+    }
+    const double server_after = ServerMicroseconds(), client_after = ThreadCpuMicroseconds();
+    const double seconds = double(kBeats) * double(kPeriod) / 1e9;
+    state.SetIterationTime(seconds);
+    state.counters["client_pct"] = (client_after - client_before) / 1e4 / seconds;
+    state.counters["client_us_frame"] = (client_after - client_before) / kBeats / count;
+    if (server_before >= 0 && server_after >= 0)
+      state.counters["x_pct"] = (server_after - server_before) / 1e4 / seconds;
+  }
+}
+BENCHMARK(BM_BareTiledFrames)
+    ->ArgNames({"views", "w", "h", "rw", "rh"})
+    ->Args({64, 225, 90, 192, 48})  // app_bench's 64 tiled views: their blinker field's changed rectangle
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
