@@ -10,7 +10,8 @@
 // than the processor's last cache between frames, outside the timed part: in the program a frame
 // comes every 20 ms, after the caches have served everything else, so the images, the drawing list
 // and the code all come from memory as they do there. The "...Tiled..." one draws 64 views of
-// 225 x 90 in turn, each frame finding its data where the other views' frames left the caches.
+// 225 x 90 in turn, each frame finding its data where the other views' frames left the caches;
+// the "...TiledPaused..." one also sleeps between rounds, as the program does between beats.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -199,8 +201,11 @@ void BM_DrawLifeBlinkerFieldThenPresentCold(benchmark::State& state) {
 // 64 views of the blinker field in turn, each on a board of its own and without grid lines, as
 // when 64 documents run in views tiled over a screen and tick together: one view's frame finds its
 // board, images and drawing list where the 63 others' frames left the caches. Each view's frame
-// (its generation, its scene and its present) is an item.
-void BM_DrawLifeBlinkerFieldTiledThenPresent(benchmark::State& state) {
+// (its generation, its scene and its present) is an item. With a pause, the thread sleeps that long
+// after each round of the 64, as the program's user-interface thread waits for its next beat, and
+// the time is the thread's CPU time alone: an idle core loses what its caches held, so that every
+// frame fetches its data again, as the program's do.
+void DrawTiled(benchmark::State& state, std::chrono::milliseconds pause) {
   constexpr int kViews = 64;
   struct View {
     Frame frame;
@@ -213,14 +218,30 @@ void BM_DrawLifeBlinkerFieldTiledThenPresent(benchmark::State& state) {
     if (!views.back()->frame.ready()) return state.SkipWithError("presenter not ready");
   }
   QCoreApplication::processEvents();
-  for (auto _ : state)
+  auto cpu_seconds = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+  };
+  for (auto _ : state) {
+    const double before = cpu_seconds();
     for (auto& view : views) {
       life::ComputeNextGeneration(view->cells.data(), view->next.data());
       view->cells.swap(view->next);
       view->frame.draw().DrawLife(view->cells.data(), RGB(0, 192, 64), view->frame.rect(), FALSE);
       view->frame.draw().Present();
     }
+    if (pause.count() == 0) continue;
+    state.SetIterationTime(cpu_seconds() - before);
+    usleep(useconds_t(std::chrono::microseconds(pause).count()));
+  }
   state.SetItemsProcessed(state.iterations() * kViews);
+}
+
+void BM_DrawLifeBlinkerFieldTiledThenPresent(benchmark::State& state) { DrawTiled(state, {}); }
+
+void BM_DrawLifeBlinkerFieldTiledPausedThenPresent(benchmark::State& state) {
+  DrawTiled(state, std::chrono::milliseconds(state.range(2)));
 }
 
 // One cell in the middle of a full grid turns on and off: the common case of a Life generation,
@@ -297,6 +318,13 @@ BENCHMARK(BM_DrawLifeBlinkerField)->Apply(Sizes);
 BENCHMARK(BM_DrawLifeBlinkerFieldThenPresentCold)->Apply(ColdSizes);
 BENCHMARK(BM_DrawLifeBlinkerFieldTiledThenPresent)
     ->Args({225, 90})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+// The program's beat: 20 ms, of which the round itself takes a millisecond or two.
+BENCHMARK(BM_DrawLifeBlinkerFieldTiledPausedThenPresent)
+    ->Args({225, 90, 18})
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
