@@ -131,6 +131,10 @@ class DrawingList {
         m_calls.size() >= m_mostHeld)
       return false;
     if (m_calls.size() == m_calls.capacity()) Grow();
+    if (m_fetchNext < m_fetchEnd) {
+      for (int line = 0; line < kLinesFetchedPerCall; ++line) __builtin_prefetch(m_fetchNext + 64 * line, 1);
+      m_fetchNext += 64 * kLinesFetchedPerCall;
+    }
     m_calls.push_back({kind, pixel, fill, std::int32_t(x0), std::int32_t(y0), std::int32_t(x1), std::int32_t(y1)});
     return true;
   }
@@ -185,6 +189,14 @@ class DrawingList {
   static constexpr int kPairingsSkipped = 3;
   int m_pairingsSkipped = 0;
   Written m_written;
+  // The rows of the image that the last landing of a one-band image wrote. A frame of a small view
+  // comes after a pause in which the processor's caches let them go, so the next landing, which
+  // mostly writes the same rows again, would wait for each of them in turn. Recording the next
+  // scene fetches a few of their cache lines with each call instead, while the work of recording
+  // leaves the memory idle. Only a hint: fetching ahead never fails, even should the image be gone.
+  static constexpr int kLinesFetchedPerCall = 3;
+  const char* m_fetchNext = nullptr;
+  const char* m_fetchEnd = nullptr;
 };
 
 // A device context whose drawing is held in `list` and lands on `target` when the device context
