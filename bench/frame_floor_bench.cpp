@@ -138,34 +138,51 @@ class BareClient {
   bool m_ready = false;
 };
 
+constexpr long long kPeriodNs = 20'000'000;
+constexpr int kBeats = 250;
+
+// CPU per beat, in microseconds: the client's thread and the X server (negative when unknown).
+struct BeatCost {
+  double client = 0, server = -1;
+};
+
+// kBeats beats on the 20 ms grid, as views' repaint timers tick: at each, the rectangle of each of
+// the first `count` windows is written and put (as asked), then one round trip, as a frame's fence
+// waits for the server.
+BeatCost Beats(BareClient& client, int count, int left, int top, int width, int height, bool write, bool put) {
+  long long at = bench::FirstGridInstantNs(kPeriodNs);
+  const double server_before = ServerMicroseconds(), client_before = ThreadCpuMicroseconds();
+  for (int k = 0; k < kBeats; ++k, at += kPeriodNs) {
+    bench::SleepUntilNs(at);
+    for (int w = 0; w < count; ++w) {
+      BareWindow& window = client.Window(std::size_t(w));
+      if (write) window.Write(left, top, width, height, std::uint32_t(k) * 0x010101u);
+      if (put) window.Put(left, top, width, height);
+    }
+    client.RoundTrip();
+  }
+  const double server_after = ServerMicroseconds(), client_after = ThreadCpuMicroseconds();
+  BeatCost cost{(client_after - client_before) / kBeats, -1};
+  if (server_before >= 0 && server_after >= 0) cost.server = (server_after - server_before) / kBeats;
+  return cost;
+}
+
 // Arguments: the window's width and height, the rectangle's size (centred), whether it is written
 // and whether it is put.
 void BM_BareFrame(benchmark::State& state) {
   const int width = int(state.range(0)), height = int(state.range(1));
   const int rect_width = int(state.range(2)), rect_height = int(state.range(3));
-  const bool write = state.range(4) != 0, put = state.range(5) != 0;
-  const int left = (width - rect_width) / 2, top = (height - rect_height) / 2;
   BareClient client(width, height);
   if (!client.Ready()) {
     state.SkipWithError("no X server with MIT-SHM and a 24-bit screen");
     return;
   }
-  constexpr long long kPeriod = 20'000'000;  // ns
-  constexpr int kFrames = 250;
   for (auto _ : state) {
-    long long at = bench::FirstGridInstantNs(kPeriod);
-    const double server_before = ServerMicroseconds(), client_before = ThreadCpuMicroseconds();
-    for (int k = 0; k < kFrames; ++k, at += kPeriod) {
-      bench::SleepUntilNs(at);
-      if (write) client.Window(0).Write(left, top, rect_width, rect_height, std::uint32_t(k) * 0x010101u);
-      if (put) client.Window(0).Put(left, top, rect_width, rect_height);
-      client.RoundTrip();
-    }
-    const double server_after = ServerMicroseconds(), client_after = ThreadCpuMicroseconds();
-    state.SetIterationTime(double(kFrames) * double(kPeriod) / 1e9);
-    state.counters["client_us_frame"] = (client_after - client_before) / kFrames;
-    if (server_before >= 0 && server_after >= 0)
-      state.counters["x_us_frame"] = (server_after - server_before) / kFrames;
+    const BeatCost cost = Beats(client, 1, (width - rect_width) / 2, (height - rect_height) / 2, rect_width,
+                                rect_height, state.range(4) != 0, state.range(5) != 0);
+    state.SetIterationTime(double(kBeats) * double(kPeriodNs) / 1e9);
+    state.counters["client_us_frame"] = cost.client;
+    if (cost.server >= 0) state.counters["x_us_frame"] = cost.server;
   }
 }
 BENCHMARK(BM_BareFrame)
@@ -185,33 +202,19 @@ BENCHMARK(BM_BareFrame)
 void BM_BareTiledFrames(benchmark::State& state) {
   const int count = int(state.range(0)), width = int(state.range(1)), height = int(state.range(2));
   const int rect_width = int(state.range(3)), rect_height = int(state.range(4));
-  const int left = (width - rect_width) / 2, top = (height - rect_height) / 2;
   BareClient client(width, height, count);
   if (!client.Ready()) {
     state.SkipWithError("no X server with MIT-SHM and a 24-bit screen");
     return;
   }
-  constexpr long long kPeriod = 20'000'000;  // ns
-  constexpr int kBeats = 250;
+  constexpr double kPercentPerMicrosecondPerBeat = 100.0 / (double(kPeriodNs) / 1e3);
   for (auto _ : state) {
-    long long at = bench::FirstGridInstantNs(kPeriod);
-    const double server_before = ServerMicroseconds(), client_before = ThreadCpuMicroseconds();
-    for (int k = 0; k < kBeats; ++k, at += kPeriod) {
-      bench::SleepUntilNs(at);
-      for (int w = 0; w < count; ++w) {
-        BareWindow& window = client.Window(std::size_t(w));
-        window.Write(left, top, rect_width, rect_height, std::uint32_t(k) * 0x010101u);
-        window.Put(left, top, rect_width, rect_height);
-      }
-      client.RoundTrip();
-    }
-    const double server_after = ServerMicroseconds(), client_after = ThreadCpuMicroseconds();
-    const double seconds = double(kBeats) * double(kPeriod) / 1e9;
-    state.SetIterationTime(seconds);
-    state.counters["client_pct"] = (client_after - client_before) / 1e4 / seconds;
-    state.counters["client_us_frame"] = (client_after - client_before) / kBeats / count;
-    if (server_before >= 0 && server_after >= 0)
-      state.counters["x_pct"] = (server_after - server_before) / 1e4 / seconds;
+    const BeatCost cost =
+        Beats(client, count, (width - rect_width) / 2, (height - rect_height) / 2, rect_width, rect_height, true, true);
+    state.SetIterationTime(double(kBeats) * double(kPeriodNs) / 1e9);
+    state.counters["client_pct"] = cost.client * kPercentPerMicrosecondPerBeat;
+    state.counters["client_us_frame"] = cost.client / count;
+    if (cost.server >= 0) state.counters["x_pct"] = cost.server * kPercentPerMicrosecondPerBeat;
   }
 }
 BENCHMARK(BM_BareTiledFrames)
