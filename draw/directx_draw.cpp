@@ -2,6 +2,7 @@
 #include "draw/directx_draw.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -173,7 +174,7 @@ void CDirectXDraw::DrawLife(const BYTE* pCells, COLORREF crColor, const RECT* lp
     }
   }
   for (int x = 0; x < kGridSize; ++x)
-    for (std::uint64_t alive = AliveInColumn(pCells + x * kGridSize); alive != 0; alive &= alive - 1) {
+    for (std::uint64_t alive = AliveInColumn(pCells + std::ptrdiff_t(x) * kGridSize); alive != 0; alive &= alive - 1) {
       const int y = std::countr_zero(alive);
       pDC->Ellipse(x * g.cw, y * g.ch, (x + 1) * g.cw, (y + 1) * g.ch);
     }

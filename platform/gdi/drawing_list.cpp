@@ -402,11 +402,6 @@ void DrawingList::PlayOnto(Bitmap& image, LandedBands* landed) {
   }
   const int shift = BandShift(image.width);
   const std::int64_t rows = std::int64_t(1) << shift;
-  std::int64_t wrote_top = image.height, wrote_bottom = 0;  // the rows this landing writes
-  auto wrote = [&](const PixelRect& part) {
-    wrote_top = std::min(wrote_top, part.top);
-    wrote_bottom = std::max(wrote_bottom, part.bottom);
-  };
   for (std::size_t b = 0; b + 1 < m_now.starts.size(); ++b) {
     const std::int64_t band_top = std::int64_t(b) << shift;
     const PixelRect band{0, band_top, image.width, std::min(band_top + rows, std::int64_t(image.height))};
@@ -429,7 +424,6 @@ void DrawingList::PlayOnto(Bitmap& image, LandedBands* landed) {
           run.right - run.left, run.bottom - run.top, std::size_t(image.width));
       for (std::uint32_t k = m_now.starts[b]; k < m_now.starts[b + 1]; ++k)
         Play(m_now.calls[m_now.in_band[k]], part, run.left, run.top);
-      wrote(run);
       if (!m_written.everything) m_written.parts.push_back(run);
       if (landed) landed->Landed(&run, 1);
       continue;
@@ -447,15 +441,22 @@ void DrawingList::PlayOnto(Bitmap& image, LandedBands* landed) {
         Play(call, part, run->left, run->top);
       }
     }
-    for (const PixelRect& area : m_areas) wrote(area);
     if (!m_written.everything) m_written.parts.insert(m_written.parts.end(), m_areas.begin(), m_areas.end());
     if (landed) landed->Landed(m_areas.data(), m_areas.size());
   }
-  const bool one_band = m_now.starts.size() == 2;
-  const char* pixels = reinterpret_cast<const char*>(image.pixels.data());
-  const std::size_t row_bytes = std::size_t(image.width) * sizeof(std::uint32_t);
-  m_fetchNext = one_band && wrote_top < wrote_bottom ? pixels + std::size_t(wrote_top) * row_bytes : nullptr;
-  m_fetchEnd = m_fetchNext ? pixels + std::size_t(wrote_bottom) * row_bytes : nullptr;
+  // An image of one band: its runs, still in m_areas, are all this landing wrote.
+  m_fetchNext = m_fetchEnd = nullptr;
+  if (m_now.starts.size() == 2 && !m_areas.empty()) {
+    std::int64_t top = image.height, bottom = 0;
+    for (const PixelRect& run : m_areas) {
+      top = std::min(top, run.top);
+      bottom = std::max(bottom, run.bottom);
+    }
+    const char* pixels = reinterpret_cast<const char*>(image.pixels.data());
+    const std::size_t row_bytes = std::size_t(image.width) * sizeof(std::uint32_t);
+    m_fetchNext = pixels + std::size_t(top) * row_bytes;
+    m_fetchEnd = pixels + std::size_t(bottom) * row_bytes;
+  }
   std::swap(m_now, m_landed);
   Spend(m_now.calls);  // the last landing's calls, just compared
   m_landedValid = true;
