@@ -177,7 +177,7 @@ std::vector<BYTE> BlinkerField() {
   std::vector<BYTE> cells(2500, 0);
   for (int i = 0; i < 10; ++i)
     for (int j = 0; j < 10; ++j)
-      for (int d = -1; d <= 1; ++d) cells[std::size_t((2 + 5 * i + d) * 50 + 2 + 5 * j)] = 1;
+      for (int d = -1; d <= 1; ++d) cells[std::size_t(2 + 5 * i + d) * 50 + std::size_t(2 + 5 * j)] = 1;
   return cells;
 }
 void TimeBlinkerField(benchmark::State& state, Then then, Caches caches = Caches::kHot) {

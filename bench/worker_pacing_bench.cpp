@@ -134,7 +134,7 @@ struct Window {
 // Runs `count` workers at `delay`, lets them settle, and measures them over `windowMs`.
 Window Run(int count, int delay, int windowMs) {
   const int settleMs = 3 * delay + 20;
-  const std::size_t mostSteps = std::size_t((settleMs + windowMs) / delay + 64);
+  const std::size_t mostSteps = std::size_t((settleMs + windowMs) / delay) + 64;
   std::vector<std::unique_ptr<Worker>> workers;
   for (int i = 0; i < count; ++i) {
     workers.push_back(std::make_unique<Worker>(delay, mostSteps));
@@ -221,6 +221,7 @@ void BM_BareTimedSleep(benchmark::State& state) {
     const long long firstNs = bench::FirstGridInstantNs(period);
     const auto start = Clock::now();
     std::vector<std::thread> sleepers;
+    sleepers.reserve(std::size_t(threads));
     for (int t = 0; t < threads; ++t) {
       sleepers.emplace_back([&, t] {
         prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
@@ -259,6 +260,7 @@ void BM_BroadcastWake(benchmark::State& state) {
     std::atomic<std::uint32_t> word{0};
     std::vector<double> cpu(std::size_t(threads), 0.0);
     std::vector<std::thread> waiters;
+    waiters.reserve(std::size_t(threads));
     for (int t = 0; t < threads; ++t) {
       waiters.emplace_back([&, t] {
         const double cpuBefore = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
